@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Shared by ./play and ./test: install the Debian packages that are missing, then configure and
+# build one preset. Quick when nothing changed.
+set -euo pipefail
+
+PACKAGES=(cmake g++ ninja-build pkg-config
+          libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+          nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+
+install_missing() {
+  local missing=()
+  for pkg in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_preset() {
+  local preset=$1
+  if [ ! -f "build/$preset/build.ninja" ]; then
+    cmake --preset "$preset" >/dev/null
+  fi
+  cmake --build --preset "$preset" -- -j"$(nproc)"
+}

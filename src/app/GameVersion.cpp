@@ -1,0 +1,3 @@
+namespace sg {
+const char* GameVersion() { return "0.1"; }
+}  // namespace sg

@@ -1,0 +1,54 @@
+#pragma once
+// Resources by path: node templates ("prefabs" built in code), text resources read from the
+// resource root, and materials. A missing resource is an ordinary answer (null / nullopt).
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Material.h"
+
+namespace sg {
+
+class Node;
+
+/// Builds a detached node tree; Instantiate attaches it, which starts its components.
+using TemplateBuilder = std::function<std::unique_ptr<Node>()>;
+
+struct Template {
+  std::string path;
+  TemplateBuilder build;
+};
+
+class Resources {
+ public:
+  void RegisterTemplate(std::string path, TemplateBuilder build);
+  /// The registered template, or null.
+  const Template* LoadTemplate(std::string_view path) const;
+  /// Builds the template under `parent` (null: the scene root) and answers the new node.
+  static Node* Instantiate(const Template& t, Node* parent);
+
+  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& Root() const { return root_; }
+  /// "Config/level7" reads <root>/Config/level7.json (or .txt, or the exact name). An override
+  /// set for the path answers first.
+  std::optional<std::string> LoadText(std::string_view path) const;
+  void SetTextOverride(std::string path, std::string text);
+  void ClearTextOverrides() { textOverrides_.clear(); }
+
+  void RegisterMaterial(Material material);
+  /// The registered material, or null. Renderers copy it.
+  const Material* LoadMaterial(std::string_view name) const;
+
+ private:
+  std::map<std::string, Template, std::less<>> templates_;
+  std::map<std::string, std::string, std::less<>> textOverrides_;
+  std::map<std::string, Material, std::less<>> materials_;
+  std::filesystem::path root_ = "resources";
+};
+
+}  // namespace sg

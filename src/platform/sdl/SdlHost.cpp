@@ -1,0 +1,5 @@
+#include <SDL.h>
+
+namespace sg {
+bool SdlAvailable() { return SDL_WasInit(0) == 0; }
+}  // namespace sg
