@@ -1,0 +1,56 @@
+#pragma once
+// The UI toolkit: canvases, and the elements under them (images, texts, buttons). A UI node's
+// local position is in reference-canvas pixels (1080 x 1920, origin at the canvas centre, y up);
+// `size` is the element's rectangle in those pixels, centred on the node.
+
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/SpriteRenderer.h"
+
+namespace sg {
+
+class Canvas final : public Component {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  Vec2 referenceResolution{1080, 1920};
+};
+
+/// Base of everything drawn on a canvas and hit by the UI ray cast.
+class UiElement : public Component {
+ public:
+  Vec2 size{100, 100};
+  Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+};
+
+class Image final : public UiElement {
+ public:
+  Sprite sprite;
+};
+
+class Text final : public UiElement {
+ public:
+  enum class Align { Left, Center, Right };
+  /// May hold "<sprite=N>" tags, each drawn as the digit sprite N.
+  std::string text;
+  int fontSize = 40;
+  Align align = Align::Center;
+  Text() { raycastTarget = false; }
+};
+
+class Button final : public Component {
+ public:
+  bool interactable = true;
+  std::function<void()> onClick;
+  /// Runs the click as a press and release on the button would.
+  void Click() {
+    if (interactable && IsActiveAndEnabled() && onClick) onClick();
+  }
+};
+
+}  // namespace sg
