@@ -1,0 +1,19 @@
+#pragma once
+// UITextString: on a text label, fills the label from the localised table each time the label
+// becomes active.
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace sg {
+
+class UITextString final : public Component {
+ public:
+  /// Key of the label's text.
+  std::string strTxt;
+
+  void OnEnable() override;
+};
+
+}  // namespace sg
