@@ -93,6 +93,7 @@ void Scene::Frame(float dt) {
   dt_ = dt;
   time_ += dt;
   ++frame_;
+  ui_->ProcessPointer();  // button clicks land before the game's updates see the pointer
   RunUpdates(dt);
   RunRoutines();
   tweens_->Tick(dt);

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RichText.h"
 #include "platform/SpriteRenderer.h"
 
 namespace sg {
@@ -41,6 +42,10 @@ class Text final : public UiElement {
   int fontSize = 40;
   Align align = Align::Center;
   Text() { raycastTarget = false; }
+  /// The text split into plain and digit-sprite runs, as it is drawn.
+  std::vector<TextRun> Runs() const { return ParseRichText(text); }
+  /// The text as the player reads it, each sprite tag shown as its number.
+  std::string Plain() const { return PlainText(text); }
 };
 
 class Button final : public Component {
