@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include <utility>
+
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -13,7 +15,8 @@ struct LogState {
   bool echo = true;
   std::shared_ptr<spdlog::logger> logger;
   LogState() {
-    logger = spdlog::stderr_logger_st("slidegate");
+    // Not registered with spdlog by name, so another logger called "slidegate" cannot clash.
+    logger = std::make_shared<spdlog::logger>("slidegate", std::make_shared<spdlog::sinks::stderr_sink_st>());
     logger->set_pattern("[%l] %v");
   }
 };

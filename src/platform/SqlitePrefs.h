@@ -1,0 +1,59 @@
+#pragma once
+// The preferences store kept in one SQLite file. Each write is its own transaction, committed with
+// a WAL journal at synchronous FULL before the call returns, so a crash or a kill loses no write
+// that completed. Reads go to the file on every call.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Prefs.h"
+
+namespace sg {
+
+class SqlitePrefs final : public Prefs {
+ public:
+  enum class OpenStatus { Opened, Corrupt, Failed };
+  struct OpenResult;
+
+  /// Opens or creates the store at `file`. Moves nothing aside and never falls back: that is
+  /// OpenSqlitePrefs's job. Corrupt means the file is damaged or not a database at all.
+  static OpenResult Open(const std::filesystem::path& file);
+
+  struct Db;
+  class Key {
+    friend class SqlitePrefs;
+    Key() = default;
+  };
+  SqlitePrefs(Key, std::unique_ptr<Db> db);
+  ~SqlitePrefs() override;
+  SqlitePrefs(const SqlitePrefs&) = delete;
+  SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+  int GetInt(std::string_view key, int fallback = 0) const override;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  std::map<std::string, Value> All() const override;
+
+  const std::filesystem::path& File() const;
+  /// The connection's settings and the file's health, as SQLite reports them ("wal", 2 = FULL, "ok").
+  std::string JournalMode() const;
+  int SynchronousLevel() const;
+  std::string IntegrityCheck() const;
+
+ private:
+  std::unique_ptr<Db> db_;
+};
+
+struct SqlitePrefs::OpenResult {
+  std::unique_ptr<SqlitePrefs> prefs;  // set when Opened
+  OpenStatus status = OpenStatus::Failed;
+  std::string error;  // SQLite's own message when not Opened
+};
+
+}  // namespace sg
