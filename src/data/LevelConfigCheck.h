@@ -1,0 +1,18 @@
+#pragma once
+// The point texts a level must have readable before it is built at all.
+
+#include <string>
+
+#include "data/LevelConfig.h"
+
+namespace sg {
+
+/// Checks, after mapping, every point part the board reads as a number, so a level either
+/// loads whole or not at all: CreameraPoint y; every wall point x/y; door DoorPoint x/y as
+/// integer text; shape point x/y and ShapeScale x/y (and those of the children the game reads);
+/// obstacle and floor tile Point x/y; startPoint/endPoint x/y when bGuide is non-zero. z parts
+/// are never checked (readers fall back to 0). Also MapData must cover Width x Height cells.
+/// Left to the board: unknown ShapeID/ObstacleID, empty wall or shape lists, missing templates.
+bool CheckLevelConfig(const LevelConfig& level, std::string& error);
+
+}  // namespace sg
