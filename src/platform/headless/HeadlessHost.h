@@ -44,6 +44,8 @@ class HeadlessHost final {
   std::uint64_t FrameCount() const { return scene_->FrameCount(); }
 
   // --- pointer in screen pixels (y down); none of these runs a frame ---
+  // The next frame sees the pointer where it is then: press, then run a frame before moving
+  // away if the game must see where the press went down.
   void PressPixels(Vec2 px);
   void MovePixels(Vec2 px);
   void Release();
