@@ -81,6 +81,13 @@ int Node::SiblingIndex() const {
   return -1;
 }
 
+void Node::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  auto it = std::find_if(s.begin(), s.end(), [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
+  if (it != s.end()) std::rotate(it, it + 1, s.end());
+}
+
 Node* Node::Find(std::string_view path) const {
   const Node* at = this;
   while (!path.empty()) {

@@ -39,6 +39,8 @@ class Node final : public Object {
   /// is kept, otherwise the local one.
   void SetParent(Node* newParent, bool keepWorld = true);
   int SiblingIndex() const;
+  /// Moves this node to the end of its parent's children (drawn above its siblings).
+  void SetAsLastSibling();
   /// Direct child of that name, or a path "a/b/c" through children (as a transform lookup).
   Node* Find(std::string_view path) const;
   /// First node of that name anywhere below this one, depth first (this node excluded).

@@ -1,0 +1,45 @@
+#include "run/BootGame.h"
+
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "progress/GameConfig.h"
+#include "run/GameMgr.h"
+#include "run/MapMgr.h"
+
+namespace sg {
+
+namespace {
+constexpr Vec2 kErrorBoxSize{900, 140};
+constexpr int kErrorFontSize = 44;
+constexpr Color kErrorBoxColor{0.f, 0.f, 0.f, 0.7f};
+constexpr int kTopCanvasOrder = 100;
+
+void BuildErrorBox(Scene& scene, GameMgr& mgr) {
+  Node* canvasNode = scene.CreateNode("Canvas");
+  auto* canvas = canvasNode->AddComponent<Canvas>();
+  canvas->sortingOrder = kTopCanvasOrder;
+  Node* box = canvasNode->CreateChild("Errorlog");
+  auto* background = box->AddComponent<Image>();
+  background->size = kErrorBoxSize;
+  background->color = kErrorBoxColor;
+  background->raycastTarget = false;
+  Node* label = box->CreateChild("Text");
+  auto* text = label->AddComponent<Text>();
+  text->size = kErrorBoxSize;
+  text->fontSize = kErrorFontSize;
+  mgr.uErrorlog = box;
+  mgr.txtErrorlog = text;
+}
+}  // namespace
+
+GameObjects BootGame(Scene& scene) {
+  GameObjects objects;
+  objects.config = scene.CreateNode("GameConfig")->AddComponent<GameConfig>();
+  objects.map = scene.CreateNode("MapMgr")->AddComponent<MapMgr>();
+  scene.CreateNode("Main Camera");
+  objects.mgr = scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
+  BuildErrorBox(scene, *objects.mgr);
+  return objects;
+}
+
+}  // namespace sg

@@ -1,0 +1,55 @@
+#pragma once
+// GameMgr: boots the game (binds every screen controller to its view in a fixed order, clears any
+// level, then decides between the privacy terms, the login and the home screen), owns the error
+// box and the display language.
+
+#include <string_view>
+
+#include "data/GameEnums.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Singleton.h"
+#include "platform/Ui.h"
+
+namespace sg {
+
+class GameMgr final : public Singleton<GameMgr> {
+ public:
+  /// How long the error box stays up.
+  static constexpr float kErrorShowSeconds = 1.0f;
+
+  Ref<Node> uiInitPanel;
+  Ref<Node> uiLevelPanel;
+  Ref<Node> uiOverPanel;
+  Ref<Node> uiCostPanel;
+  Ref<Node> uiBuyPanel;
+  Ref<Node> uiGuidePanel;
+  Ref<Node> uiRankVornPanel;
+  Ref<Node> uiRevivePanel;
+  Ref<Node> uiUseItemPanel;
+  Ref<Node> uiPause;
+  Ref<Node> uiLogin;
+  Ref<Node> uiYingSi;
+  Ref<Node> uErrorlog;
+  Ref<Text> txtErrorlog;
+  LanguageEnum language = LanguageEnum::None;
+  RoutineHandle mTime;
+
+  /// The consent, login and home decision.
+  void InitShow();
+  void InitGameLanguage();
+  /// Shows `v` in the error box for one second; dropped while the box is already showing.
+  void ShowError(std::string_view v);
+  bool IsErrorShowing() const;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Routine HideErrorLater();
+  void BindScreens();
+};
+
+}  // namespace sg

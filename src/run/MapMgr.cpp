@@ -1,0 +1,159 @@
+#include "run/MapMgr.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "data/LevelConfigReader.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "progress/GameConfig.h"
+#include "run/LevelBoard.h"
+
+namespace sg {
+
+MapMgr::MapMgr()
+    : wallColors{
+          {1, Color::FromRgb8(32, 138, 212)},  {2, Color::FromRgb8(148, 94, 191)},
+          {3, Color::FromRgb8(121, 216, 71)},  {4, Color::FromRgb8(235, 219, 80)},
+          {5, Color::FromRgb8(227, 138, 188)}, {6, Color::FromRgb8(209, 138, 72)},
+          {7, Color::FromRgb8(57, 97, 245)},   {8, Color::FromRgb8(44, 141, 64)},
+          {9, Color::FromRgb8(44, 141, 64)},   {10, Color::FromRgb8(24, 217, 178)},
+          {11, Color::FromRgb8(191, 201, 184)},
+      } {}
+
+std::optional<LevelConfig> MapMgr::GetLevelConfig(int lv) {
+  const std::optional<std::string> text = GetScene()->Resources().LoadText("Config/level" + std::to_string(lv));
+  if (!text) {
+    Log::Error(fmt::format("Failed to load level {0} !", lv));
+    return std::nullopt;
+  }
+  std::string error;
+  std::optional<LevelConfig> level = ParseLevelConfig(*text, error);
+  if (!level) Log::Error(fmt::format("Failed to read level {0}: {1}", lv, error));
+  return level;
+}
+
+void MapMgr::InitMap() {
+  DestroyMap();
+  GameConfig* config = GameConfig::Instance();
+  if (!config) {
+    Log::Error("InitMap: no player record in the scene");
+    return;
+  }
+  const int stored = config->GameLevelID();
+  const int lv = std::min(stored, config->MaxLevelID);
+  std::optional<LevelConfig> level = GetLevelConfig(lv);
+  if (!level) return;
+  Node* levelNode = GetNode()->CreateChild("level" + std::to_string(stored));
+  LevObj = levelNode;
+  gameTime = level->RunTime;
+  GameRunTime = level->RunTime;
+  BuildLevelBoard(*levelNode, std::move(*level));
+  // The level screen lays out its initial state here (GameLevelSystem::SetInitUI) once it exists.
+  bStart = true;
+  bPlay = false;
+}
+
+void MapMgr::StartGame() {
+  if (bPlay) return;
+  bPlay = true;
+  StopRoutine(runtime);
+  runtime = StartRoutine(RunGameKeepTime());
+}
+
+Routine MapMgr::RunGameKeepTime() {
+  co_await NextFrame{};
+  gameRunState = GameRunState::None;
+  bStart = true;
+  // The level screen starts its time display here (GameLevelSystem::StartRunTimeCorotinue).
+  while (bStart && GameRunTime > 0) {
+    co_await Seconds{kClockTick};
+    if (!IsClockPausedByScreen()) --GameRunTime;
+  }
+  co_await Seconds{kClockEndWait};
+  if (bStart && GameRunTime <= 0 && gameRunState == GameRunState::None) {
+    // Time ran out: the revive offer opens here with showType kReviveTimeOut
+    // (GameReviveSystem) once that screen exists.
+    Log::Info("level clock ran out");
+  }
+  bStart = false;
+  // The level screen stops its time display here (GameLevelSystem::StopRunTime).
+}
+
+void MapMgr::DestroyChildren() {
+  for (const auto& child : GetNode()->Children()) GetScene()->Destroy(child.get());
+}
+
+void MapMgr::DestroyMap() {
+  DestroyChildren();
+  if (Node* level = LevObj.get()) GetScene()->Destroy(level);
+  LevObj = nullptr;
+  bStart = false;
+  StopRoutine(runtime);
+  gameRunState = GameRunState::None;
+  StopShake();
+}
+
+void MapMgr::ClearMap() {
+  bStart = false;
+  DestroyChildren();
+  if (Node* level = LevObj.get()) GetScene()->Destroy(level);
+  StopRoutine(runtime);
+  LevObj = nullptr;
+}
+
+void MapMgr::StopShake() {
+  // A shake cut short would leave the board off its place, and the next shake would take that
+  // displaced spot as home.
+  if (GetScene()->IsRoutineRunning(shakeCoro)) {
+    GetNode()->SetLocalPosition(originalPosition);
+    shakeAmount = kShakeStartAmount;
+  }
+  StopRoutine(shakeCoro);
+}
+
+void MapMgr::ShakePane() {
+  StopShake();
+  shakeCoro = StartRoutine(Shake());
+}
+
+Routine MapMgr::Shake() {
+  Node* node = GetNode();
+  Random& random = GetScene()->Services().GetRandom();
+  originalPosition = node->LocalPosition();
+  co_await Seconds{kShakeWait};
+  for (int step = 0; step < kShakeSteps; ++step) {
+    const float dx = random.Range(-kShakeRangeX, kShakeRangeX) * shakeAmount;
+    const float dy = random.Range(-kShakeRangeY, kShakeRangeY) * shakeAmount;
+    node->SetLocalPosition(originalPosition + Vec3{dx, dy, 0});
+    co_await Seconds{kShakeWait};
+    shakeAmount *= decreaseFactor;
+    if (shakeAmount < kShakeCutOff) shakeAmount = 0;
+  }
+  node->SetLocalPosition(originalPosition);
+  shakeAmount = kShakeStartAmount;
+}
+
+LevelsEntity* MapMgr::Board() const { return LevObj ? LevelBoardOf(*LevObj) : nullptr; }
+
+void MapMgr::GudieCreateHairdryer() {
+  if (LevelsEntity* board = Board()) BoardGudieCreateHairdryer(*board);
+}
+
+void MapMgr::GudieCreateHammer() {
+  if (LevelsEntity* board = Board()) BoardGudieCreateHammer(*board);
+}
+
+void MapMgr::AddClockPausingScreen(std::function<bool()> isShown) {
+  clockPausingScreens_.push_back(std::move(isShown));
+}
+
+bool MapMgr::IsClockPausedByScreen() const {
+  return std::any_of(clockPausingScreens_.begin(), clockPausingScreens_.end(), [](const auto& shown) { return shown(); });
+}
+
+}  // namespace sg
