@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -78,6 +79,19 @@ int QueryFirst(sqlite3* db, const char* sql, std::string& out) {
     return SQLITE_OK;
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A file that is not empty but does not start like a database is foreign. Checked before SQLite
+// opens it, because opening would already rewrite or delete the side files that go aside with it.
+bool IsForeignFile(const fs::path& file) {
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0 || ec) return false;
+  std::array<char, kMagic.size()> head{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;  // unreadable: opening will say why
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  return std::string_view(head.data(), static_cast<std::size_t>(in.gcount())) != kMagic;
 }
 
 bool Exists(const fs::path& p) {
@@ -172,12 +186,17 @@ int Configure(SqlitePrefs::Db& db, std::string& error) {
 }  // namespace
 
 SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& file) {
+  OpenResult result;
+  if (IsForeignFile(file)) {
+    result.status = OpenStatus::Corrupt;
+    result.error = "not a database";
+    return result;
+  }
   auto db = std::make_unique<Db>();
   db->file = file;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db->handle.reset(raw);
-  OpenResult result;
   if (rc != SQLITE_OK) {
     result.error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
   } else {

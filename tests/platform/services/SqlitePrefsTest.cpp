@@ -1,0 +1,305 @@
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/Log.h"
+#include "platform/SqlitePrefs.h"
+
+namespace sg {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string Garbage(std::size_t size, char seed) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(static_cast<std::size_t>(seed) + i * 31 % 251);
+  return bytes;
+}
+
+std::vector<LogLine> ErrorLines() {
+  std::vector<LogLine> errors;
+  for (auto& line : Log::TakeLines())
+    if (line.level == LogLine::Level::Error) errors.push_back(line);
+  return errors;
+}
+
+SqlitePrefs* AsSqlite(const std::unique_ptr<Prefs>& prefs) { return dynamic_cast<SqlitePrefs*>(prefs.get()); }
+
+class QuietLog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::TakeLines();
+  }
+  void TearDown() override { Log::SetEcho(true); }
+  TempDir dir;
+};
+
+// --- the contract both stores keep ---
+
+struct StoreKind {
+  const char* name;
+  bool persistent;
+};
+
+class PrefsContract : public QuietLog, public ::testing::WithParamInterface<StoreKind> {
+ protected:
+  std::unique_ptr<Prefs> Open() {
+    return GetParam().persistent ? OpenSqlitePrefs((dir / "prefs.db").string()) : std::make_unique<MemoryPrefs>();
+  }
+  // The SQLite store is closed and opened again so that every answer comes from the file.
+  void Reopen(std::unique_ptr<Prefs>& prefs) {
+    if (!GetParam().persistent) return;
+    prefs.reset();
+    prefs = Open();
+  }
+};
+
+TEST_P(PrefsContract, AbsentKeysReadZeroEmptyOrTheFallback) {
+  auto prefs = Open();
+  EXPECT_EQ(prefs->GetInt("tap_levelGold"), 0);
+  EXPECT_EQ(prefs->GetInt("tap_levelGold", 7), 7);
+  EXPECT_EQ(prefs->GetString("tap_WuXianHP"), "");
+  EXPECT_EQ(prefs->GetString("tap_WuXianHP", "none"), "none");
+  EXPECT_FALSE(prefs->HasKey("tap_levelGold"));
+  prefs->DeleteKey("tap_levelGold");  // deleting what is not there is no error
+  EXPECT_TRUE(prefs->All().empty());
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_P(PrefsContract, IntsAndTextsRoundTrip) {
+  const std::vector<std::pair<std::string, int>> ints = {
+      {"tap_gamelevel", 1}, {"tap_levelGold", -40}, {"tap_max", INT_MAX}, {"tap_min", INT_MIN}, {"tap_zero", 0}};
+  const std::vector<std::pair<std::string, std::string>> texts = {
+      {"tap_storedTimeKey", "1700000000"},
+      {"tap_name", "玩家一号 ✓"},
+      {"tap_empty", ""},
+      {"tap_quote", "'); DROP TABLE prefs; --"},
+      {std::string("tap_nul\0key", 11), std::string("a\0b", 3)},
+  };
+  auto prefs = Open();
+  for (const auto& [key, value] : ints) prefs->SetInt(key, value);
+  for (const auto& [key, value] : texts) prefs->SetString(key, value);
+  Reopen(prefs);
+  for (const auto& [key, value] : ints) EXPECT_EQ(prefs->GetInt(key, 99), value) << key;
+  for (const auto& [key, value] : texts) EXPECT_EQ(prefs->GetString(key, "x"), value) << key;
+  const auto all = prefs->All();
+  EXPECT_EQ(all.size(), ints.size() + texts.size());
+  EXPECT_EQ(all.at("tap_name"), Prefs::Value(std::string("玩家一号 ✓")));
+  EXPECT_EQ(all.at("tap_min"), Prefs::Value(INT_MIN));
+  EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](auto& a, auto& b) { return a.first < b.first; }));
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_P(PrefsContract, OverwriteChangesTypeAndAWrongTypeReadsTheFallback) {
+  auto prefs = Open();
+  prefs->SetInt("tap_a", 5);
+  prefs->SetInt("tap_a", 6);
+  prefs->SetString("tap_b", "12");
+  prefs->SetInt("tap_c", 3);
+  prefs->SetString("tap_c", "now text");
+  Reopen(prefs);
+  EXPECT_EQ(prefs->GetInt("tap_a"), 6);
+  EXPECT_EQ(prefs->GetString("tap_a", "fb"), "fb");  // an int is not read as text
+  EXPECT_EQ(prefs->GetInt("tap_b", -1), -1);         // nor a numeric text as an int
+  EXPECT_EQ(prefs->GetString("tap_c"), "now text");
+  EXPECT_EQ(prefs->GetInt("tap_c", -2), -2);
+  EXPECT_TRUE(prefs->HasKey("tap_b"));
+  prefs->DeleteKey("tap_b");
+  Reopen(prefs);
+  EXPECT_FALSE(prefs->HasKey("tap_b"));
+  EXPECT_EQ(prefs->GetString("tap_b"), "");
+  EXPECT_EQ(prefs->All().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PrefsContract,
+                         ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the SQLite file ---
+
+using SqliteStore = QuietLog;
+
+TEST_F(SqliteStore, RunsWalAtSynchronousFullAndCommitsEachWriteAtOnce) {
+  const fs::path file = dir / "prefs.db";
+  auto prefs = OpenSqlitePrefs(file.string());
+  SqlitePrefs* store = AsSqlite(prefs);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->JournalMode(), "wal");
+  EXPECT_EQ(store->SynchronousLevel(), 2);  // FULL
+  prefs->SetInt("tap_levelHP", 4);
+
+  // A second connection sees the value while the store is still open: it is committed, not buffered.
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT value FROM prefs WHERE key = 'tap_levelHP'", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 4);
+  sqlite3_finalize(stmt);
+  sqlite3_close(raw);
+}
+
+TEST_F(SqliteStore, WritesReportedCommittedSurviveSigkill) {
+  const fs::path file = dir / "prefs.db";
+  constexpr int kReportsBeforeKill = 150;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    auto prefs = OpenSqlitePrefs(file.string());  // its own connection: none is carried over a fork
+    for (int i = 1;; ++i) {
+      prefs->SetInt("tap_counter", i);
+      prefs->SetString("tap_counterText", std::to_string(i));
+      if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(1);
+    }
+  }
+  close(fds[1]);
+  int last = 0;
+  int value = 0;
+  while (last < kReportsBeforeKill && read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+    last = value;
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) last = value;
+  close(fds[0]);
+  ASSERT_GE(last, kReportsBeforeKill);
+
+  auto prefs = OpenSqlitePrefs(file.string());
+  ASSERT_NE(AsSqlite(prefs), nullptr);
+  EXPECT_EQ(AsSqlite(prefs)->IntegrityCheck(), "ok");
+  const int stored = prefs->GetInt("tap_counter");
+  EXPECT_GE(stored, last);
+  EXPECT_LE(stored, last + 1);  // killed after a commit but before its report
+  const int storedText = std::stoi(prefs->GetString("tap_counterText", "0"));
+  EXPECT_TRUE(storedText == stored || storedText == stored - 1) << storedText << " vs " << stored;
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+// --- damaged files ---
+
+TEST_F(SqliteStore, GarbageFileIsKeptAsideWithItsSideFilesAndAFreshStoreStarts) {
+  const fs::path file = dir / "prefs.db";
+  const std::string garbage = Garbage(8192, 'g');
+  WriteBytes(file, garbage);
+  WriteBytes(dir / "prefs.db-wal", "old wal");
+  WriteBytes(dir / "prefs.db-shm", "old shm");
+
+  auto prefs = OpenSqlitePrefs(file.string());
+  ASSERT_NE(AsSqlite(prefs), nullptr);
+  EXPECT_TRUE(prefs->All().empty());
+  prefs->SetInt("tap_gamelevel", 3);
+  EXPECT_EQ(prefs->GetInt("tap_gamelevel"), 3);
+
+  const fs::path aside = dir / "prefs.db.corrupt";
+  EXPECT_EQ(ReadBytes(aside), garbage);
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.corrupt-wal"), "old wal");
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.corrupt-shm"), "old shm");
+  const auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
+  EXPECT_NE(errors[0].text.find(aside.string()), std::string::npos) << errors[0].text;
+
+  prefs.reset();
+  EXPECT_EQ(OpenSqlitePrefs(file.string())->GetInt("tap_gamelevel"), 3);
+}
+
+TEST_F(SqliteStore, AnEarlierDamagedCopyIsNeverOverwritten) {
+  const fs::path file = dir / "prefs.db";
+  WriteBytes(dir / "prefs.db.corrupt", "first damaged copy");
+  const std::string garbage = Garbage(4096, 'h');
+  WriteBytes(file, garbage);
+
+  auto prefs = OpenSqlitePrefs(file.string());
+  ASSERT_NE(AsSqlite(prefs), nullptr);
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.corrupt"), "first damaged copy");
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.corrupt.1"), garbage);
+  const auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find((dir / "prefs.db.corrupt.1").string()), std::string::npos) << errors[0].text;
+}
+
+TEST_F(SqliteStore, DamagedPagesBehindAValidHeaderAreDetected) {
+  const fs::path file = dir / "prefs.db";
+  {
+    auto prefs = OpenSqlitePrefs(file.string());
+    for (int i = 0; i < 400; ++i) prefs->SetString("tap_key" + std::to_string(i), std::string(200, 'v'));
+  }  // closing checkpoints the journal into the file
+  ASSERT_FALSE(fs::exists(dir / "prefs.db-wal"));
+  std::string bytes = ReadBytes(file);
+  ASSERT_GT(bytes.size(), 5u * 4096);
+  bytes.replace(4096, 3 * 4096, Garbage(3 * 4096, 'p'));  // the table's pages, not the file header
+  WriteBytes(file, bytes);
+
+  auto prefs = OpenSqlitePrefs(file.string());
+  ASSERT_NE(AsSqlite(prefs), nullptr);
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.corrupt"), bytes);
+  EXPECT_TRUE(prefs->All().empty());
+  EXPECT_EQ(ErrorLines().size(), 1u);
+}
+
+// --- a store that cannot be opened ---
+
+struct Unopenable {
+  const char* name;
+  std::function<fs::path(const TempDir&)> make;  // answers the store file to open
+};
+
+class UnopenableStore : public QuietLog, public ::testing::WithParamInterface<Unopenable> {};
+
+TEST_P(UnopenableStore, FallsBackToMemoryWithOneErrorLineAndMovesNothing) {
+  const fs::path file = GetParam().make(dir);
+  auto prefs = OpenSqlitePrefs(file.string());
+  ASSERT_NE(dynamic_cast<MemoryPrefs*>(prefs.get()), nullptr);
+  prefs->SetInt("tap_levelGold", 40);
+  EXPECT_EQ(prefs->GetInt("tap_levelGold"), 40);
+  const auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
+  std::error_code ec;
+  EXPECT_FALSE(fs::exists(fs::path(file.string() + ".corrupt"), ec));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnopenableStore,
+    ::testing::Values(
+        // /proc takes no new files, whoever runs the test (root included).
+        Unopenable{"FolderThatTakesNoFiles", [](const TempDir&) { return fs::path("/proc/slidegate/prefs.db"); }},
+        Unopenable{"FolderIsAFile",
+                   [](const TempDir& d) {
+                     WriteBytes(d / "data", "not a folder");
+                     return d / "data" / "prefs.db";
+                   }},
+        Unopenable{"StoreIsAFolder",
+                   [](const TempDir& d) {
+                     fs::create_directory(d / "prefs.db");
+                     return d / "prefs.db";
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sg
