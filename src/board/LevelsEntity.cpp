@@ -1,0 +1,119 @@
+#include "board/LevelsEntity.h"
+
+#include <cstdlib>
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "progress/GameConfig.h"
+
+namespace sg {
+namespace {
+
+constexpr float kCameraDepth = -30.f;
+constexpr int kZoomedOutLevel = 10;
+constexpr double kZoomedOutExtra = 2.8;
+constexpr double kReferenceAspect = 0.5625;  // 9:16
+
+}  // namespace
+
+LevelsEntity::LevelsEntity()
+    : uibtn{"btnexit", "btnTime", "btnstop", "btnHairdrye", "btnHammer", "btnbuygold"} {}
+
+int LevelsEntity::StoredLevelId() const {
+  GameConfig* config = GameConfig::Instance();
+  return config ? config->GameLevelID() : 0;
+}
+
+void LevelsEntity::BuildFault(const std::string& what) const {
+  Log::Error("level " + std::to_string(StoredLevelId()) + " build stopped: " + what);
+}
+
+Node* LevelsEntity::Layer(const char* name) {
+  Node* layer = GetNode()->Find(name);
+  if (!layer) layer = GetNode()->CreateChild(name);
+  layer->SetLocalPosition({0, 0, 0});
+  return layer;
+}
+
+float LevelsEntity::FitCameraSize(int width, int height, int screenWidth, int screenHeight, int levelId) {
+  const double w = width;
+  double s = 0;
+  if (width <= 5) {
+    s = width == 4 ? w + 1.6 : w + 1.2;
+  } else if (std::abs(static_cast<long long>(width) - height) <= 1) {
+    s = width >= 7 ? w + 0.3 : w + 0.8;
+  } else {
+    s = width >= 8 ? w + 0.3 : w + 0.8;
+  }
+  const int q = screenHeight > 0 ? screenWidth / screenHeight : 0;
+  const double d = q - kReferenceAspect;
+  if (q > 0)
+    s = s - (1 - d) * s;
+  else
+    s = s + (d + 1) * s;
+  if (levelId == kZoomedOutLevel) s += kZoomedOutExtra;
+  return static_cast<float>(s);
+}
+
+bool LevelsEntity::PlaceCamera() {
+  Scene* scene = GetScene();
+  Node* cameraNode = scene ? scene->Find("Main Camera") : nullptr;
+  if (!cameraNode) {
+    Log::Error("scene main camera is null !");
+    return false;
+  }
+  uiCamera = &scene->Camera();
+  auto y = ReadFloat(levelCfg->CreameraPoint.y);
+  if (!y) {
+    BuildFault("CreameraPoint.y is not a number");
+    return false;
+  }
+  const Vec3 at{static_cast<float>(levelCfg->Width) * 0.5f - 0.5f, *y, kCameraDepth};
+  uiCamera->position = at;
+  cameraNode->SetPosition(at);
+  uiCamera->size = FitCameraSize(levelCfg->Width, levelCfg->Height, uiCamera->screenWidth, uiCamera->screenHeight,
+                                 levelCfg->ID);
+  return true;
+}
+
+void LevelsEntity::InitLevel(std::optional<LevelConfig> levelConfig) {
+  if (!levelConfig) {
+    Log::Error("levelConfig is null !");
+    return;
+  }
+  levelCfg = std::move(levelConfig);
+  GetNode()->SetLocalPosition({0, 0, 0});
+  if (!PlaceCamera()) return;
+  chackWin = false;
+  gameRunTime = levelCfg->RunTime;
+
+  const LevelConfig& cfg = *levelCfg;
+  if (!CreateMap(cfg.Width, cfg.Height, cfg.MapData)) return;
+  if (!CreateWall(cfg.wallDatas)) return;
+  if (!CreaterWalk(cfg.walkDatas)) return;
+  if (!CreateShape(cfg.shapeDatas)) return;
+  if (!CreateObs(cfg.obstacles)) return;
+  CreaterHairdrye();
+  if (cfg.bGuide != 0 && !CreateGuide(cfg.startPoint, cfg.endPoint)) return;
+
+  OpenLevelTutorial();
+  OfferUseItemAfterFailure();
+}
+
+void LevelsEntity::ReflushLevelUI() {
+  // The level HUD (SetInitUI) is not part of the game yet; there is nothing to lay out.
+}
+
+void LevelsEntity::OpenLevelTutorial() {
+  // Opens the tutorial of this level when the player has not seen it. The tutorial controller
+  // (its level table and progress checks) is not part of the game yet, so no level opens one.
+}
+
+void LevelsEntity::OfferUseItemAfterFailure() {
+  // Offers boosters on the second try of a failed level above 16. The advertising facade and
+  // the offer screen are not part of the game yet, so the offer never opens.
+}
+
+}  // namespace sg

@@ -1,0 +1,40 @@
+#pragma once
+// The drag hint of a level: a hand that sweeps from the level's start point to its end point
+// until the player first touches a shape. Set-up only for now; the sweep comes with the
+// tutorials.
+
+#include <optional>
+#include <string>
+
+#include "data/PointVer3.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace sg {
+
+class LevelsEntity;
+class Node;
+
+class LevelGuide final : public Component {
+ public:
+  static constexpr float kFirstPause = 0.8f;
+  /// The hand's fingertip sits this far right of and below the hinted cell.
+  static constexpr Vec2 kHandOffset{0.8f, -0.8f};
+
+  Ref<Node> uiHand;
+  Vec3 uiInitPos{};
+  Vec3 uiEndPos{};
+  bool startHand = false;
+  bool moveend = false;
+  float jian = kFirstPause;
+  bool bStartTime = false;
+  Ref<LevelsEntity> levelEntity;
+
+  /// Reads both points (x, y, z as decimal text); an absent point or part that is not a number
+  /// answers false with `fault` saying which.
+  bool InitGuide(const std::optional<PointVer3>& startPoint, const std::optional<PointVer3>& endPoint,
+                 std::string* fault = nullptr);
+};
+
+}  // namespace sg

@@ -1,0 +1,11 @@
+#pragma once
+// Count labels of ice and covers draw each decimal digit as its own sprite.
+
+#include <string>
+
+namespace sg {
+
+/// One "<sprite=D>" tag per character of the decimal form of `count` (12 -> two tags, 1 and 2).
+std::string DigitSpriteText(int count);
+
+}  // namespace sg
