@@ -10,26 +10,26 @@ std::shared_ptr<SequenceTween> AsSequence(const std::shared_ptr<TweenCore>& core
   return std::dynamic_pointer_cast<SequenceTween>(core);
 }
 void Refused() {
-  Log::Error("tween: an item was refused by a sequence (already running, looping forever, "
-             "killed, or in another sequence)");
+  Log::Error("tween: a sequence refused an item (the sequence or the item has already run, "
+             "the item loops forever, is killed, or is in another sequence)");
 }
 }  // namespace
 
 Sequence Sequence::Append(const TweenHandle& tween) const {
   auto seq = AsSequence(Lock());
-  if (seq && !seq->Append(tween.Lock())) Refused();
+  if (!seq || !seq->Append(tween.Lock())) Refused();
   return *this;
 }
 
 Sequence Sequence::Join(const TweenHandle& tween) const {
   auto seq = AsSequence(Lock());
-  if (seq && !seq->Join(tween.Lock())) Refused();
+  if (!seq || !seq->Join(tween.Lock())) Refused();
   return *this;
 }
 
 Sequence Sequence::Insert(float atSeconds, const TweenHandle& tween) const {
   auto seq = AsSequence(Lock());
-  if (seq && !seq->Insert(atSeconds, tween.Lock())) Refused();
+  if (!seq || !seq->Insert(atSeconds, tween.Lock())) Refused();
   return *this;
 }
 
