@@ -3,12 +3,16 @@
 // belong to it. The body follows its node when the node is moved, and moves its node when
 // physics moves it. Destroying the component takes the body out of play at once.
 
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 class b2Body;
 
 namespace sg {
+
+class Physics2D;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
@@ -25,7 +29,7 @@ class Rigidbody2D final : public Component {
   /// World position of the body (board units).
   Vec2 Position() const;
   /// Moves the body to `world` over the next physics step; a dynamic body is stopped by the
-  /// colliders in its way.
+  /// colliders in its way. The velocity this takes lasts for that one step only.
   void MovePosition(Vec2 world);
   void SetConstraints(bool freezeX, bool freezeY, bool freezeRotation);
   bool FreezeX() const { return freezeX_; }
@@ -39,12 +43,25 @@ class Rigidbody2D final : public Component {
   /// Engine side: the Box2D body, or null while the component is not in play.
   b2Body* Body() const { return body_; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   friend class Physics2D;
   BodyType type_ = BodyType::Dynamic;
   bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;
   bool continuous_ = false;
   b2Body* body_ = nullptr;
+
+  // Engine bookkeeping, owned by Physics2D while the body is in play.
+  Physics2D* physics_ = nullptr;
+  Vec2 velocity_{};          // kept while there is no Box2D body
+  bool movePending_ = false;
+  Vec2 moveTarget_{};
+  Vec2 velocityBeforeMove_{};
+  Vec2 syncedPosition_{};    // node world position as of the last sync, to spot moved nodes
+  float syncedRotation_ = 0;
+  Vec2 frozenPosition_{};    // where a frozen axis holds the body during a step
 };
 
 }  // namespace sg
