@@ -1,0 +1,28 @@
+#pragma once
+// Sizes shared by the templates, in board cells. Colliders stay a little inside their cells so
+// that a piece fits a one-cell gap; moving pieces have rounded corners so that they glide over
+// the seams between neighbouring boxes instead of catching on them.
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace sg::art {
+
+/// Empty space left on each side of a shape cell's collider.
+inline constexpr float kShapeCellGap = 0.02f;
+/// Rounded skin of a shape cell's collider (added around its box).
+inline constexpr float kShapeEdgeRadius = 0.05f;
+/// The box inside the skin: outer extent 1 - 2 * gap.
+inline constexpr float kShapeCellBox = 1.f - 2 * kShapeCellGap - 2 * kShapeEdgeRadius;
+/// Obstacle and floor-tile cells: solid, with a hair of room for Box2D's own polygon skin.
+inline constexpr float kFixedCellBox = 0.98f;
+/// Side pieces stand 0.82 beyond the last cell's centre: their inner face is the board's edge.
+inline constexpr float kWallThickness = 0.64f;
+/// Corners sit 0.83 off diagonally and fill the square between two side pieces.
+inline constexpr float kCornerSize = 0.66f;
+inline constexpr int kColourCount = 13;
+inline constexpr int kLongestWall = 12;
+inline constexpr int kWidestDoor = 3;
+
+}  // namespace sg::art
