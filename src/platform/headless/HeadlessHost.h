@@ -33,6 +33,7 @@ class HeadlessHost final {
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   Scene& GetScene() { return *scene_; }
+  const Scene& GetScene() const { return *scene_; }
   /// The wall clock the scene's services read; it moves 1/60 s per frame (and when told).
   ManualClock& WallClock() { return clock_; }
 

@@ -1,5 +1,152 @@
-#include <SDL.h>
+#include "platform/sdl/SdlHost.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SdlVibrator.h"
 
 namespace sg {
-bool SdlAvailable() { return SDL_WasInit(0) == 0; }
+
+SdlHost::SdlHost() : scene_(std::make_unique<Scene>()) {}
+
+SdlHost::~SdlHost() {
+  scene_.reset();  // its vibrator may hold a haptic device
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool SdlHost::Open(const Options& options, std::string& error) {
+  // The first finger is the pointer; SDL must not also turn it into mouse events.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = fmt::format("cannot start SDL video: {}", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    error = fmt::format("cannot open the window: {}", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kAspectW * 20, kAspectH * 20);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = fmt::format("cannot create a renderer: {}", SDL_GetError());
+    return false;
+  }
+  painter_ = std::make_unique<SdlPainter>(renderer_);
+  scene_->Services().SetVibrator(SdlVibrator::Create());
+  UpdateViewport();
+  return true;
+}
+
+void SdlHost::UpdateViewport() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  viewport_ = LetterboxViewport(w, h);
+  scene_->Camera().screenWidth = std::max(1, viewport_.w);
+  scene_->Camera().screenHeight = std::max(1, viewport_.h);
+}
+
+void SdlHost::PointerAt(Vec2 windowPx, bool down) {
+  // Window coordinates to renderer pixels (they differ on high-density displays), then into the
+  // letterboxed frame.
+  int ww = 1, wh = 1, rw = 1, rh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &rw, &rh);
+  pointer_ = {windowPx.x * rw / std::max(1, ww) - viewport_.x, windowPx.y * rh / std::max(1, wh) - viewport_.y};
+  held_ = down;
+  scene_->Input().SetPointer(pointer_, held_);
+}
+
+void SdlHost::HandleEvent(const SDL_Event& e) {
+  Application& app = scene_->Services().App();
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        PointerAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        PointerAt({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, held_);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+      }
+      if (!fingerDown_ || e.tfinger.fingerId != finger_) break;  // only the first finger counts
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      const bool up = e.type == SDL_FINGERUP;
+      if (up) fingerDown_ = false;
+      PointerAt({e.tfinger.x * ww, e.tfinger.y * wh}, !up);
+      break;
+    }
+    case SDL_APP_WILLENTERBACKGROUND: app.NotifyPause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: app.NotifyPause(false); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.NotifyPause(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.NotifyPause(false);
+      break;
+    default: break;
+  }
+}
+
+void SdlHost::DrawFrame() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+  SDL_RenderSetViewport(renderer_, &vp);
+  painter_->Draw(*scene_);
+  SDL_RenderPresent(renderer_);
+}
+
+int SdlHost::Run() {
+  if (!renderer_) return 1;
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  float dt = 1.f / 60.f;
+  Application& app = scene_->Services().App();
+  while (!quit_ && !app.QuitRequested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (quit_) break;
+    if (app.IsPaused() && !app.runInBackground) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    scene_->Frame(dt);
+    DrawFrame();
+    // Hold to the target rate on fast displays, so a 144 Hz screen plays at the game's speed.
+    if (app.targetFrameRate > 0) {
+      const double minSeconds = 1.0 / app.targetFrameRate;
+      const double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+      if (spent < minSeconds) SDL_Delay(static_cast<Uint32>((minSeconds - spent) * 1000));
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    dt = std::min(static_cast<float>((now - last) / ticksPerSecond), kMaxFrameSeconds);
+    last = now;
+  }
+  return 0;
+}
+
 }  // namespace sg

@@ -43,12 +43,14 @@ TEST_F(ButtonClicks, PressAndReleaseOverTheButtonClicksOnceOnRelease) {
 
 TEST_F(ButtonClicks, NoClickWhenThePressOrReleaseIsElsewhere) {
   host.PressPixels(kOnButton);
+  host.Frame();
   host.DragPixels(kOffButton, 5);
   host.Release();
   host.Frame();
   EXPECT_EQ(clicks, 0);
 
   host.PressPixels(kOffButton);
+  host.Frame();
   host.DragPixels(kOnButton, 5);
   host.Release();
   host.Frame();

@@ -1,0 +1,62 @@
+#pragma once
+// The SDL2 host: a resizable portrait window that keeps the game's 9:16 frame (letterboxed), the
+// mouse or the first finger as the pointer, frames at the display rate (capped at the
+// application's target frame rate) with the measured dt, and the scene drawn after each frame.
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace sg {
+
+class SdlPainter;
+
+class SdlHost final {
+ public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
+  static constexpr float kMaxFrameSeconds = 0.1f;  // a stall (drag of the window, debugger) is one long frame, no more
+
+  struct Options {
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    std::string title = "Slidegate";
+  };
+
+  SdlHost();
+  ~SdlHost();
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  /// The scene the host runs; assemble it before Run.
+  Scene& GetScene() { return *scene_; }
+  /// Opens the window and the haptics. False, with a one-line reason, when there is no display.
+  bool Open(const Options& options, std::string& error);
+  /// Runs frames until the window is closed or the application quits. Answers the exit status.
+  int Run();
+
+ private:
+  void HandleEvent(const SDL_Event& e);
+  void PointerAt(Vec2 windowPx, bool down);
+  void UpdateViewport();
+  void DrawFrame();
+
+  bool sdlStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlPainter> painter_;
+  std::unique_ptr<Scene> scene_;  // after painter_ and the SDL objects: it goes first
+  Viewport viewport_;
+  Vec2 pointer_{};
+  bool held_ = false;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,57 @@
+#pragma once
+// Draws a scene on an SDL renderer: the background, the world's sprites (SpriteDrawOrder) and
+// then the UI canvases over them (UiSystem::DrawOrder). It draws into the renderer's current
+// viewport, whose size must be the camera's screen size. Pictures come from the PictureBook.
+//
+// A sprite whose material has the float "_DisappearOffset" vanishes progressively from the side
+// named by its int "_Direction" (1 up, 2 down, 3 left, 4 right): at 0 it is whole, at 1 or more
+// it is gone.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/Math.h"
+#include "platform/sdl/PictureBook.h"
+
+namespace sg {
+
+class Scene;
+class SpriteRenderer;
+class UiElement;
+class SdlText;
+struct ScreenRect;
+
+class SdlPainter final {
+ public:
+  static constexpr Color kDefaultBackground = Color::FromRgb8(28, 32, 44);
+
+  /// The CJK font the build names (face 0 is used).
+  static std::string DefaultFontPath();
+
+  explicit SdlPainter(SDL_Renderer* renderer, std::string fontPath = DefaultFontPath());
+  ~SdlPainter();
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  Color background = kDefaultBackground;
+
+  /// Paints one whole frame of the scene (does not present).
+  void Draw(const Scene& scene);
+
+ private:
+  struct Vanish;
+  void DrawSprite(const Scene& scene, const SpriteRenderer& renderer);
+  void DrawElement(const Scene& scene, const UiElement& element);
+  /// Fills convex polygons already in viewport pixels, cut by the vanish when there is one.
+  void Fill(const std::vector<std::vector<Vec2>>& polygons, const std::vector<Color>& colors, const Vanish* vanish);
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlText> text_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace sg

@@ -1,0 +1,51 @@
+#pragma once
+// Text on an SDL renderer with the CJK font (face 0 of the font file), with the digit-sprite runs
+// of the game's labels drawn as digits. Fonts are opened per pixel size and rendered lines are
+// cached as textures, so a label that does not change costs one copy per frame.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/Math.h"
+#include "platform/RichText.h"
+#include "platform/UiSystem.h"
+
+namespace sg {
+
+class SdlText final {
+ public:
+  enum class Align { Left, Center, Right };
+
+  SdlText(SDL_Renderer* renderer, std::string fontPath);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  /// False when the font could not be opened (one error line was written); text is then skipped.
+  bool Ready();
+  /// Draws the runs in `rect`, one line per "\n", centred vertically and aligned horizontally.
+  void Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align);
+
+ private:
+  struct Line;
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  TTF_Font* Font(int pixelSize);
+  const Cached* Render(const std::string& text, int pixelSize, SDL_Color color);
+  void ClearCache();
+
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  bool ttfStarted_ = false;
+  bool failed_ = false;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::string, Cached> cache_;
+};
+
+}  // namespace sg
