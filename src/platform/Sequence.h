@@ -4,7 +4,9 @@
 //   seq.Append(tweens.Scale(label, big, 0.25f)).Join(tweens.Tint(text, red, 0.25f))
 //      .Append(tweens.Scale(label, small, 0.25f)).AppendInterval(0.1f).SetLoops(-1);
 // Items are added before the sequence first runs (that is, in the frame it was created); a tween
-// handed to a sequence leaves the manager's own list and runs only as part of the sequence.
+// handed to a sequence leaves the manager's own list and runs only as part of the sequence. Give
+// an item its delay and loops before handing it over: its place on the timeline is fixed then.
+// An item's own OnComplete runs each time it finishes, so once per cycle of a looping sequence.
 
 #include <functional>
 
