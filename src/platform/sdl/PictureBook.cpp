@@ -149,29 +149,120 @@ Polys Cross(Vec2 s) {
           {{{h - w, -h - w}, {h + w, -h + w}, {-h + w, h + w}, {-h - w, h - w}}, 1}};
 }
 
+Polys Frame(Vec2 s) {
+  const float t = 0.12f * Min(s), hx = s.x * 0.5f, hy = s.y * 0.5f;
+  return {Rect({0, hy - t * 0.5f}, {s.x, t}, 0.6f), Rect({0, -hy + t * 0.5f}, {s.x, t}, 0.6f),
+          Rect({-hx + t * 0.5f, 0}, {t, s.y - 2 * t}, 0.6f), Rect({hx - t * 0.5f, 0}, {t, s.y - 2 * t}, 0.6f)};
+}
+
+Polys DoubleArrow(Vec2 s, bool vertical) {
+  const float m = Min(s) * 0.5f;
+  Polys out{Rect({0, 0}, vertical ? Vec2{0.2f * m, 1.1f * m} : Vec2{1.1f * m, 0.2f * m})};
+  auto head = [&](float dir) {
+    const Vec2 tip = vertical ? Vec2{0, dir * 0.95f * m} : Vec2{dir * 0.95f * m, 0};
+    const Vec2 a = vertical ? Vec2{-0.4f * m, dir * 0.5f * m} : Vec2{dir * 0.5f * m, -0.4f * m};
+    const Vec2 b = vertical ? Vec2{0.4f * m, dir * 0.5f * m} : Vec2{dir * 0.5f * m, 0.4f * m};
+    out.push_back({{a, b, tip}, 1});
+  };
+  head(1);
+  head(-1);
+  return out;
+}
+
+Polys Translucent(Polys p, float alpha, float shade) {
+  for (auto& poly : p) {
+    poly.alpha *= alpha;
+    poly.shade = shade;
+  }
+  return p;
+}
+
 using Painter = std::function<Polys(Vec2)>;
 const std::map<std::string, Painter, std::less<>>& Painters() {
   static const std::map<std::string, Painter, std::less<>> painters{
       {"cell", Cell},           {"box", Box},
       {"rect", [](Vec2 s) { return Polys{Rect({0, 0}, s)}; }},
       {"circle", [](Vec2 s) { return Polys{Ellipse({0, 0}, s)}; }},
-      {"icon/star", Star},      {"icon/lock", Lock},     {"icon/key", Key},   {"icon/bomb", Bomb},
-      {"icon/arrow", Arrow},    {"icon/clock", Clock},   {"icon/hammer", Hammer},
-      {"icon/heart", Heart},    {"icon/coin", Coin},     {"icon/close", Cross},
+      {"icon/star", Star},      {"icon/star-door", Star}, {"icon/lock", Lock},     {"icon/lock-left", Lock},
+      {"icon/lock-right", Lock}, {"icon/key", Key},       {"icon/bomb", Bomb},     {"icon/arrow", Arrow},
+      {"icon/arrow-updown", [](Vec2 s) { return DoubleArrow(s, true); }},
+      {"icon/arrow-leftright", [](Vec2 s) { return DoubleArrow(s, false); }},
+      {"icon/clock", Clock},    {"icon/hammer", Hammer},  {"icon/heart", Heart},   {"icon/coin", Coin},
+      {"icon/close", Cross},    {"icon/scissors", Cross},
+      {"icon/rope", [](Vec2 s) { return Polys{Rect({0, 0}, s, 0.55f)}; }},
+      {"icon/ice", [](Vec2 s) { return Translucent(Box(s), 0.55f, 1.7f); }},
+      {"icon/child", [](Vec2 s) { return Polys{Ellipse({0, 0}, s)}; }},
+      {"door/frame", Frame},
+      {"door/leaf", [](Vec2 s) { return Translucent(Box(s), 1, 0.75f); }},
+      {"door/ice", [](Vec2 s) { return Translucent(Box(s), 0.6f, 1.7f); }},
+      {"effect/burst", [](Vec2 s) { return Translucent({Ellipse({0, 0}, s)}, 0.6f, 1.5f); }},
+      {"guide/hand", [](Vec2 s) { return Translucent({Ellipse({0, 0}, s * 0.6f)}, 0.8f, 1.8f); }},
   };
   return painters;
 }
+
+// Families: the name up to its last "/" picks the picture when the whole name has none.
+const std::map<std::string, Painter, std::less<>>& Families() {
+  static const std::map<std::string, Painter, std::less<>> families{
+      {"shape", Cell},
+      {"cover", [](Vec2 s) { return Translucent(Cell(s), 1, 0.7f); }},
+      {"door", Box},
+      {"wall", [](Vec2 s) { return Translucent(Box(s), 1, 0.5f); }},
+      {"walk", [](Vec2 s) { return Translucent({Rect({0, 0}, s)}, 0.45f, 1); }},
+      {"obstacle", [](Vec2 s) { return Translucent(Box(s), 1, 0.35f); }},
+      {"icon/child", [](Vec2 s) { return Polys{Ellipse({0, 0}, s)}; }},
+      {"effect", [](Vec2 s) { return Translucent(Box(s), 0.6f, 1.3f); }},
+  };
+  return families;
+}
+
+const Painter* Find(std::string_view name) {
+  if (auto it = Painters().find(name); it != Painters().end()) return &it->second;
+  // "shape/7/3" -> "shape/7" -> "shape": the nearest family that has a painter.
+  for (std::size_t cut = name.rfind('/'); cut != std::string_view::npos && cut > 0; cut = name.rfind('/', cut - 1)) {
+    const std::string_view family = name.substr(0, cut);
+    if (auto it = Families().find(family); it != Families().end()) return &it->second;
+    if (auto it = Painters().find(family); it != Painters().end()) return &it->second;
+  }
+  return nullptr;
+}
+
+constexpr Color kPalette[] = {
+    Color::FromRgb8(232, 72, 72),   Color::FromRgb8(245, 150, 50),  Color::FromRgb8(244, 208, 63),
+    Color::FromRgb8(90, 190, 90),   Color::FromRgb8(64, 156, 232),  Color::FromRgb8(150, 100, 220),
+    Color::FromRgb8(236, 120, 190), Color::FromRgb8(60, 200, 200),  Color::FromRgb8(150, 100, 60),
+    Color::FromRgb8(30, 110, 70),   Color::FromRgb8(150, 150, 150), Color::FromRgb8(40, 60, 160),
+    Color::FromRgb8(250, 250, 250),
+};
 
 }  // namespace
 
 std::vector<PicturePolygon> PictureBook::Paint(std::string_view name, Vec2 size) {
   if (name.empty()) return {Rect({0, 0}, size)};
-  const auto& painters = Painters();
-  if (auto it = painters.find(name); it != painters.end()) return it->second(size);
+  if (const Painter* p = Find(name)) return (*p)(size);
   return Box(size);
 }
 
-bool PictureBook::Knows(std::string_view name) { return Painters().contains(name); }
+bool PictureBook::Knows(std::string_view name) { return Find(name) != nullptr; }
+
+Color PictureBook::PaletteColour(int colourId) {
+  if (colourId < 1 || colourId > static_cast<int>(std::size(kPalette))) return {1, 1, 1, 1};
+  return kPalette[colourId - 1];
+}
+
+Color PictureBook::ColourOf(std::string_view name) {
+  const std::size_t cut = name.rfind('/');
+  if (cut == std::string_view::npos || cut + 1 >= name.size()) return {1, 1, 1, 1};
+  int id = 0;
+  for (char c : name.substr(cut + 1)) {
+    if (c < '0' || c > '9' || id > 100) return {1, 1, 1, 1};
+    id = id * 10 + (c - '0');
+  }
+  // "shape/7" is shape 7, not colour 7: only the segment after a shape number is a colour.
+  const std::string_view family = name.substr(0, cut);
+  if (family == "shape" || family == "cover" || family == "obstacle") return {1, 1, 1, 1};
+  return PaletteColour(id);
+}
 
 Color PictureBook::Shade(Color tint, float shade) {
   if (shade <= 1) return {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};

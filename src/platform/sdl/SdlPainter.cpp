@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/Node.h"
@@ -18,7 +19,8 @@ namespace sg {
 namespace {
 constexpr std::string_view kDisappearOffset = "_DisappearOffset";
 constexpr std::string_view kDirection = "_Direction";
-enum class VanishSide { Up = 1, Down = 2, Left = 3, Right = 4 };
+// The side of the sprite, in its own frame, that vanishes first.
+enum class VanishSide { MinusX = 1, PlusX = 2, MinusY = 3, PlusY = 4 };
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -32,6 +34,31 @@ Vec2 Rotate(Vec2 p, float degrees) {
   return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+bool IsBodyPicture(std::string_view name) { return name.starts_with("shape/") || name.starts_with("cover/"); }
+
+// A piece's body is drawn cell by cell where its colliders are, so an L piece looks like an L
+// and not like its bounding box. Other sprites take their picture by name.
+std::vector<PicturePolygon> PaintPicture(const SpriteRenderer& renderer, Vec2 size) {
+  const Node* node = renderer.GetNode();
+  if (!node || !IsBodyPicture(renderer.sprite.name)) return PictureBook::Paint(renderer.sprite.name, size);
+  const Vec3 scale = node->LossyScale();
+  const Vec2 cell{std::fabs(scale.x), std::fabs(scale.y)};
+  std::vector<PicturePolygon> out;
+  for (auto& c : node->Components()) {
+    const auto* box = dynamic_cast<const BoxCollider2D*>(c.get());
+    if (!box) continue;
+    const Vec2 at{box->Offset().x * cell.x, box->Offset().y * cell.y};
+    for (PicturePolygon& poly : PictureBook::Paint("cell", cell)) {
+      for (Vec2& p : poly.points) p = p + at;
+      out.push_back(std::move(poly));
+    }
+  }
+  return out.empty() ? PictureBook::Paint(renderer.sprite.name, size) : out;
+}
+
 SdlText::Align ToSdlAlign(Text::Align a) {
   switch (a) {
     case Text::Align::Left: return SdlText::Align::Left;
@@ -42,7 +69,7 @@ SdlText::Align ToSdlAlign(Text::Align a) {
 }
 }  // namespace
 
-/// The part of a sprite that is left: points on the kept side of one screen line.
+/// The part of a sprite that is left: points on the kept side of one line of its own frame.
 struct SdlPainter::Vanish {
   bool alongX = false;  // the line is x = threshold (else y = threshold)
   bool keepGreater = false;
@@ -85,38 +112,47 @@ void SdlPainter::Draw(const Scene& scene) {
 void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) {
   if (renderer.color.a <= 0) return;
   const SpritePlacement place = PlaceSprite(renderer);
+  std::vector<PicturePolygon> picture = PaintPicture(renderer, place.size);
+  const Color tint = Multiply(renderer.color, PictureBook::ColourOf(renderer.sprite.name));
+
+  // The vanish works in the sprite's own frame, as a shader on its picture would: it turns and
+  // flips with the sprite.
+  const Material& m = renderer.GetMaterial();
+  const int side = m.GetInt(kDirection);
+  if (m.HasFloat(kDisappearOffset) && side >= 1 && side <= 4) {
+    const float t = std::clamp(m.GetFloat(kDisappearOffset), 0.f, 1.f);
+    if (t >= 1) return;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const PicturePolygon& poly : picture)
+      for (Vec2 p : poly.points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+      }
+    Vanish v;
+    switch (static_cast<VanishSide>(side)) {
+      case VanishSide::MinusX: v = {true, true, minX + t * (maxX - minX)}; break;
+      case VanishSide::PlusX: v = {true, false, maxX - t * (maxX - minX)}; break;
+      case VanishSide::MinusY: v = {false, true, minY + t * (maxY - minY)}; break;
+      case VanishSide::PlusY: v = {false, false, maxY - t * (maxY - minY)}; break;
+    }
+    for (PicturePolygon& poly : picture) poly.points = v.Clip(poly.points);
+  }
+
   const Camera& cam = scene.Camera();
   std::vector<std::vector<Vec2>> polygons;
   std::vector<Color> colors;
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (PicturePolygon& poly : PictureBook::Paint(renderer.sprite.name, place.size)) {
+  for (const PicturePolygon& poly : picture) {
     std::vector<Vec2> screen;
     for (Vec2 p : poly.points) {
       if (place.flipX) p.x = -p.x;
       if (place.flipY) p.y = -p.y;
       const Vec2 w = Rotate(p, place.rotation) + place.centre;
-      const Vec2 s = cam.WorldToScreen({w.x, w.y, 0});
-      minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
-      minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
-      screen.push_back(s);
+      screen.push_back(cam.WorldToScreen({w.x, w.y, 0}));
     }
     polygons.push_back(std::move(screen));
-    colors.push_back(PictureBook::Shade(renderer.color, poly.shade));
+    colors.push_back(WithAlpha(PictureBook::Shade(tint, poly.shade), poly.alpha));
   }
-
-  const Material& m = renderer.GetMaterial();
-  const int side = m.GetInt(kDirection);
-  if (!m.HasFloat(kDisappearOffset) || side < 1 || side > 4) return Fill(polygons, colors, nullptr);
-  const float t = std::clamp(m.GetFloat(kDisappearOffset), 0.f, 1.f);
-  if (t >= 1) return;
-  Vanish v;
-  switch (static_cast<VanishSide>(side)) {
-    case VanishSide::Up: v = {false, true, minY + t * (maxY - minY)}; break;
-    case VanishSide::Down: v = {false, false, maxY - t * (maxY - minY)}; break;
-    case VanishSide::Left: v = {true, true, minX + t * (maxX - minX)}; break;
-    case VanishSide::Right: v = {true, false, maxX - t * (maxX - minX)}; break;
-  }
-  Fill(polygons, colors, &v);
+  Fill(polygons, colors);
 }
 
 void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
@@ -133,23 +169,23 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   const auto* image = dynamic_cast<const Image*>(&element);
   if (!image) return;
   const Vec2 centre = rect->Center();
+  const Color tint = Multiply(image->color, PictureBook::ColourOf(image->sprite.name));
   std::vector<std::vector<Vec2>> polygons;
   std::vector<Color> colors;
   for (const PicturePolygon& poly : PictureBook::Paint(image->sprite.name, {rect->w, rect->h})) {
     std::vector<Vec2> screen;
     for (Vec2 p : poly.points) screen.push_back({centre.x + p.x, centre.y - p.y});  // picture y is up
     polygons.push_back(std::move(screen));
-    colors.push_back(PictureBook::Shade(image->color, poly.shade));
+    colors.push_back(WithAlpha(PictureBook::Shade(tint, poly.shade), poly.alpha));
   }
-  Fill(polygons, colors, nullptr);
+  Fill(polygons, colors);
 }
 
-void SdlPainter::Fill(const std::vector<std::vector<Vec2>>& polygons, const std::vector<Color>& colors,
-                      const Vanish* vanish) {
+void SdlPainter::Fill(const std::vector<std::vector<Vec2>>& polygons, const std::vector<Color>& colors) {
   vertices_.clear();
   indices_.clear();
   for (std::size_t i = 0; i < polygons.size(); ++i) {
-    const std::vector<Vec2> poly = vanish ? vanish->Clip(polygons[i]) : polygons[i];
+    const std::vector<Vec2>& poly = polygons[i];
     if (poly.size() < 3) continue;
     const SDL_Color c = ToSdl(colors[i]);
     const int base = static_cast<int>(vertices_.size());

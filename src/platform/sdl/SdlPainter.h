@@ -4,8 +4,8 @@
 // viewport, whose size must be the camera's screen size. Pictures come from the PictureBook.
 //
 // A sprite whose material has the float "_DisappearOffset" vanishes progressively from the side
-// named by its int "_Direction" (1 up, 2 down, 3 left, 4 right): at 0 it is whole, at 1 or more
-// it is gone.
+// of its own frame named by its int "_Direction" (1 -x, 2 +x, 3 -y, 4 +y): at 0 it is whole, at
+// 1 or more it is gone.
 
 #include <memory>
 #include <string>
@@ -45,8 +45,8 @@ class SdlPainter final {
   struct Vanish;
   void DrawSprite(const Scene& scene, const SpriteRenderer& renderer);
   void DrawElement(const Scene& scene, const UiElement& element);
-  /// Fills convex polygons already in viewport pixels, cut by the vanish when there is one.
-  void Fill(const std::vector<std::vector<Vec2>>& polygons, const std::vector<Color>& colors, const Vanish* vanish);
+  /// Fills convex polygons already in viewport pixels.
+  void Fill(const std::vector<std::vector<Vec2>>& polygons, const std::vector<Color>& colors);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlText> text_;
