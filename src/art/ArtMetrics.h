@@ -11,12 +11,14 @@ namespace sg::art {
 
 /// Empty space left on each side of a shape cell's collider.
 inline constexpr float kShapeCellGap = 0.02f;
-/// Rounded skin of a shape cell's collider (added around its box).
+/// Box2D's own skin around every polygon.
+inline constexpr float kPhysicsSkin = 0.01f;
+/// Rounded skin of a shape cell's collider, on top of Box2D's.
 inline constexpr float kShapeEdgeRadius = 0.05f;
-/// The box inside the skin: outer extent 1 - 2 * gap.
-inline constexpr float kShapeCellBox = 1.f - 2 * kShapeCellGap - 2 * kShapeEdgeRadius;
-/// Obstacle and floor-tile cells: solid, with a hair of room for Box2D's own polygon skin.
-inline constexpr float kFixedCellBox = 0.98f;
+/// The box inside both skins, so that the outer extent is 1 - 2 * gap.
+inline constexpr float kShapeCellBox = 1.f - 2 * kShapeCellGap - 2 * (kShapeEdgeRadius + kPhysicsSkin);
+/// Obstacle and floor-tile cells: with Box2D's skin they fill their cell exactly.
+inline constexpr float kFixedCellBox = 1.f - 2 * kPhysicsSkin;
 /// Side pieces stand 0.82 beyond the last cell's centre: their inner face is the board's edge.
 inline constexpr float kWallThickness = 0.64f;
 /// Corners sit 0.83 off diagonally and fill the square between two side pieces.
