@@ -58,6 +58,7 @@ bool BoxCollider2D::ContainsPoint(Vec2 world) const {
   const Vec3 center = node->TransformPoint({offset_.x, offset_.y, 0});
   const Vec3 scale = node->LossyScale();
   const float hx = std::abs(size_.x * scale.x) / 2, hy = std::abs(size_.y * scale.y) / 2;
+  if (hx <= 0 || hy <= 0) return false;  // a box shrunk to nothing (say, mid-dissolve) holds no point
   Vec2 d = world - center.xy();
   if (const float degrees = node->Rotation(); degrees != 0) {
     const float r = -degrees * std::numbers::pi_v<float> / 180.f;
