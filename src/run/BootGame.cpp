@@ -1,5 +1,6 @@
 #include "run/BootGame.h"
 
+#include "art/Art.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "progress/GameConfig.h"
@@ -34,6 +35,7 @@ void BuildErrorBox(Scene& scene, GameMgr& mgr) {
 
 GameObjects BootGame(Scene& scene) {
   GameObjects objects;
+  RegisterArt(scene.Resources());
   objects.config = scene.CreateNode("GameConfig")->AddComponent<GameConfig>();
   objects.map = scene.CreateNode("MapMgr")->AddComponent<MapMgr>();
   scene.CreateNode("Main Camera");

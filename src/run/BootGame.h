@@ -1,5 +1,5 @@
 #pragma once
-// Assembles the game's one scene: the player record, the boot component, the level run, the main
+// Assembles the game's one scene: the art templates, the player record, the boot component, the level run, the main
 // camera and the error box. The player record starts up as it is added, before anything else;
 // the boot runs at the first frame.
 

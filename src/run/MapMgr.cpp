@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "board/LevelsEntity.h"
 #include "data/LevelConfigReader.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "progress/GameConfig.h"
-#include "run/LevelBoard.h"
 
 namespace sg {
 
@@ -50,9 +50,10 @@ void MapMgr::InitMap() {
   if (!level) return;
   Node* levelNode = GetNode()->CreateChild("level" + std::to_string(stored));
   LevObj = levelNode;
-  gameTime = level->RunTime;
-  GameRunTime = level->RunTime;
-  BuildLevelBoard(*levelNode, std::move(*level));
+  const int runTime = level->RunTime;
+  levelNode->AddComponent<LevelsEntity>()->InitLevel(std::move(level));
+  gameTime = runTime;
+  GameRunTime = runTime;
   // The level screen lays out its initial state here (GameLevelSystem::SetInitUI) once it exists.
   bStart = true;
   bPlay = false;
@@ -138,14 +139,19 @@ Routine MapMgr::Shake() {
   shakeAmount = kShakeStartAmount;
 }
 
-LevelsEntity* MapMgr::Board() const { return LevObj ? LevelBoardOf(*LevObj) : nullptr; }
+LevelsEntity* MapMgr::Board() const {
+  Node* level = LevObj.get();
+  return level ? level->GetComponent<LevelsEntity>() : nullptr;
+}
 
+// The board places the pointing hand over a random shape; that operation arrives with the
+// board's input loop, and these forward to it once it exists.
 void MapMgr::GudieCreateHairdryer() {
-  if (LevelsEntity* board = Board()) BoardGudieCreateHairdryer(*board);
+  if (Board() == nullptr) return;
 }
 
 void MapMgr::GudieCreateHammer() {
-  if (LevelsEntity* board = Board()) BoardGudieCreateHammer(*board);
+  if (Board() == nullptr) return;
 }
 
 void MapMgr::AddClockPausingScreen(std::function<bool()> isShown) {
