@@ -1,0 +1,146 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace sg {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc{} && end == text.data() + text.size();
+}
+
+bool EndsWithPng(std::string_view path) {
+  if (path.size() < 5) return false;
+  std::string tail(path.substr(path.size() - 4));
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
+using Setter = std::function<std::string(std::string_view value, AppOptions& o)>;  // answers an error or ""
+
+const std::map<std::string, Setter, std::less<>>& ValueOptions() {
+  static const std::map<std::string, Setter, std::less<>> options{
+      {"--level", [](std::string_view v, AppOptions& o) -> std::string {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > AppOptions::kMaxLevel)
+           return fmt::format("--level wants a level number from 1 to {}, not '{}'", AppOptions::kMaxLevel, v);
+         o.level = n;
+         return "";
+       }},
+      {"--lang", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v != "en" && v != "zh") return fmt::format("--lang wants en or zh, not '{}'", v);
+         o.lang = v;
+         return "";
+       }},
+      {"--data-dir", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v.empty()) return "--data-dir wants a folder";
+         o.dataDir = std::filesystem::path(v);
+         return "";
+       }},
+      {"--resources", [](std::string_view v, AppOptions& o) -> std::string {
+         std::error_code ec;
+         if (v.empty() || !std::filesystem::is_directory(std::filesystem::path(v), ec))
+           return fmt::format("--resources wants an existing folder, not '{}'", v);
+         o.resources = std::filesystem::path(v);
+         return "";
+       }},
+      {"--ads", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v != "test" && v != "sim") return fmt::format("--ads wants test or sim, not '{}'", v);
+         o.ads = v;
+         return "";
+       }},
+      {"--seed", [](std::string_view v, AppOptions& o) -> std::string {
+         std::uint64_t n = 0;
+         if (!ParseNumber(v, n)) return fmt::format("--seed wants a whole number from 0 to {}, not '{}'", UINT64_MAX, v);
+         o.seed = n;
+         return "";
+       }},
+      {"--scenario", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v.empty()) return "--scenario wants a file";
+         o.scenario = std::filesystem::path(v);
+         return "";
+       }},
+      {"--screenshot", [](std::string_view v, AppOptions& o) -> std::string {
+         if (!EndsWithPng(v)) return fmt::format("--screenshot wants a file name ending in .png, not '{}'", v);
+         o.screenshot = std::filesystem::path(v);
+         return "";
+       }},
+      {"--frames", [](std::string_view v, AppOptions& o) -> std::string {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 0 || n > AppOptions::kMaxFrames)
+           return fmt::format("--frames wants a number of frames from 0 to {}, not '{}'", AppOptions::kMaxFrames, v);
+         o.frames = n;
+         return "";
+       }},
+  };
+  return options;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return Result::Help;
+    if (arg == "--headless") {
+      out.headless = true;
+      continue;
+    }
+    std::string_view name = arg, value;
+    bool inlineValue = false;
+    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      inlineValue = true;
+    }
+    const auto& options = ValueOptions();
+    const auto it = options.find(name);
+    if (it == options.end()) {
+      error = arg.starts_with("-") ? fmt::format("unknown option '{}'", arg) : fmt::format("unexpected argument '{}'", arg);
+      return Result::Error;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= argc) {
+        error = fmt::format("{} needs a value", name);
+        return Result::Error;
+      }
+      value = argv[++i];
+    }
+    if (std::string problem = it->second(value, out); !problem.empty()) {
+      error = std::move(problem);
+      return Result::Error;
+    }
+  }
+  return Result::Run;
+}
+
+std::string CommandLine::HelpText() {
+  return fmt::format(
+      "Usage: slidegate [options]\n"
+      "Opens the game window. Options:\n"
+      "  --level N            store N (1..{}) as the current level before boot\n"
+      "  --lang en|zh         language of the game's texts (not yet used)\n"
+      "  --data-dir DIR       folder of the preferences store (default: the user's data folder)\n"
+      "  --resources DIR      folder of the text resources (default: the build's resources/)\n"
+      "  --ads test|sim       advertising provider (not yet used)\n"
+      "  --seed N             seed of the random source\n"
+      "  --headless           run without a window for --frames frames (default 60), then exit\n"
+      "  --scenario FILE      play a scripted scenario headless (not yet used: runs headless)\n"
+      "  --screenshot FILE.png  draw one frame offscreen after --frames frames (default 1) and save it\n"
+      "  --frames K           frames to run in --headless or before --screenshot\n"
+      "  --help               this list\n"
+      "Exit status: 0 done, 1 failure while running, 2 bad command line.\n",
+      AppOptions::kMaxLevel);
+}
+
+}  // namespace sg

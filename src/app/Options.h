@@ -1,0 +1,35 @@
+#pragma once
+// The command line of the slidegate program.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sg {
+
+struct AppOptions {
+  static constexpr int kMaxLevel = 300;
+  static constexpr int kMaxFrames = 1'000'000;
+
+  std::optional<int> level;               // --level N: stored as the current level before boot
+  std::string lang;                       // --lang en|zh
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> resources;
+  std::string ads;                        // --ads test|sim
+  std::optional<std::uint64_t> seed;
+  bool headless = false;
+  std::optional<std::filesystem::path> scenario;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<int> frames;
+};
+
+class CommandLine final {
+ public:
+  enum class Result { Run, Help, Error };
+  /// Reads argv into `out`. On Error, `error` holds one line naming the option and the problem.
+  static Result Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+  static std::string HelpText();
+};
+
+}  // namespace sg

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the built program with `args` (shell words) and collects its exit status and output.
+Outcome RunApp(const std::string& args) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string tag = std::to_string(::getpid());
+  const auto out = dir / ("slidegate_cli_" + tag + ".out");
+  const auto err = dir / ("slidegate_cli_" + tag + ".err");
+  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen '") + SLIDEGATE_BINARY + "' " + args + " >'" +
+                          out.string() + "' 2>'" + err.string() + "'";
+  const int raw = std::system(cmd.c_str());
+  Outcome o;
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  o.out = Slurp(out);
+  o.err = Slurp(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return o;
+}
+
+int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+TEST(CommandLine, BadArgumentsExitTwoWithOneLine) {
+  const char* cases[] = {
+      "--bogus",          "extra",           "--level",          "--level abc",       "--level 0",
+      "--level 301",      "--level 5x",      "--level=-3",       "--lang fr",         "--lang",
+      "--ads real",       "--seed -1",       "--seed 99999999999999999999999",        "--frames -3",
+      "--frames 1.5",     "--screenshot out.jpg", "--screenshot", "--resources /nonexistent/dir",
+      "--headless=yes",   "--level 3 --bogus",
+  };
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    const Outcome o = RunApp(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(Lines(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find("slidegate: "), std::string::npos) << o.err;
+    EXPECT_TRUE(o.out.empty()) << o.out;
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  const Outcome o = RunApp("--help");
+  EXPECT_EQ(o.status, 0);
+  for (const char* option : {"--level N", "--lang en|zh", "--data-dir DIR", "--resources DIR", "--ads test|sim",
+                             "--seed N", "--headless", "--scenario FILE", "--screenshot FILE.png", "--frames K",
+                             "--help"})
+    EXPECT_NE(o.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, GoodOptionsRunHeadlessAndQuietOnStdout) {
+  const auto data = std::filesystem::temp_directory_path() / ("slidegate_cli_data_" + std::to_string(::getpid()));
+  const Outcome o = RunApp("--headless --frames 3 --level 12 --lang zh --ads sim --seed 7 --data-dir '" +
+                           data.string() + "' --resources '" + SLIDEGATE_RESOURCES + "'");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(o.out.empty()) << o.out;
+  // --data-dir puts the store there, and --level wrote into it.
+  EXPECT_TRUE(std::filesystem::exists(data / "prefs.db"));
+  std::filesystem::remove_all(data);
+}
+
+TEST(CommandLine, ScreenshotWritesThePortraitFrame) {
+  const auto png = std::filesystem::temp_directory_path() / ("slidegate_cli_" + std::to_string(::getpid()) + ".png");
+  const Outcome o = RunApp("--screenshot '" + png.string() + "' --frames 2");
+  ASSERT_EQ(o.status, 0) << o.err;
+  SDL_Surface* image = IMG_Load(png.string().c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  EXPECT_EQ(image->w, 540);
+  EXPECT_EQ(image->h, 960);
+  SDL_FreeSurface(image);
+  std::filesystem::remove(png);
+
+  const Outcome bad = RunApp("--screenshot /nonexistent-dir/x.png");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(Lines(bad.err), 1) << bad.err;
+}
+
+}  // namespace
