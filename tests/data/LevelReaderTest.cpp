@@ -263,6 +263,13 @@ TEST(LevelReader, HostileNestingIsRefusedWithoutCrashing) {
 
   const std::string deepArrays(100000, '[');
   EXPECT_FALSE(ParseLevelConfig(deepArrays, error).has_value());
+  EXPECT_EQ(error, "expected a JSON object, got array");
+
+  // Deep unknown values are skipped as data, and an unclosed one is simply not JSON.
+  const std::string deepUnknown = R"({"Notes": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_FALSE(ParseLevelConfig(deepUnknown, error).has_value());
+  EXPECT_EQ(error, "MapData: is absent");
+  EXPECT_FALSE(ParseLevelConfig(R"({"Notes": )" + std::string(100000, '{'), error).has_value());
   EXPECT_EQ(error.rfind("not JSON", 0), 0u) << error;
 }
 
