@@ -7,6 +7,7 @@
 // seams between neighbouring boxes instead of catching on them.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -16,6 +17,7 @@ class b2Fixture;
 
 namespace sg {
 
+class Node;
 class Physics2D;
 class Rigidbody2D;
 
@@ -69,6 +71,14 @@ class BoxCollider2D final : public Component {
   bool builtForDynamic_ = false;
   Vec2 staticPosition_{};
   float staticRotation_ = 0;
+  // The node and its ancestors as of the last sync: while none of them moved, rescaled or was
+  // re-parented, the collider needs no work.
+  struct ChainLink {
+    const Node* node;
+    Vec3 position, scale;
+    float rotation;
+  };
+  std::vector<ChainLink> chain_;
 };
 
 }  // namespace sg

@@ -47,6 +47,32 @@ Vec2 RotateDeg(Vec2 p, float degrees) {
   return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+}  // namespace
+
+bool Physics2D::ChainUnchanged(const BoxCollider2D& c) {
+  // The links run from the collider's node up to its body's node (or to the root for a static
+  // collider); above a body only its scale matters, which SyncBody watches.
+  const Node* node = c.GetNode();
+  for (const auto& link : c.chain_) {
+    if (link.node != node || link.position != node->LocalPosition() || link.scale != node->LocalScale() ||
+        link.rotation != node->LocalRotation())
+      return false;
+    node = node->Parent();
+  }
+  if (!c.owner_) return node == nullptr;
+  return node == c.owner_->GetNode() && !c.owner_->scaleChanged_;
+}
+
+void Physics2D::RecordChain(BoxCollider2D& c) {
+  auto& chain = c.chain_;
+  chain.clear();
+  const Node* stop = c.owner_ ? c.owner_->GetNode() : nullptr;
+  for (const Node* node = c.GetNode(); node != stop && node; node = node->Parent())
+    chain.push_back({node, node->LocalPosition(), node->LocalScale(), node->LocalRotation()});
+}
+
+namespace {
+
 bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kPoseEpsilon && std::abs(a.y - b.y) <= kPoseEpsilon; }
 
 struct BoxPose {
@@ -115,6 +141,7 @@ void Physics2D::Step(float) {
 void Physics2D::SyncTransforms() {
   for (Rigidbody2D* b : bodies_) SyncBody(*b);
   for (BoxCollider2D* c : colliders_) SyncCollider(*c);
+  for (Rigidbody2D* b : bodies_) b->scaleChanged_ = false;
 }
 
 // --- queries ---
@@ -168,6 +195,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
   rb.physics_ = this;
   rb.syncedPosition_ = p.xy();
   rb.syncedRotation_ = rotation;
+  rb.syncedScale_ = node.LossyScale();
   bodies_.push_back(&rb);
   // Colliders already in play below this node now belong to it (unless a nearer body holds them).
   for (BoxCollider2D* c : node.GetComponentsInChildren<BoxCollider2D>()) {
@@ -202,6 +230,11 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
 
 void Physics2D::SyncBody(Rigidbody2D& rb) {
   const Node& node = *rb.GetNode();
+  const Vec3 scale = node.LossyScale();
+  if (scale != rb.syncedScale_) {
+    rb.syncedScale_ = scale;
+    rb.scaleChanged_ = true;  // its colliders rebuild in this sync
+  }
   const Vec3 p = node.Position();
   const float rotation = node.Rotation();
   if (p.x == rb.syncedPosition_.x && p.y == rb.syncedPosition_.y && rotation == rb.syncedRotation_) return;
@@ -341,6 +374,7 @@ void Physics2D::Attach(BoxCollider2D& c, Rigidbody2D* owner) {
   c.builtHalf_ = pose.half;
   c.builtAngle_ = pose.angle;
   c.builtForDynamic_ = forDynamic;
+  RecordChain(c);
 }
 
 void Physics2D::Detach(BoxCollider2D& c) {
@@ -355,12 +389,16 @@ void Physics2D::Detach(BoxCollider2D& c) {
 }
 
 void Physics2D::SyncCollider(BoxCollider2D& c) {
+  // Bodies come and go through AddBody and RemoveBody; only a move, rescale or re-parenting on
+  // the way up can change what this collider needs.
+  if (c.fixture_ && ChainUnchanged(c)) return;
   Rigidbody2D* owner = FindOwner(c);
   if (owner != c.owner_ || !c.fixture_) {  // re-parented under another body, or out from one
     Detach(c);
     Attach(c, owner);
     return;
   }
+  RecordChain(c);
   const Node& node = *c.GetNode();
   if (!owner) {
     const Vec3 p = node.Position();

@@ -73,6 +73,8 @@ class Physics2D {
   void Attach(BoxCollider2D& collider, Rigidbody2D* owner);
   void Detach(BoxCollider2D& collider);
   void SyncCollider(BoxCollider2D& collider);
+  static bool ChainUnchanged(const BoxCollider2D& collider);
+  static void RecordChain(BoxCollider2D& collider);
   void SyncBody(Rigidbody2D& body);
   void PrepareMoves();
   void FinishMoves();

@@ -61,6 +61,8 @@ class Rigidbody2D final : public Component {
   Vec2 velocityBeforeMove_{};
   Vec2 syncedPosition_{};    // node world position as of the last sync, to spot moved nodes
   float syncedRotation_ = 0;
+  Vec3 syncedScale_{1, 1, 1};
+  bool scaleChanged_ = false;  // during a sync: its colliders must rebuild
   Vec2 frozenPosition_{};    // where a frozen axis holds the body during a step
 };
 
