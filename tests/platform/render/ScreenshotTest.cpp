@@ -11,6 +11,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Ui.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/Screenshot.h"
 
@@ -116,29 +117,36 @@ TEST_F(Screenshot, HiddenAndTransparentSpritesAreNotDrawn) {
   for (Vec2 w : {Vec2{0, 0}, Vec2{2, 0}, Vec2{-2, 0}}) EXPECT_TRUE(Near(PixelAtWorld(w), Background()));
 }
 
-TEST_F(Screenshot, DisappearOffsetVanishesFromTheNamedSide) {
+TEST_F(Screenshot, DisappearOffsetVanishesFromTheNamedSideOfTheSprite) {
   struct Case {
-    int direction;
-    Vec2 gone, kept;  // offsets from the sprite centre
+    int direction;   // 1 -x, 2 +x, 3 -y, 4 +y of the sprite's own frame
+    float rotation;  // degrees
+    Vec2 gone, kept; // world offsets from the sprite centre
   };
-  const Case cases[] = {{1, {0, 0.35f}, {0, -0.35f}}, {2, {0, -0.35f}, {0, 0.35f}},
-                        {3, {-0.35f, 0}, {0.35f, 0}}, {4, {0.35f, 0}, {-0.35f, 0}}};
-  const Vec2 centres[] = {{-1.5f, 3}, {1.5f, 3}, {-1.5f, -3}, {1.5f, -3}};
-  for (int i = 0; i < 4; ++i) {
+  const Case cases[] = {{1, 0, {-0.35f, 0}, {0.35f, 0}}, {2, 0, {0.35f, 0}, {-0.35f, 0}},
+                        {3, 0, {0, -0.35f}, {0, 0.35f}}, {4, 0, {0, 0.35f}, {0, -0.35f}},
+                        {4, 90, {-0.35f, 0}, {0.35f, 0}}, {1, 180, {0.35f, 0}, {-0.35f, 0}}};
+  const Vec2 centres[] = {{-1.5f, 3}, {1.5f, 3}, {-1.5f, 0}, {1.5f, 0}, {-1.5f, -3}, {1.5f, -3}};
+  for (int i = 0; i < 6; ++i) {
     SpriteRenderer* r = AddSprite("rect", centres[i], {1, 1}, kRedColor);
+    r->GetNode()->SetLocalRotation(cases[i].rotation);
     r->GetMaterial().SetInt("_Direction", cases[i].direction);
     r->GetMaterial().SetFloat("_DisappearOffset", 0.5f);
   }
-  SpriteRenderer* gone = AddSprite("rect", {0, 0}, {1, 1}, kRedColor);
-  gone->GetMaterial().SetInt("_Direction", 1);
+  SpriteRenderer* gone = AddSprite("rect", {0, 1.5f}, {1, 1}, kRedColor);
+  gone->GetMaterial().SetInt("_Direction", 4);
   gone->GetMaterial().SetFloat("_DisappearOffset", 1.1f);
+  SpriteRenderer* whole = AddSprite("rect", {0, -1.5f}, {1, 1}, kRedColor);
+  whole->GetMaterial().SetInt("_Direction", 4);
+  whole->GetMaterial().SetFloat("_DisappearOffset", 0);
   Shoot();
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(cases[i].direction);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
     EXPECT_TRUE(Near(PixelAtWorld(centres[i] + cases[i].gone), Background()));
     EXPECT_TRUE(Near(PixelAtWorld(centres[i] + cases[i].kept), kRed));
   }
-  EXPECT_TRUE(Near(PixelAtWorld({0, 0}), Background()));
+  EXPECT_TRUE(Near(PixelAtWorld({0, 1.5f}), Background()));
+  EXPECT_TRUE(Near(PixelAtWorld({0, -1.5f + 0.45f}), kRed));
 }
 
 TEST_F(Screenshot, UiIsDrawnOverTheWorldWithText) {
@@ -174,6 +182,36 @@ TEST_F(Screenshot, UnwritableFileIsAnErrorNotACrash) {
   std::string error;
   EXPECT_FALSE(SaveScreenshot(host.GetScene(), "/nonexistent-dir/x.png", error));
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+TEST_F(Screenshot, UnknownPictureIsATintedRoundedBoxOfItsSize) {
+  AddSprite("no/such/picture", {0, 0}, {2, 1}, {0, 1, 0, 1});
+  Shoot();
+  EXPECT_TRUE(Near(PixelAtWorld({0.9f, 0}), {0, 255, 0}));
+  EXPECT_TRUE(Near(PixelAtWorld({1.1f, 0}), Background()));
+  EXPECT_TRUE(Near(PixelAtWorld({0, 0.6f}), Background()));
+  EXPECT_TRUE(Near(PixelAtWorld({0.99f, 0.49f}), Background()));  // the corner is rounded off
+}
+
+TEST(Letterbox, KeepsNineBySixteenCentred) {
+  struct Case {
+    int w, h;
+    Viewport expected;
+  };
+  const Case cases[] = {
+      {540, 960, {0, 0, 540, 960}},   {1080, 1920, {0, 0, 1080, 1920}}, {1000, 960, {230, 0, 540, 960}},
+      {540, 1200, {0, 120, 540, 960}}, {1, 1, {0, 0, 1, 1}},            {0, 100, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+    EXPECT_EQ(LetterboxViewport(c.w, c.h), c.expected);
+  }
 }
 
 }  // namespace
