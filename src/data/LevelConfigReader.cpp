@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "data/LevelConfigCheck.h"
@@ -88,7 +89,7 @@ class Mapper final : public json::json_sax_t {
   bool Scalar(const char* typeName);
   bool PushListItem(Frame& list);
   bool Push(Frame frame) {
-    stack_.push_back(frame);
+    stack_.push_back(std::move(frame));
     return true;
   }
 
@@ -221,10 +222,7 @@ bool Mapper::Scalar(const char* typeName) {
   if (stack_.empty()) return TypeError(typeName ? typeName : "null");
   Frame& f = stack_.back();
   if (f.kind == Kind::Skip) return true;
-  if (f.kind == Kind::List || f.kind == Kind::IntList) {
-    if (!typeName && f.kind == Kind::List) return TypeError("null");
-    return TypeError(typeName ? typeName : "null");
-  }
+  if (f.kind == Kind::List || f.kind == Kind::IntList) return TypeError(typeName ? typeName : "null");
   if (!typeName || f.pending.slot == Slot::None) {
     f.pending = {};
     return true;
