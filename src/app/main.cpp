@@ -8,6 +8,7 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/ScenarioRunner.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     case sg::CommandLine::Result::Run: break;
   }
   try {
+    if (options.scenario && !options.screenshot) return sg::RunScenario(*options.scenario, {options.resources.value_or(SLIDEGATE_RESOURCES)});
     if (options.headless || options.scenario || options.screenshot) return RunHeadless(options);
     return RunWindow(options);
   } catch (const std::exception& e) {

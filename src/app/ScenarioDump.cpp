@@ -1,0 +1,219 @@
+#include "app/ScenarioDump.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <variant>
+
+#include "board/LevelsEntity.h"
+#include "board/ObsEntity.h"
+#include "board/WalkEntity.h"
+#include "board/WallEntity.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/Ui.h"
+#include "run/GameMgr.h"
+#include "run/MapMgr.h"
+#include "shapes/ShapeEntity.h"
+
+namespace sg {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Positions to four decimals, whole ones as integers, so a piece at rest reads "x": 2.
+Json Num(float v) {
+  constexpr double kScale = 10000.0;
+  const double r = std::round(static_cast<double>(v) * kScale) / kScale;
+  if (r == std::floor(r) && std::fabs(r) < 1e15) return static_cast<std::int64_t>(r);
+  return r;
+}
+
+Json Cells(const std::vector<Vec2i>& cells) {
+  Json out = Json::array();
+  for (const Vec2i& c : cells) out.push_back(Json::array({c.x, c.y}));
+  return out;
+}
+
+/// Cells of a shape from its place on the board's shape layer, rounded up as the board counts
+/// them; glued members sit under their main, so their own local position would not do.
+std::vector<Vec2i> ShapeCells(const ShapeEntity& shape, Vec3 onBoard) {
+  const int ax = static_cast<int>(std::ceil(onBoard.x));
+  const int ay = static_cast<int>(std::ceil(onBoard.y));
+  std::vector<Vec2i> cells;
+  for (const Vec2i& d : shape.vector2s) cells.push_back({ax + d.x, ay + d.y});
+  return cells;
+}
+
+bool IsCovered(const ShapeEntity& shape) {
+  for (const Ref<Node>& cover : shape.mCoverParent)
+    if (cover) return true;
+  return false;
+}
+
+Json ShapeJson(const ShapeEntity& shape, const Node* layer);
+
+Json Members(const ShapeEntity& shape, const Node* layer) {
+  Json out = Json::array();
+  if (shape.bMainAdhesion != 1) return out;  // a carrier's embedded child is not a glued member
+  for (const Ref<Node>& member : shape.bChildEmbedded) {
+    const Node* node = member.get();
+    const ShapeEntity* child = node ? node->GetComponent<ShapeEntity>() : nullptr;
+    if (child) out.push_back(ShapeJson(*child, layer));
+  }
+  return out;
+}
+
+Json ShapeJson(const ShapeEntity& shape, const Node* layer) {
+  const Node* node = shape.GetNode();
+  const Vec3 p = layer ? layer->InverseTransformPoint(node->Position()) : node->Position();
+  Json j;
+  j["name"] = node->name;
+  j["ShapeID"] = shape.cTree ? shape.cTree->ShapeID : 0;
+  j["ColorID"] = shape.cTree ? shape.cTree->ColorID : 0;
+  j["x"] = Num(p.x);
+  j["y"] = Num(p.y);
+  j["cells"] = Cells(ShapeCells(shape, p));
+  j["bFreeze"] = shape.bFreeze;
+  j["bLock"] = shape.bLock;
+  j["bRope"] = shape.bRope;
+  j["bBoom"] = shape.bBoom;
+  j["mCoverCount"] = shape.mCoverCount;
+  j["bMoveShape"] = shape.bMoveShape;
+  j["bOverTouch"] = shape.bOverTouch;
+  j["covered"] = IsCovered(shape);
+  j["bEmbedded"] = shape.bEmbedded;
+  j["bMainAdhesion"] = shape.bMainAdhesion;
+  j["members"] = Members(shape, layer);
+  return j;
+}
+
+Json DoorJson(int side, const WallEntity& door) {
+  Json j;
+  j["side"] = side;
+  j["WallType"] = door.cWall ? door.cWall->WallType : 0;
+  j["ColorID"] = door.cWall ? door.cWall->ColorID : 0;
+  j["cells"] = Cells(door.pointVer3s);
+  j["bLock"] = door.bLock;
+  j["bLockState"] = door.bLockState;
+  j["bLockRight"] = door.bLockRight;
+  j["bOpenDoor"] = door.bOpenDoor;
+  j["bOpenState"] = door.bOpenState;
+  j["bFreeze"] = door.bFreeze;
+  return j;
+}
+
+template <class T>
+std::vector<const T*> Live(const std::vector<Ref<Node>>& nodes) {
+  std::vector<const T*> out;
+  for (const Ref<Node>& ref : nodes)
+    if (const Node* node = ref.get())
+      if (const T* t = node->GetComponent<T>()) out.push_back(t);
+  return out;
+}
+
+Json BoardJson(const LevelsEntity& board) {
+  const Node* layer = board.GetNode()->Find("Shape");
+  Json j;
+  j["level"] = board.levelCfg ? Json(board.levelCfg->ID) : Json(nullptr);
+  j["width"] = board.MapWidth;
+  j["height"] = board.MapHeight;
+  j["chackWin"] = board.chackWin;
+  Json shapes = Json::array();
+  for (const ShapeEntity* shape : Live<ShapeEntity>(board.cShapeObject)) shapes.push_back(ShapeJson(*shape, layer));
+  j["shapes"] = std::move(shapes);
+  Json doors = Json::array();
+  for (int side = LevelsEntity::kSideUp; side <= LevelsEntity::kSideRight; ++side) {
+    const auto it = board.cDoorObject.find(side);
+    if (it == board.cDoorObject.end()) continue;
+    for (const WallEntity* door : Live<WallEntity>(it->second)) doors.push_back(DoorJson(side, *door));
+  }
+  j["doors"] = std::move(doors);
+  Json obstacles = Json::array();
+  for (const ObsEntity* obs : Live<ObsEntity>(board.cObstaclesObject))
+    obstacles.push_back({{"ObstacleID", obs->cObsta ? obs->cObsta->ObstacleID : 0}, {"cells", Cells(obs->GetOtherVector())}});
+  j["obstacles"] = std::move(obstacles);
+  Json walks = Json::array();
+  for (const WalkEntity* walk : Live<WalkEntity>(board.cWalkObject)) {
+    const Vec3 p = walk->GetNode()->Position();
+    const BoxCollider2D* collider = walk->collider2D.get();
+    walks.push_back({{"colorID", walk->colorID}, {"x", Num(p.x)}, {"y", Num(p.y)},
+                     {"trigger", collider != nullptr && collider->IsTrigger()}});
+  }
+  j["walks"] = std::move(walks);
+  return j;
+}
+
+Json RunJson(const MapMgr* map) {
+  if (!map) return nullptr;
+  return {{"bStart", map->bStart},
+          {"bPlay", map->bPlay},
+          {"gameRunState", static_cast<int>(map->gameRunState)},
+          {"GameRunTime", map->GameRunTime},
+          {"gameTime", map->gameTime}};
+}
+
+/// The screen roots the boot binds, in its order, with their controllers' names.
+Json Screens(const GameMgr* mgr) {
+  Json out = Json::array();
+  if (!mgr) return out;
+  const std::pair<const char*, Ref<Node> GameMgr::*> roots[] = {
+      {"GameInitSystem", &GameMgr::uiInitPanel},   {"GameLevelSystem", &GameMgr::uiLevelPanel},
+      {"GameBuySystem", &GameMgr::uiBuyPanel},     {"GameOverSystem", &GameMgr::uiOverPanel},
+      {"GameCostSystem", &GameMgr::uiCostPanel},   {"GamePauseSystem", &GameMgr::uiPause},
+      {"GameGuideSystem", &GameMgr::uiGuidePanel}, {"GameRankVornSystem", &GameMgr::uiRankVornPanel},
+      {"GameReviveSystem", &GameMgr::uiRevivePanel}, {"GameUseItemSystem", &GameMgr::uiUseItemPanel},
+      {"GameYinSiSystem", &GameMgr::uiYingSi},     {"gameLoginSystem", &GameMgr::uiLogin},
+  };
+  for (const auto& [name, field] : roots)
+    if (const Node* view = (mgr->*field).get(); view && view->ActiveSelf()) out.push_back(name);
+  return out;
+}
+
+Json ErrorBox(const GameMgr* mgr) {
+  if (!mgr || !mgr->IsErrorShowing()) return nullptr;
+  const Text* text = mgr->txtErrorlog.get();
+  return text ? Json(text->text) : Json("");
+}
+
+Json PrefsJson(const Prefs& prefs) {
+  Json out = Json::object();
+  for (const auto& [key, value] : prefs.All())
+    std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+  return out;
+}
+
+Json Logs() {
+  Json out = Json::array();
+  for (const LogLine& line : Log::TakeLines())
+    out.push_back({{"level", line.level == LogLine::Level::Error ? "error" : "info"}, {"text", line.text}});
+  return out;
+}
+
+}  // namespace
+
+std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
+  const MapMgr* map = MapMgr::Instance();
+  const GameMgr* mgr = GameMgr::Instance();
+  const LevelsEntity* board = map ? map->Board() : nullptr;
+  const Camera& camera = scene.Camera();
+  Json j;
+  j["label"] = std::string(label);
+  j["frame"] = scene.FrameCount();
+  j["run"] = RunJson(map);
+  j["camera"] = {{"size", Num(camera.size)}, {"x", Num(camera.position.x)}, {"y", Num(camera.position.y)}};
+  j["board"] = board ? BoardJson(*board) : Json(nullptr);
+  // The armed booster lives on the level screen, which does not exist yet.
+  j["hud"] = {{"useItem", 0}};
+  j["screens"] = Screens(mgr);
+  j["error_box"] = ErrorBox(mgr);
+  j["prefs"] = PrefsJson(scene.Services().GetPrefs());
+  j["logs"] = Logs();
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace sg

@@ -1,0 +1,200 @@
+#include "app/ScenarioRunner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/ScenarioDump.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/Ui.h"
+#include "platform/UiSystem.h"
+#include "run/BootGame.h"
+#include "run/MapMgr.h"
+
+namespace sg {
+
+namespace {
+
+using Kind = ScenarioStep::Kind;
+
+void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& out) {
+  for (const auto& child : node.Children()) {
+    if (child->name == name) out.push_back(child.get());
+    CollectNamed(*child, name, out);
+  }
+}
+
+/// Nodes called `name`, or for "VIEW/NAME" those called NAME inside a node called VIEW; active
+/// or not.
+std::vector<Node*> FindButtonNodes(const Scene& scene, std::string_view name) {
+  std::vector<Node*> found;
+  const std::size_t slash = name.find('/');
+  if (slash == std::string_view::npos) {
+    CollectNamed(*scene.Root(), name, found);
+  } else {
+    std::vector<Node*> views;
+    CollectNamed(*scene.Root(), name.substr(0, slash), views);
+    for (Node* view : views) CollectNamed(*view, name.substr(slash + 1), found);
+  }
+  std::erase_if(found, [](const Node* n) { return n->GetComponent<Button>() == nullptr; });
+  return found;
+}
+
+void PrintError(const std::filesystem::path& file, const std::string& error) {
+  std::cout.flush();
+  std::cerr << "slidegate: scenario " << file.string() << ": " << error << std::endl;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(ScenarioFile file, const ScenarioOptions& options)
+    : file_(std::move(file)), options_(options) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+void ScenarioRunner::Boot() {
+  HeadlessHost::Options hostOptions;
+  hostOptions.screenWidth = file_.screenWidth;
+  hostOptions.screenHeight = file_.screenHeight;
+  if (file_.now) hostOptions.nowUtc = *file_.now;
+  if (file_.seed) hostOptions.seed = *file_.seed;
+  host_ = std::make_unique<HeadlessHost>(hostOptions);
+  Scene& scene = host_->GetScene();
+  scene.Resources().SetRoot(options_.resources);
+  for (const auto& [number, text] : file_.levels) scene.Resources().SetTextOverride("Config/level" + std::to_string(number), text);
+  auto prefs = std::make_unique<MemoryPrefs>();
+  for (const auto& [key, value] : file_.prefs) {
+    if (const int* i = std::get_if<int>(&value))
+      prefs->SetInt(key, *i);
+    else
+      prefs->SetString(key, std::get<std::string>(value));
+  }
+  scene.Services().SetPrefs(std::move(prefs));
+  // The advertising provider (ads), the store's login answer (login) and the facade's variant
+  // (bAndroid) are set here once those services exist.
+
+  const GameObjects objects = BootGame(scene);
+  host_->Frame();  // the boot runs at the first frame and opens its screen
+  if (file_.start == ScenarioFile::Start::Level && objects.map) objects.map->InitMap();
+}
+
+int ScenarioRunner::Run(std::string& error) {
+  Log::SetEcho(false);  // every line reaches the dumps instead; stdout carries dumps only
+  Log::TakeLines();
+  Boot();
+  for (const ScenarioStep& step : file_.steps) {
+    if (std::string problem = RunStep(step); !problem.empty()) {
+      error = fmt::format("step {}: {}", step.index, problem);
+      return kExitInvalid;
+    }
+  }
+  std::cout.flush();
+  return kExitOk;
+}
+
+Vec2 ScenarioRunner::Pixels(const ScenarioStep& step) const {
+  switch (step.kind) {
+    case Kind::PressPx:
+    case Kind::MovePx:
+    case Kind::TapPx:
+      return step.point;
+    default:
+      return host_->WorldToPixels(step.point);
+  }
+}
+
+std::string ScenarioRunner::RunStep(const ScenarioStep& step) {
+  HeadlessHost& host = *host_;
+  switch (step.kind) {
+    case Kind::Frames:
+      host.Frames(step.frames);
+      break;
+    case Kind::Seconds:
+      host.RunSeconds(step.seconds);
+      break;
+    case Kind::Press:
+    case Kind::PressPx:
+      host.PressPixels(Pixels(step));
+      break;
+    case Kind::Move:
+    case Kind::MovePx:
+      host.DragPixels(Pixels(step), step.frames);
+      break;
+    case Kind::Release:
+      host.Release();
+      host.Frame();
+      break;
+    case Kind::Tap:
+    case Kind::TapPx:
+      host.TapPixels(Pixels(step));
+      break;
+    case Kind::Button:
+      return ClickButton(step.text);
+    case Kind::Ad:
+      return fmt::format("\"ad\": there is no simulated advertisement yet to end with \"{}\"", step.text);
+    case Kind::Background:
+    case Kind::Foreground:
+      host.GetScene().Services().App().NotifyPause(step.kind == Kind::Background);
+      break;
+    case Kind::Clock:
+      host.WallClock().Advance(step.seconds);
+      break;
+    case Kind::Dump:
+      std::cout << ScenarioDump::Make(step.text, host.GetScene()) << '\n' << std::flush;
+      break;
+  }
+  return "";
+}
+
+std::string ScenarioRunner::ClickButton(const std::string& name) {
+  Scene& scene = host_->GetScene();
+  const std::vector<Node*> nodes = FindButtonNodes(scene, name);
+  if (nodes.empty()) return fmt::format("\"button\": no button named \"{}\"", name);
+  // The top-most visible one is the one drawn last.
+  const std::vector<UiElement*> drawn = scene.Ui().DrawOrder();
+  Button* top = nullptr;
+  std::ptrdiff_t topIndex = -1;
+  for (Node* node : nodes) {
+    Button* button = node->GetComponent<Button>();
+    const UiElement* element = node->GetComponentInChildren<UiElement>();
+    if (!button->IsActiveAndEnabled() || !element) continue;
+    const auto at = std::find(drawn.begin(), drawn.end(), element);
+    if (at == drawn.end()) continue;
+    if (at - drawn.begin() > topIndex) {
+      topIndex = at - drawn.begin();
+      top = button;
+    }
+  }
+  if (!top || !host_->TapButton(*top)) return fmt::format("\"button\": the button \"{}\" is not visible", name);
+  return "";
+}
+
+int RunScenario(const std::filesystem::path& file, const ScenarioOptions& options) {
+  try {
+    std::string error;
+    std::optional<ScenarioFile> scenario = ScenarioFile::Read(file, error);
+    if (!scenario) {
+      PrintError(file, error);
+      return ScenarioRunner::kExitInvalid;
+    }
+    ScenarioRunner runner(std::move(*scenario), options);
+    const int status = runner.Run(error);
+    if (status != ScenarioRunner::kExitOk) PrintError(file, error);
+    return status;
+  } catch (const std::exception& e) {
+    PrintError(file, fmt::format("the game failed while running: {}", e.what()));
+  } catch (...) {
+    PrintError(file, "the game failed while running");
+  }
+  return ScenarioRunner::kExitFailure;
+}
+
+}  // namespace sg

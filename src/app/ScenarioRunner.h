@@ -1,0 +1,55 @@
+#pragma once
+// The headless scenario runner behind `slidegate --scenario FILE`: boots the game on the
+// headless host from the file's settings, plays its steps through the real input path and
+// prints each dump as one JSON line on standard output.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/ScenarioFile.h"
+#include "platform/headless/HeadlessHost.h"
+
+namespace sg {
+
+class Button;
+struct GameObjects;
+
+struct ScenarioOptions {
+  /// Folder of the text resources (level files).
+  std::filesystem::path resources;
+};
+
+/// Exit status: 0 the file was read and every step ran; 2 the file is not a valid scenario
+/// (one line on standard error says why); 1 the game failed while running. Never throws.
+int RunScenario(const std::filesystem::path& file, const ScenarioOptions& options);
+
+class ScenarioRunner final {
+ public:
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitFailure = 1;
+  static constexpr int kExitInvalid = 2;
+
+  ScenarioRunner(ScenarioFile file, const ScenarioOptions& options);
+  ~ScenarioRunner();
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+  /// Boots and plays every step. On a step that cannot run, answers kExitInvalid with
+  /// `error` set to one line.
+  int Run(std::string& error);
+
+ private:
+  void Boot();
+  /// Runs one step; answers "" or why it could not run.
+  std::string RunStep(const ScenarioStep& step);
+  std::string ClickButton(const std::string& name);
+  Vec2 Pixels(const ScenarioStep& step) const;
+
+  ScenarioFile file_;
+  ScenarioOptions options_;
+  std::unique_ptr<HeadlessHost> host_;
+};
+
+}  // namespace sg

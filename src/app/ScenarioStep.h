@@ -1,0 +1,42 @@
+#pragma once
+// One step of a scenario file, already checked: what to do and its value.
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace sg {
+
+struct ScenarioStep {
+  enum class Kind {
+    Frames,
+    Seconds,
+    Press,
+    Move,
+    Release,
+    Tap,
+    PressPx,
+    MovePx,
+    TapPx,
+    Button,
+    Ad,
+    Background,
+    Foreground,
+    Clock,
+    Dump,
+  };
+
+  Kind kind = Kind::Frames;
+  /// 1-based place in the file, for messages.
+  int index = 0;
+  /// Frames, and the frames of a move.
+  int frames = 1;
+  /// Seconds of a seconds or clock step.
+  double seconds = 0;
+  /// World units, or pixels for the _px forms.
+  Vec2 point{};
+  /// Button name, advertisement outcome or dump label.
+  std::string text;
+};
+
+}  // namespace sg
