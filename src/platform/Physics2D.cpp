@@ -113,7 +113,7 @@ void MakeBox(b2PolygonShape& shape, const BoxPose& pose, bool bevel, bool forDyn
 
 }  // namespace
 
-Physics2D::Physics2D(Scene& scene) : scene_(scene), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {}
+Physics2D::Physics2D(Scene&) : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {}
 
 Physics2D::~Physics2D() {
   // The scene tears its nodes down first, so nothing should be left; if something is, it must

@@ -80,7 +80,6 @@ class Physics2D {
   void FinishMoves();
   void WriteBack(Rigidbody2D& body);
 
-  Scene& scene_;
   std::unique_ptr<b2World> world_;
   std::vector<Rigidbody2D*> bodies_;       // in play; each unregisters before it goes
   std::vector<BoxCollider2D*> colliders_;  // in play; each unregisters before it goes

@@ -142,6 +142,29 @@ TEST_F(Bodies, ScaledNodeScalesItsColliderAndARescaleRebuildsIt) {
   EXPECT_NEAR(mover->GetNode()->Position().x, 0.25f - 0.5f * kPieceSize - kRestGap, 0.01f);
 }
 
+TEST_F(Bodies, ChangesBetweenAColliderAndItsBodyOrAboveTheBodyReshapeTheFixture) {
+  Node* layer = scene.CreateNode("layer");
+  Node* shape = scene.CreateNode("shape", layer);
+  auto* rb = shape->AddComponent<Rigidbody2D>();
+  rb->SetBodyType(BodyType::Kinematic);
+  Node* sprite = shape->CreateChild("sprite");
+  Node* cell = sprite->CreateChild("cell");
+  auto* c = cell->AddComponent<BoxCollider2D>();
+  Frames(60);  // long enough for the still body to fall asleep
+
+  cell->SetLocalPosition({2, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(FixtureContains(c, {2, 0}));
+  sprite->SetLocalRotation(90);  // the cell swings to (0, 2)
+  Frames(1);
+  EXPECT_TRUE(FixtureContains(c, {0, 2}));
+  EXPECT_FALSE(FixtureContains(c, {2, 0}));
+  layer->SetLocalScale({0.5f, 0.5f, 1});  // scales the whole piece about the origin
+  Frames(1);
+  EXPECT_NEAR(c->Fixture()->GetAABB(0).upperBound.y, 1 + 0.25f, 0.02f);
+  EXPECT_FALSE(FixtureContains(c, {0, 1.4f}));
+}
+
 TEST_F(Bodies, DeactivatedNodeIsOutOfPlayUntilReactivated) {
   BoxCollider2D* wall = Box({2, 0});
   Rigidbody2D* piece = Piece({2, 3});
