@@ -194,7 +194,9 @@ void LevelsEntity::LinkCovers(const std::vector<Ref<Node>>& covers) {
     auto* shape = s ? s->GetComponent<ShapeEntity>() : nullptr;
     if (!shape || shape->IsCoverShape()) continue;
     const std::vector<Vec2i> cells = shape->GetOtherVector();
-    for (auto& [cover, lidCells] : lids) {
+    for (auto& lid : lids) {
+      ShapeEntity* cover = lid.first;
+      const std::vector<Vec2i>& lidCells = lid.second;
       const bool overlaps = std::any_of(cells.begin(), cells.end(), [&](Vec2i c) {
         return std::find(lidCells.begin(), lidCells.end(), c) != lidCells.end();
       });
