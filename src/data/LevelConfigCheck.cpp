@@ -7,79 +7,110 @@
 namespace sg {
 namespace {
 
+// A field's place in the tree, rendered only when something is wrong: the check of a good
+// level builds no text at all.
+struct Where {
+  const Where* parent = nullptr;
+  const char* key = nullptr;  // null for a list item
+  std::size_t index = 0;
+
+  Where Field(const char* k) const { return {this, k, 0}; }
+  Where Item(std::size_t i) const { return {this, nullptr, i}; }
+
+  std::string Render() const {
+    std::string out = parent ? parent->Render() : std::string();
+    if (!key) {
+      out += '[';
+      out += std::to_string(index);
+      out += ']';
+    } else if (*key) {
+      if (!out.empty()) out += '.';
+      out += key;
+    }
+    return out;
+  }
+};
+
 class Checker {
  public:
   explicit Checker(std::string& error) : error_(error) {}
 
   bool Level(const LevelConfig& level) {
-    if (!Float(level.CreameraPoint.y, "CreameraPoint.y")) return false;
-    if (!Map(level)) return false;
+    const Where root{nullptr, "", 0};
+    if (!Float(level.CreameraPoint.y, root.Field("CreameraPoint").Field("y"))) return false;
+    if (!Map(level, root)) return false;
+    const Where walls = root.Field("wallDatas");
     for (std::size_t i = 0; i < level.wallDatas.size(); ++i) {
-      if (!Wall(level.wallDatas[i], "wallDatas[" + std::to_string(i) + "]")) return false;
+      if (!Wall(level.wallDatas[i], walls.Item(i))) return false;
     }
+    const Where shapes = root.Field("shapeDatas");
     for (std::size_t i = 0; i < level.shapeDatas.size(); ++i) {
-      if (!Shape(level.shapeDatas[i], "shapeDatas[" + std::to_string(i) + "]", true)) return false;
+      if (!Shape(level.shapeDatas[i], shapes.Item(i), true)) return false;
     }
+    const Where obstacles = root.Field("obstacles");
     for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
-      if (!FloatXY(level.obstacles[i].Point, "obstacles[" + std::to_string(i) + "].Point")) return false;
+      if (!FloatXY(level.obstacles[i].Point, obstacles.Item(i).Field("Point"))) return false;
     }
+    const Where walks = root.Field("walkDatas");
     for (std::size_t i = 0; i < level.walkDatas.size(); ++i) {
-      if (!FloatXY(level.walkDatas[i].Point, "walkDatas[" + std::to_string(i) + "].Point")) return false;
+      if (!FloatXY(level.walkDatas[i].Point, walks.Item(i).Field("Point"))) return false;
     }
     if (level.bGuide != 0) {
-      if (!Guide(level.startPoint, "startPoint") || !Guide(level.endPoint, "endPoint")) return false;
+      if (!Guide(level.startPoint, root.Field("startPoint")) || !Guide(level.endPoint, root.Field("endPoint"))) {
+        return false;
+      }
     }
     return true;
   }
 
  private:
-  bool Map(const LevelConfig& level) {
-    if (level.Width < 0) return Fail("Width", "is negative");
-    if (level.Height < 0) return Fail("Height", "is negative");
+  bool Map(const LevelConfig& level, const Where& root) {
+    if (level.Width < 0) return Fail(root.Field("Width"), "is negative");
+    if (level.Height < 0) return Fail(root.Field("Height"), "is negative");
     const auto cells = static_cast<std::int64_t>(level.Width) * level.Height;
     if (static_cast<std::int64_t>(level.MapData.size()) < cells) {
-      return Fail("MapData", "is shorter than Width x Height (" + std::to_string(cells) + ")");
+      return Fail(root.Field("MapData"), "is shorter than Width x Height (" + std::to_string(cells) + ")");
     }
     return true;
   }
 
-  bool Wall(const CWallData& wall, const std::string& at) {
-    if (!FloatXY(wall.point, at + ".point")) return false;
+  bool Wall(const CWallData& wall, const Where& at) {
+    if (!FloatXY(wall.point, at.Field("point"))) return false;
     if (!IsDoor(wall.WallType)) return true;
+    const Where cells = at.Field("DoorPoint");
     for (std::size_t i = 0; i < wall.DoorPoint.size(); ++i) {
-      const std::string cell = at + ".DoorPoint[" + std::to_string(i) + "]";
-      if (!ReadInt(wall.DoorPoint[i].x)) return Fail(cell + ".x", "is absent or not an integer");
-      if (!ReadInt(wall.DoorPoint[i].y)) return Fail(cell + ".y", "is absent or not an integer");
+      if (!ReadInt(wall.DoorPoint[i].x)) return Fail(cells.Item(i).Field("x"), "is absent or not an integer");
+      if (!ReadInt(wall.DoorPoint[i].y)) return Fail(cells.Item(i).Field("y"), "is absent or not an integer");
     }
     return true;
   }
 
   // Children are read when Embedded is non-zero, except below an embedded child.
-  bool Shape(const CTreeData& shape, const std::string& at, bool childrenRead) {
-    if (!FloatXY(shape.point, at + ".point") || !FloatXY(shape.ShapeScale, at + ".ShapeScale")) return false;
+  bool Shape(const CTreeData& shape, const Where& at, bool childrenRead) {
+    if (!FloatXY(shape.point, at.Field("point")) || !FloatXY(shape.ShapeScale, at.Field("ShapeScale"))) {
+      return false;
+    }
     if (!childrenRead || shape.Embedded == 0) return true;
+    const Where children = at.Field("Children");
     for (std::size_t i = 0; i < shape.Children.size(); ++i) {
-      const std::string child = at + ".Children[" + std::to_string(i) + "]";
-      if (!Shape(shape.Children[i], child, shape.Embedded != 1)) return false;
+      if (!Shape(shape.Children[i], children.Item(i), shape.Embedded != 1)) return false;
     }
     return true;
   }
 
-  bool Guide(const std::optional<PointVer3>& point, const std::string& at) {
+  bool Guide(const std::optional<PointVer3>& point, const Where& at) {
     if (!point) return Fail(at, "is absent and bGuide is set");
     return FloatXY(*point, at);
   }
 
-  bool FloatXY(const PointVer3& p, const std::string& at) {
-    return Float(p.x, at + ".x") && Float(p.y, at + ".y");
-  }
+  bool FloatXY(const PointVer3& p, const Where& at) { return Float(p.x, at.Field("x")) && Float(p.y, at.Field("y")); }
 
-  bool Float(const std::string& text, const std::string& at) {
+  bool Float(const std::string& text, const Where& at) {
     return ReadFloat(text).has_value() || Fail(at, "is absent or not a number");
   }
 
-  bool Fail(const std::string& at, const std::string& what) {
-    error_ = at + ": " + what;
+  bool Fail(const Where& at, const std::string& what) {
+    error_ = at.Render() + ": " + what;
     return false;
   }
 

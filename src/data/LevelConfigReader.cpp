@@ -344,6 +344,13 @@ bool Mapper::end_array() {
   return true;
 }
 
+// Appended piecewise: GCC 12 warns falsely (-Wrestrict) about "[" + to_string(i) + "]".
+void AppendIndex(std::string& out, std::size_t index) {
+  out += '[';
+  out += std::to_string(index);
+  out += ']';
+}
+
 // Renders where the parser is: record keys joined by '.', list items as [i].
 std::string Mapper::Path() const {
   std::string out;
@@ -351,7 +358,7 @@ std::string Mapper::Path() const {
     const Frame& f = stack_[i];
     const Frame& child = stack_[i + 1];
     if (f.kind == Kind::List || f.kind == Kind::IntList) {
-      out += "[" + std::to_string(child.index) + "]";
+      AppendIndex(out, static_cast<std::size_t>(child.index));
     } else {
       if (!out.empty()) out += '.';
       out += f.pendingKey;
@@ -366,9 +373,9 @@ bool Mapper::FailHere(std::string_view what) {
   if (!stack_.empty()) {
     const Frame& f = stack_.back();
     if (f.kind == Kind::List) {
-      where += "[" + std::to_string(f.index) + "]";
+      AppendIndex(where, static_cast<std::size_t>(f.index));
     } else if (f.kind == Kind::IntList) {
-      where += "[" + std::to_string(static_cast<std::vector<int>*>(f.target)->size() - 1) + "]";
+      AppendIndex(where, static_cast<std::vector<int>*>(f.target)->size() - 1);
     } else {
       if (!where.empty()) where += '.';
       where += f.pendingKey;
