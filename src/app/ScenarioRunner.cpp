@@ -2,20 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <exception>
 #include <iostream>
-#include <string_view>
-#include <vector>
 
+#include "app/ScenarioButtons.h"
 #include "app/ScenarioDump.h"
 #include "platform/Log.h"
-#include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
-#include "platform/UiSystem.h"
 #include "run/BootGame.h"
 #include "run/MapMgr.h"
 
@@ -24,29 +20,6 @@ namespace sg {
 namespace {
 
 using Kind = ScenarioStep::Kind;
-
-void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& out) {
-  for (const auto& child : node.Children()) {
-    if (child->name == name) out.push_back(child.get());
-    CollectNamed(*child, name, out);
-  }
-}
-
-/// Nodes called `name`, or for "VIEW/NAME" those called NAME inside a node called VIEW; active
-/// or not.
-std::vector<Node*> FindButtonNodes(const Scene& scene, std::string_view name) {
-  std::vector<Node*> found;
-  const std::size_t slash = name.find('/');
-  if (slash == std::string_view::npos) {
-    CollectNamed(*scene.Root(), name, found);
-  } else {
-    std::vector<Node*> views;
-    CollectNamed(*scene.Root(), name.substr(0, slash), views);
-    for (Node* view : views) CollectNamed(*view, name.substr(slash + 1), found);
-  }
-  std::erase_if(found, [](const Node* n) { return n->GetComponent<Button>() == nullptr; });
-  return found;
-}
 
 void PrintError(const std::filesystem::path& file, const std::string& error) {
   std::cout.flush();
@@ -155,25 +128,11 @@ std::string ScenarioRunner::RunStep(const ScenarioStep& step) {
 }
 
 std::string ScenarioRunner::ClickButton(const std::string& name) {
-  Scene& scene = host_->GetScene();
-  const std::vector<Node*> nodes = FindButtonNodes(scene, name);
-  if (nodes.empty()) return fmt::format("\"button\": no button named \"{}\"", name);
-  // The top-most visible one is the one drawn last.
-  const std::vector<UiElement*> drawn = scene.Ui().DrawOrder();
-  Button* top = nullptr;
-  std::ptrdiff_t topIndex = -1;
-  for (Node* node : nodes) {
-    Button* button = node->GetComponent<Button>();
-    const UiElement* element = node->GetComponentInChildren<UiElement>();
-    if (!button->IsActiveAndEnabled() || !element) continue;
-    const auto at = std::find(drawn.begin(), drawn.end(), element);
-    if (at == drawn.end()) continue;
-    if (at - drawn.begin() > topIndex) {
-      topIndex = at - drawn.begin();
-      top = button;
-    }
-  }
-  if (!top || !host_->TapButton(*top)) return fmt::format("\"button\": the button \"{}\" is not visible", name);
+  std::string error;
+  Button* button = scenario::FindVisibleButton(host_->GetScene(), name, error);
+  if (!button) return error;
+  // Press, frame, release, frame at the centre of its rectangle.
+  if (!host_->TapButton(*button)) return "\"button\": the button \"" + name + "\" is not visible";
   return "";
 }
 
