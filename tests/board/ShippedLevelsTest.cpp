@@ -44,10 +44,14 @@ TEST_F(ShippedLevels, EveryLevelBuildsCleanlyInsideAClosedRingOfWallsAndDoors) {
         if (!IsBoardCell(cfg, x, y)) continue;
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
         // Just beyond each open side of a cell there must be a wall or a door.
-        if (!IsBoardCell(cfg, x - 1, y)) EXPECT_TRUE(InsideAWall(board, {fx - 0.7f, fy})) << x << "," << y << " left";
-        if (!IsBoardCell(cfg, x + 1, y)) EXPECT_TRUE(InsideAWall(board, {fx + 0.7f, fy})) << x << "," << y << " right";
-        if (!IsBoardCell(cfg, x, y + 1)) EXPECT_TRUE(InsideAWall(board, {fx, fy + 0.7f})) << x << "," << y << " up";
-        if (!IsBoardCell(cfg, x, y - 1)) EXPECT_TRUE(InsideAWall(board, {fx, fy - 0.7f})) << x << "," << y << " down";
+        const struct {
+          int dx, dy;
+        } sides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+        for (auto [dx, dy] : sides) {
+          if (IsBoardCell(cfg, x + dx, y + dy)) continue;
+          EXPECT_TRUE(InsideAWall(board, {fx + 0.7f * static_cast<float>(dx), fy + 0.7f * static_cast<float>(dy)}))
+              << x << "," << y << " toward " << dx << "," << dy;
+        }
       }
     }
     board.GetNode()->name = "played";
