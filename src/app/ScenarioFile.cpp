@@ -23,11 +23,11 @@ struct StepKey {
 };
 
 constexpr StepKey kStepKeys[] = {
-    {"frames", Kind::Frames},   {"seconds", Kind::Seconds},     {"press", Kind::Press},
-    {"move", Kind::Move},       {"release", Kind::Release},     {"tap", Kind::Tap},
-    {"press_px", Kind::PressPx}, {"move_px", Kind::MovePx},     {"tap_px", Kind::TapPx},
-    {"button", Kind::Button},   {"ad", Kind::Ad},               {"background", Kind::Background},
-    {"foreground", Kind::Foreground}, {"clock", Kind::Clock},   {"dump", Kind::Dump},
+    {"frames", Kind::Frames},         {"seconds", Kind::Seconds},   {"press", Kind::Press},
+    {"move", Kind::Move},             {"release", Kind::Release},   {"tap", Kind::Tap},
+    {"press_px", Kind::PressPx},      {"move_px", Kind::MovePx},    {"tap_px", Kind::TapPx},
+    {"button", Kind::Button},         {"ad", Kind::Ad},             {"background", Kind::Background},
+    {"foreground", Kind::Foreground}, {"clock", Kind::Clock},       {"dump", Kind::Dump},
 };
 
 const StepKey* FindStepKey(std::string_view key) {
