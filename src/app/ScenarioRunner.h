@@ -13,8 +13,6 @@
 
 namespace sg {
 
-class Button;
-struct GameObjects;
 
 struct ScenarioOptions {
   /// Folder of the text resources (level files).
