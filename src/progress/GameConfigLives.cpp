@@ -9,6 +9,9 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "progress/GameConfig.h"
+#include "screens/GameBuySystem.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameRankVornSystem.h"
 
 namespace sg {
 
@@ -112,7 +115,9 @@ void GameConfig::ChackWuXianHPTime() {
   huifuHpTime = ClampToInt(end - now);
   wuxianCoro = StartRoutine(DaoJiShi(huifuHpTime));
   // Home, then rank, then home again: the rank screen's refresh can change what home shows.
-  RefreshVisibleScreens();
+  if (GameInitSystem::IsShowing()) GameInitSystem::Existing()->ReflushHP();
+  if (GameRankVornSystem::IsShowing()) GameRankVornSystem::Existing()->ReflushHP();
+  if (GameInitSystem::IsShowing()) GameInitSystem::Existing()->ReflushHP();
 }
 
 Routine GameConfig::DaoJiShi(int /*tim*/) {
@@ -163,8 +168,10 @@ void GameConfig::GrantUnlimitedLives(std::int64_t endUtc) {
 }
 
 void GameConfig::RefreshVisibleScreens() {
-  // The home (GameInitSystem::ReflushHP), shop and rank screens refresh here once they exist;
-  // until then there is no visible screen to refresh.
+  // Showing the shop or the rank screen again re-runs its set-up, which re-reads the record.
+  if (GameInitSystem::IsShowing()) GameInitSystem::Existing()->ReflushHP();
+  if (GameBuySystem::IsShowing()) GameBuySystem::Existing()->ShowView();
+  if (GameRankVornSystem::IsShowing()) GameRankVornSystem::Existing()->ShowView();
 }
 
 }  // namespace sg

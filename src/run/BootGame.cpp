@@ -1,6 +1,7 @@
 #include "run/BootGame.h"
 
 #include "art/Art.h"
+#include "art/screens/ScreenArt.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "progress/GameConfig.h"
@@ -40,6 +41,7 @@ GameObjects BootGame(Scene& scene) {
   objects.map = scene.CreateNode("MapMgr")->AddComponent<MapMgr>();
   scene.CreateNode("Main Camera");
   objects.mgr = scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
+  BuildScreens(scene, *objects.mgr);
   BuildErrorBox(scene, *objects.mgr);
   return objects;
 }

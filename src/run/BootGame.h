@@ -1,6 +1,6 @@
 #pragma once
 // Assembles the game's one scene: the art templates, the player record, the boot component, the level run, the main
-// camera and the error box. The player record starts up as it is added, before anything else;
+// camera, the screen views and the error box. The player record starts up as it is added, before anything else;
 // the boot runs at the first frame.
 
 namespace sg {

@@ -3,6 +3,19 @@
 #include <string>
 
 #include "data/GameLevelConfigVorn.h"
+#include "data/UITextString.h"
+#include "screens/GameBuySystem.h"
+#include "screens/GameCostSystem.h"
+#include "screens/GameGuideSystem.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GameOverSystem.h"
+#include "screens/GamePauseSystem.h"
+#include "screens/GameRankVornSystem.h"
+#include "screens/GameReviveSystem.h"
+#include "screens/GameUseItemSystem.h"
+#include "screens/GameYinSiSystem.h"
+#include "screens/gameLoginSystem.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
 #include "run/MapMgr.h"
@@ -11,6 +24,13 @@ namespace sg {
 
 namespace {
 constexpr std::string_view kAdsObjectName = "Ads";
+
+template <class Controller>
+void Bind(const Ref<Node>& root) {
+  Controller& controller = Controller::Instance();
+  controller.InitView(root.get());
+  controller.CloseView();
+}
 
 int CurrentLanguage() {
   const GameMgr* mgr = GameMgr::Instance();
@@ -22,34 +42,61 @@ void GameMgr::Awake() { GameLevelConfigVorn::SetLanguageSource(&CurrentLanguage)
 
 void GameMgr::Start() {
   InitGameLanguage();
+  if (requestedLanguage_ != LanguageEnum::None) language = requestedLanguage_;
   BindScreens();
   if (MapMgr* map = MapMgr::Instance()) map->DestroyMap();
-  // The privacy terms (GameYinSiSystem, uiYingSi) are bound and hidden here, and the login
-  // screen (gameLoginSystem, uiLogin) bound and shown, once those screens exist.
+  Bind<GameYinSiSystem>(uiYingSi);
+  gameLoginSystem& login = gameLoginSystem::Instance();
+  login.InitView(uiLogin.get());
+  login.ShowView();
   if (Node* box = uErrorlog.get()) box->SetActive(false);
+  booted_ = true;
   InitShow();
 }
 
 void GameMgr::BindScreens() {
-  // Each screen's controller is bound to its root and closed here, in this order, as the screens
-  // are built: home (uiInitPanel), level (uiLevelPanel), shop (uiBuyPanel), result
-  // (uiOverPanel), leave-cost (uiCostPanel), pause (uiPause), guide (uiGuidePanel), rank
-  // (uiRankVornPanel), revive (uiRevivePanel), booster offer (uiUseItemPanel).
+  Bind<GameInitSystem>(uiInitPanel);
+  Bind<GameLevelSystem>(uiLevelPanel);
+  Bind<GameBuySystem>(uiBuyPanel);
+  Bind<GameOverSystem>(uiOverPanel);
+  Bind<GameCostSystem>(uiCostPanel);
+  Bind<GamePauseSystem>(uiPause);
+  Bind<GameGuideSystem>(uiGuidePanel);
+  Bind<GameRankVornSystem>(uiRankVornPanel);
+  Bind<GameReviveSystem>(uiRevivePanel);
+  Bind<GameUseItemSystem>(uiUseItemPanel);
+  if (MapMgr* map = MapMgr::Instance()) {
+    map->AddClockPausingScreen<GameBuySystem>();
+    map->AddClockPausingScreen<GameCostSystem>();
+    map->AddClockPausingScreen<GamePauseSystem>();
+    map->AddClockPausingScreen<GameReviveSystem>();
+    map->AddClockPausingScreen<GameUseItemSystem>();
+  }
 }
 
 void GameMgr::InitShow() {
-  GameConfig* config = GameConfig::Instance();
-  if (!config || config->GetUserAgreeYingSi() == 0) {
-    // Nothing else starts until the player accepts the privacy terms (GameYinSiSystem).
-    return;
-  }
+  // The privacy terms and the store login are not part of the game yet: the player neither has
+  // to accept terms nor to log in, and the home screen opens at once. With them, a player without
+  // stored consent sees the terms first and nothing else starts until they are accepted.
   Scene* scene = GetScene();
   if (!scene->Find(kAdsObjectName, true)) scene->CreateNode(std::string(kAdsObjectName));
-  // The advertising facade on "Ads" is initialised here, the privacy screen hidden, and the
-  // store login started or the home screen shown, once those services and screens exist.
+  GameYinSiSystem::Instance().CloseView();
+  GameInitSystem::Instance().ShowView();
+  gameLoginSystem::Instance().CloseView();
 }
 
 void GameMgr::InitGameLanguage() { language = LanguageEnum::Zw; }
+
+void GameMgr::SetDisplayLanguage(LanguageEnum lang) {
+  requestedLanguage_ = lang;
+  if (!booted_) return;
+  language = lang;
+  // Labels fill themselves from the table when shown; the ones on screen now are filled again,
+  // and so is the home screen's start caption, which is set from code.
+  if (Scene* scene = GetScene())
+    for (UITextString* label : scene->Root()->GetComponentsInChildren<UITextString>(true)) label->OnEnable();
+  GameInitSystem::Instance().RefreshTexts();
+}
 
 bool GameMgr::IsErrorShowing() const {
   const Node* box = uErrorlog.get();

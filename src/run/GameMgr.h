@@ -39,6 +39,9 @@ class GameMgr final : public Singleton<GameMgr> {
   /// The consent, login and home decision.
   void InitShow();
   void InitGameLanguage();
+  /// The display language chosen on the command line. Before the boot it is kept and applied
+  /// right after InitGameLanguage; after it, it applies at once and the labels on screen follow.
+  void SetDisplayLanguage(LanguageEnum lang);
   /// Shows `v` in the error box for one second; dropped while the box is already showing.
   void ShowError(std::string_view v);
   bool IsErrorShowing() const;
@@ -50,6 +53,9 @@ class GameMgr final : public Singleton<GameMgr> {
  private:
   Routine HideErrorLater();
   void BindScreens();
+
+  LanguageEnum requestedLanguage_ = LanguageEnum::None;
+  bool booted_ = false;
 };
 
 }  // namespace sg

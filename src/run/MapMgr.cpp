@@ -12,6 +12,8 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "progress/GameConfig.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GameReviveSystem.h"
 
 namespace sg {
 
@@ -54,7 +56,7 @@ void MapMgr::InitMap() {
   levelNode->AddComponent<LevelsEntity>()->InitLevel(std::move(level));
   gameTime = runTime;
   GameRunTime = runTime;
-  // The level screen lays out its initial state here (GameLevelSystem::SetInitUI) once it exists.
+  GameLevelSystem::Instance().SetInitUI();
   bStart = true;
   bPlay = false;
 }
@@ -70,19 +72,20 @@ Routine MapMgr::RunGameKeepTime() {
   co_await NextFrame{};
   gameRunState = GameRunState::None;
   bStart = true;
-  // The level screen starts its time display here (GameLevelSystem::StartRunTimeCorotinue).
+  GameLevelSystem::Instance().StartRunTimeCorotinue();
   while (bStart && GameRunTime > 0) {
     co_await Seconds{kClockTick};
     if (!IsClockPausedByScreen()) --GameRunTime;
   }
   co_await Seconds{kClockEndWait};
   if (bStart && GameRunTime <= 0 && gameRunState == GameRunState::None) {
-    // Time ran out: the revive offer opens here with showType kReviveTimeOut
-    // (GameReviveSystem) once that screen exists.
     Log::Info("level clock ran out");
+    GameReviveSystem& revive = GameReviveSystem::Instance();
+    revive.showType = kReviveTimeOut;
+    revive.ShowView();
   }
   bStart = false;
-  // The level screen stops its time display here (GameLevelSystem::StopRunTime).
+  GameLevelSystem::Instance().StopRunTime();
 }
 
 void MapMgr::DestroyChildren() {

@@ -68,6 +68,12 @@ class SystemBase {
     if (action) action();
   }
 
+  /// The view component as its own class, or null when the view was never given.
+  template <class View>
+  View* ViewAs() const {
+    return dynamic_cast<View*>(iBase.get());
+  }
+
   Ref<Node> uiView;
   Ref<UiElement> uiCenter;
   Ref<UIBase> iBase;

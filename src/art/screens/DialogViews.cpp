@@ -1,0 +1,118 @@
+// The dialogs that end a level or let it go on: the result, the revive offer and the restart
+// confirmation, each centred over the dimmed board.
+
+#include <string>
+
+#include "art/screens/ScreenArt.h"
+#include "art/screens/UiKit.h"
+#include "screens/GameCosePanel.h"
+#include "screens/GameOverPanel.h"
+#include "screens/GameRevivePanel.h"
+
+namespace sg {
+namespace {
+
+using namespace art::ui;
+
+constexpr Vec2 kWide{520, 140};
+constexpr Vec2 kTitle{800, 130};
+constexpr Vec2 kCaption{760, 80};
+constexpr int kTitleFont = 80;
+constexpr int kCaptionFont = 52;
+
+void WonGroup(Node* box, GameOverPanel* panel) {
+  Node* won = Group(box, "uWin");
+  panel->uWin = won;
+  // The two title artworks: lettering drawn in the picture, one per language.
+  panel->uScaleImgzw = AddText(won, "uScaleImgzw", {0, 330}, kTitle, 96, kOrange, {}, "挑战成功")->GetNode();
+  panel->uScaleImg = AddText(won, "uScaleImg", {0, 330}, kTitle, 80, kOrange, {}, "LEVEL COMPLETE")->GetNode();
+  AddImage(won, "GoldIcon", {-80, 100}, {100, 100}, "icon/coin", kGold);
+  panel->uiTxt = AddText(won, "uiTxt", {60, 100}, {200, 100}, 72, kInk);
+  panel->uiWinBtn = AddCaptionButton(won, "btnComplete", {0, -170}, kWide, kGreen, "jixu",
+                                     Call(panel, &GameOverPanel::OnBtnComplete))->GetNode();
+  panel->uShareBtn = AddButton(won, "btnShare", {0, -470}, {90, 90}, "circle", kBlue,
+                               Call(panel, &GameOverPanel::OnBtnShare))->GetNode();
+}
+
+void LostGroup(Node* box, GameOverPanel* panel) {
+  Node* lost = Group(box, "uLost");
+  panel->uLost = lost;
+  AddText(lost, "Title", {0, 330}, kTitle, kTitleFont, kRed, "shibai");
+  panel->uLevel = AddText(lost, "uLevel", {0, 190}, kCaption, kCaptionFont, kInk);
+  AddImage(lost, "Heart", {0, 40}, {130, 130}, "icon/heart", kRed);
+  AddCaptionButton(lost, "btnRestart", {0, -170}, kWide, kGreen, "zaishiyici", Call(panel, &GameOverPanel::OnBtnRestart));
+}
+
+/// One revive group: caption, picture and the gold and advertisement controls.
+struct ReviveGroup {
+  Node* root;
+  Ref<Text> caption;
+  Node* gold;
+  Node* ads;
+};
+
+ReviveGroup Revive(Node* box, GameRevivePanel* panel, const char* name, const char* icon) {
+  Node* group = Group(box, name);
+  ReviveGroup out{group, AddText(group, "Level", {0, 400}, kCaption, kCaptionFont, kInk), nullptr, nullptr};
+  AddText(group, "Title", {0, 280}, kTitle, kTitleFont, kOrange, "fuhuo");
+  AddImage(group, "Picture", {-60, 120}, {150, 150}, icon, kInk);
+  AddText(group, "Plus", {90, 120}, {200, 100}, 64, kGreen, {}, "+" + std::to_string(GameRevivePanel::kReviveSeconds));
+  Button* gold = AddButton(group, "btnGoldRevive", {0, -80}, kWide, "box", kOrange, Call(panel, &GameRevivePanel::OnBtnGoldRevive));
+  AddImage(gold->GetNode(), "GoldIcon", {-170, 0}, {80, 80}, "icon/coin", kGold);
+  AddText(gold->GetNode(), "Price", {-60, 0}, {150, 80}, 48, kWhite, {}, std::to_string(GameRevivePanel::kRevivePrice));
+  AddText(gold->GetNode(), "Text", {110, 0}, {200, 80}, 48, kWhite, "fuhuo");
+  out.gold = gold->GetNode();
+  out.ads = AddCaptionButton(group, "btnAdsRevive", {0, -80}, kWide, kGreen, "fuhuo",
+                             Call(panel, &GameRevivePanel::OnBtnAdsRevive))->GetNode();
+  return out;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> BuildResultView() {
+  auto view = View("GameOverPanel", art::layer::kDialog);
+  auto* panel = view->AddComponent<GameOverPanel>();
+  panel->uCanvas = view.get();
+  panel->uEffect = AddImage(view.get(), "uEffect", {0, 400}, {900, 900}, "effect/burst", kGold)->GetNode();
+  Node* box = Dialog(view.get(), {860, 1060});
+  // The effect sits between the dim and the box.
+  panel->uEffect->SetAsLastSibling();
+  box->SetAsLastSibling();
+  WonGroup(box, panel);
+  LostGroup(box, panel);
+  AddCaptionButton(box, "btnBackMain", {0, -340}, kWide, kBlue, "homeui", Call(panel, &GameOverPanel::OnBtnBackMain));
+  return view;
+}
+
+std::unique_ptr<Node> BuildReviveView() {
+  auto view = View("GameRevivePanel", art::layer::kDialog);
+  auto* panel = view->AddComponent<GameRevivePanel>();
+  Node* box = Dialog(view.get(), {860, 1000});
+  const ReviveGroup time = Revive(box, panel, "uTime", "icon/clock");
+  panel->uTime = time.root;
+  panel->uTimeLevel = time.caption;
+  panel->mgoldfh = time.gold;
+  panel->madsfh = time.ads;
+  const ReviveGroup bomb = Revive(box, panel, "uBoom", "icon/bomb");
+  panel->uBoom = bomb.root;
+  panel->uBoomLevel = bomb.caption;
+  panel->mgoldfh2 = bomb.gold;
+  panel->madsfh2 = bomb.ads;
+  AddCaptionButton(box, "btnClose", {0, -300}, kWide, kBlue, "likai", Call(panel, &GameRevivePanel::OnBtnClose));
+  return view;
+}
+
+std::unique_ptr<Node> BuildCostView() {
+  auto view = View("GameCosePanel", art::layer::kDialog);
+  auto* panel = view->AddComponent<GameCosePanel>();
+  Node* box = Dialog(view.get(), {860, 760});
+  panel->uLv = AddText(box, "uLv", {0, 260}, kCaption, kCaptionFont + 8, kInk);
+  AddText(box, "Tip", {0, 110}, {760, 120}, 40, kInk, "likaitishi");
+  AddImage(box, "Heart", {-40, -20}, {100, 100}, "icon/heart", kRed);
+  AddText(box, "Cost", {60, -20}, {120, 100}, 56, kRed, {}, "-1");
+  AddCaptionButton(box, "btnReplay", {0, -200}, kWide, kOrange, "chongwan", Call(panel, &GameCosePanel::OnBtnReplay));
+  AddButton(box, "btnClose", {360, 310}, {100, 100}, "icon/close", kRed, Call(panel, &GameCosePanel::OnBtnClose));
+  return view;
+}
+
+}  // namespace sg

@@ -1,0 +1,108 @@
+// The home screen: top bar with gold and lives, the side controls, the climbing strip of level
+// numbers and the pulsing start control.
+
+#include <array>
+#include <string>
+
+#include "art/screens/ScreenArt.h"
+#include "art/screens/UiKit.h"
+#include "guides/ScaleAnim.h"
+#include "screens/GameInitPanel.h"
+
+namespace sg {
+namespace {
+
+using namespace art::ui;
+
+constexpr Color kBackground = Color::FromRgb8(38, 58, 104);
+constexpr Color kStripStop = Color::FromRgb8(120, 150, 210);
+constexpr Color kStripCurrent = Color::FromRgb8(250, 214, 90);
+constexpr float kTopBarY = 880;
+constexpr Vec2 kIcon{70, 70};
+constexpr Vec2 kPlus{70, 70};
+constexpr Vec2 kSideButton{130, 130};
+constexpr float kStripBottom = -240;
+constexpr float kStripStep = 150;
+/// The strip winds upwards from the current level.
+constexpr std::array<float, 7> kStripX{0, -170, 110, -120, 170, -150, 90};
+constexpr Vec2 kStop{120, 120};
+constexpr Vec2 kCurrentStop{160, 160};
+constexpr Vec2 kHardMark{54, 54};
+constexpr Vec2 kStart{560, 160};
+constexpr float kStartY = -520;
+
+void TopBar(Node* view, GameInitPanel* panel) {
+  Node* bar = Group(view, "TopBar", {0, kTopBarY});
+  AddImage(bar, "Back", {}, {1080, 140}, "rect", kPanel);
+  AddImage(bar, "GoldIcon", {-440, 0}, kIcon, "icon/coin", kGold);
+  panel->uiGold = AddText(bar, "uiGold", {-310, 0}, {180, 70}, 48, kWhite);
+  AddCaptionButton(bar, "btnAddGameGold", {-180, 0}, kPlus, kGreen, {}, Call(panel, &GameInitPanel::AddGameGold));
+  bar->Find("btnAddGameGold/Text")->GetComponent<Text>()->text = "+";
+  AddImage(bar, "HpIcon", {60, 0}, kIcon, "icon/heart", kRed);
+  panel->uiHp = AddText(bar, "uiHp", {140, 0}, {90, 70}, 48, kWhite);
+  Node* time = Group(bar, "uiHPTime", {300, 0});
+  AddText(time, "Text", {}, {220, 70}, 44, kWhite);
+  panel->uiHPTime = time;
+  AddCaptionButton(bar, "btnAddGameHP", {450, 0}, kPlus, kGreen, {}, Call(panel, &GameInitPanel::AddGameHP));
+  bar->Find("btnAddGameHP/Text")->GetComponent<Text>()->text = "+";
+}
+
+void SideControls(Node* view, GameInitPanel* panel) {
+  AddCaptionButton(view, "btnSetting", {430, 700}, kSideButton, kBlue, "shezhi", Call(panel, &GameInitPanel::OnBtnSetting), 30);
+  AddButton(view, "btnRank", {-430, 700}, kSideButton, "icon/star", kGold, Call(panel, &GameInitPanel::OnBtnRank));
+  AddButton(view, "btnShare", {-430, 540}, kSideButton, "circle", kBlue, Call(panel, &GameInitPanel::OnBtnShare));
+  AddButton(view, "btnOtherGame", {430, 540}, kSideButton, "box", kOrange, Call(panel, &GameInitPanel::OnBtnOtherGame));
+
+  Node* other = Group(view, "uOtherGame");
+  AddImage(other, "Dim", {}, kCanvasSize, "rect", kDim, true);
+  AddImage(other, "Box", {}, {860, 1100}, "box", kDialog, true);
+  AddButton(other, "btnCloseOtherGame", {360, 480}, {100, 100}, "icon/close", kRed,
+            Call(panel, &GameInitPanel::OnBtnCloseOtherGame));
+  other->SetActive(false);
+  panel->uOtherGame = other;
+
+  Node* bottom = Group(view, "uDibu", {0, -900});
+  AddImage(bottom, "Back", {}, {1080, 120}, "rect", kPanel);
+  bottom->SetActive(false);
+  panel->uDibu = bottom;
+}
+
+void LevelStrip(Node* view, GameInitPanel* panel) {
+  Node* strip = Group(view, "LevelStrip");
+  for (int k = 0; k <= GameInitPanel::kStripAhead; ++k) {
+    const bool current = k == 0;
+    const float x = kStripX[static_cast<std::size_t>(k)];
+    const Vec2 size = current ? kCurrentStop : kStop;
+    Image* stop = AddImage(strip, "Level" + std::to_string(k + 2), {x, kStripBottom + kStripStep * static_cast<float>(k)},
+                           size, "circle", current ? kStripCurrent : kStripStop);
+    Node* node = stop->GetNode();
+    panel->uiLevel[k + 1] = AddText(node, "uiLevel" + std::to_string(k + 2), {}, size, current ? 56 : 44, kInk);
+    Image* mark = AddImage(node, "uKun" + std::to_string(k + 2), {size.x * 0.4f, size.y * 0.4f}, kHardMark, "icon/star", kRed);
+    panel->uKun[k + 1] = mark->GetNode();
+  }
+}
+
+void StartControl(Node* view, GameInitPanel* panel) {
+  Button* start = AddButton(view, "btnStartLevel", {0, kStartY}, kStart, "box", kGreen,
+                            Call(panel, &GameInitPanel::OnBtnStartLevel));
+  Node* node = start->GetNode();
+  panel->uiLevel[0] = AddText(node, "uiLevel1", {}, kStart, 64, kWhite);
+  panel->uKun[0] = AddImage(node, "uKun1", {kStart.x * 0.45f, kStart.y * 0.4f}, kHardMark, "icon/star", kRed)->GetNode();
+  node->AddComponent<ScaleAnim>()->scaleUp = {1.08f, 1.08f, 1};
+  panel->TweenAnim = node;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> BuildHomeView() {
+  auto view = View("GameInitPanel", art::layer::kHome);
+  auto* panel = view->AddComponent<GameInitPanel>();
+  AddImage(view.get(), "Background", {}, kCanvasSize, "rect", kBackground, true);
+  LevelStrip(view.get(), panel);
+  StartControl(view.get(), panel);
+  SideControls(view.get(), panel);
+  TopBar(view.get(), panel);
+  return view;
+}
+
+}  // namespace sg

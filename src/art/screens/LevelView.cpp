@@ -1,0 +1,101 @@
+// The level screen: the top band (home, restart, level badge, pause, time, gold), the booster
+// hint that replaces it while a booster is armed, and the booster bar under the board.
+
+#include <string>
+
+#include "art/screens/ScreenArt.h"
+#include "art/screens/UiKit.h"
+#include "screens/GameLevelPanel.h"
+
+namespace sg {
+namespace {
+
+using namespace art::ui;
+
+constexpr Color kHardBadge = Color::FromRgb8(214, 62, 86);
+constexpr Color kUnlockedSlot = Color::FromRgb8(255, 226, 150);
+constexpr Color kLockedSlot = Color::FromRgb8(150, 150, 160);
+constexpr Color kMask{0, 0, 0, 0.55f};
+constexpr Vec2 kCorner{130, 110};
+constexpr Vec2 kBadge{320, 96};
+constexpr Vec2 kSlot{210, 210};
+constexpr Vec2 kSlotIcon{120, 120};
+constexpr Vec2 kSlotBadge{76, 76};
+constexpr float kBarY = -800;
+
+Node* Badge(Node* parent, const char* name, Color color, Ref<Text>& number) {
+  Node* badge = AddImage(parent, name, {0, 880}, kBadge, "box", color)->GetNode();
+  AddText(badge, "Caption", {-60, 0}, {150, 80}, 40, kWhite, "levelname");
+  number = AddText(badge, "Number", {80, 0}, {120, 80}, 52, kWhite);
+  return badge;
+}
+
+void TopBand(Node* view, GameLevelPanel* panel) {
+  Node* root = Group(view, "URootLv");
+  panel->URootLv = root;
+  AddImage(root, "Back", {0, 830}, {1080, 260}, "rect", kPanel);
+  AddCaptionButton(root, "btnexit", {-455, 880}, kCorner, kBlue, "homeui", Call(panel, &GameLevelPanel::OnBtnBackMain), 28);
+  AddCaptionButton(root, "btnReplayGame", {-305, 880}, kCorner, kOrange, "chongwan", Call(panel, &GameLevelPanel::OnBtnReplayGame), 28);
+  AddCaptionButton(root, "btnstop", {455, 880}, kCorner, kBlue, "zanting", Call(panel, &GameLevelPanel::OnBtnPause), 32);
+  panel->uiKunNan = Badge(root, "uiKunNan", kHardBadge, panel->uiKNLv);
+  panel->uiPuTongNan = Badge(root, "uiPuTongNan", kBlue, panel->uiLv);
+  AddImage(root, "TimeIcon", {-150, 770}, {64, 64}, "icon/clock", kWhite);
+  panel->uiTime = AddText(root, "uiTime", {-30, 770}, {200, 70}, 48, kWhite);
+  AddImage(root, "GoldIcon", {190, 770}, {64, 64}, "icon/coin", kGold);
+  panel->uiGold = AddText(root, "uiGold", {300, 770}, {160, 70}, 48, kWhite);
+  Button* plus = AddCaptionButton(root, "btnbuygold", {420, 770}, {64, 64}, kGreen, {}, Call(panel, &GameLevelPanel::OnBtnBuyGold));
+  plus->GetNode()->Find("Text")->GetComponent<Text>()->text = "+";
+}
+
+void BoosterHint(Node* view, GameLevelPanel* panel) {
+  Node* hint = Group(view, "uItemRoot");
+  AddImage(hint, "Back", {0, 830}, {1080, 260}, "rect", kPanel);
+  panel->uItemHammer = AddImage(hint, "uItemHammer", {0, 840}, {180, 180}, "icon/hammer", kWhite)->GetNode();
+  panel->uItemHairdryer = AddImage(hint, "uItemHairdryer", {0, 840}, {180, 180}, "icon/hairdryer", kWhite)->GetNode();
+  AddButton(hint, "btnTipNoSure", {440, 840}, {110, 110}, "icon/close", kRed, Call(panel, &GameLevelPanel::OnBtnTipNoSure));
+  hint->SetActive(false);
+  panel->uItemRoot = hint;
+}
+
+void Slot(Node* bar, BoosterSlot& slot, const char* name, float x, const char* icon, std::function<void()> press) {
+  Button* button = AddButton(bar, name, {x, 0}, kSlot, "box", kUnlockedSlot, std::move(press));
+  Node* node = button->GetNode();
+  slot.propertyBj = node->GetComponent<Image>();
+  slot.Icon = AddImage(node, "Icon", {}, kSlotIcon, icon, kWhite)->GetNode();
+  slot.Lock = AddImage(node, "Lock", {}, kSlotIcon, "icon/lock", kInk)->GetNode();
+  const Vec2 corner{kSlot.x * 0.4f, kSlot.y * 0.4f};
+  Node* count = AddImage(node, "NumRoot", corner, kSlotBadge, "circle", kRed)->GetNode();
+  slot.propertyNumRoot = count;
+  slot.Num = AddText(count, "Num", {}, kSlotBadge, 40, kWhite);
+  Node* add = AddImage(node, "Add", corner, kSlotBadge, "circle", kGreen)->GetNode();
+  AddText(add, "Text", {}, kSlotBadge, 48, kWhite, {}, "+");
+  slot.propertyAdd = add;
+  slot.Meng = AddImage(node, "Meng", {}, kSlot, "box", kMask)->GetNode();
+}
+
+void BoosterBar(Node* view, GameLevelPanel* panel) {
+  Node* bar = Group(view, "BoosterBar", {0, kBarY});
+  AddImage(bar, "Back", {}, {1080, 280}, "rect", kPanel);
+  Slot(bar, panel->uOne, "btnHammer", -300, "icon/hammer", Call(panel, &GameLevelPanel::OnBtnHammer));
+  Slot(bar, panel->uTwo, "btnHairdrye", 0, "icon/hairdryer", Call(panel, &GameLevelPanel::OnBtnHairdryer));
+  Slot(bar, panel->uThree, "btnTime", 300, "icon/clock", Call(panel, &GameLevelPanel::OnBtnAddClock));
+  // The two slot looks, kept out of sight and copied onto each slot's background.
+  Node* looks = Group(bar, "SlotLooks");
+  panel->uLockImg = AddImage(looks, "uLockImg", {}, kSlot, "box", kLockedSlot);
+  panel->uULockImg = AddImage(looks, "uULockImg", {}, kSlot, "box", kUnlockedSlot);
+  looks->SetActive(false);
+}
+
+}  // namespace
+
+std::unique_ptr<Node> BuildLevelView() {
+  auto view = View("GameLevelPanel", art::layer::kLevel);
+  auto* panel = view->AddComponent<GameLevelPanel>();
+  panel->uCanva = view.get();
+  TopBand(view.get(), panel);
+  BoosterHint(view.get(), panel);
+  BoosterBar(view.get(), panel);
+  return view;
+}
+
+}  // namespace sg

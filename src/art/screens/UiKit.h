@@ -1,0 +1,57 @@
+#pragma once
+// Small builders for screen views: groups, images, texts (optionally filled from the text table
+// by key), buttons and dialog frames. Positions and sizes are in reference-canvas pixels
+// (1080 x 1920, origin at the centre, y up).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "platform/Ui.h"
+
+namespace sg::art::ui {
+
+inline constexpr Vec2 kCanvasSize{1080, 1920};
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kDim{0, 0, 0, 0.6f};
+inline constexpr Color kDialog = Color::FromRgb8(250, 244, 230);
+inline constexpr Color kInk = Color::FromRgb8(70, 54, 40);
+inline constexpr Color kGreen = Color::FromRgb8(88, 190, 92);
+inline constexpr Color kBlue = Color::FromRgb8(66, 140, 230);
+inline constexpr Color kRed = Color::FromRgb8(226, 76, 70);
+inline constexpr Color kGold = Color::FromRgb8(246, 196, 60);
+inline constexpr Color kOrange = Color::FromRgb8(240, 150, 50);
+inline constexpr Color kPanel = Color::FromRgb8(20, 28, 48, 200);
+
+/// A view root: a detached node with its own canvas drawn at `sortingOrder`.
+std::unique_ptr<Node> View(std::string name, int sortingOrder);
+Node* Group(Node* parent, std::string name, Vec2 at = {});
+Image* AddImage(Node* parent, std::string name, Vec2 at, Vec2 size, std::string sprite, Color color,
+                bool raycast = false);
+/// A label; with a `key` it is filled from the text table each time it is shown.
+Text* AddText(Node* parent, std::string name, Vec2 at, Vec2 size, int fontSize, Color color,
+              std::string_view key = {}, std::string text = {});
+/// A clickable image; the node carries the Image (background) and the Button.
+Button* AddButton(Node* parent, std::string name, Vec2 at, Vec2 size, std::string sprite, Color color,
+                  std::function<void()> onClick);
+/// A button with a caption from the text table.
+Button* AddCaptionButton(Node* parent, std::string name, Vec2 at, Vec2 size, Color color, std::string_view key,
+                         std::function<void()> onClick, int fontSize = 48);
+/// The dimmed full screen (it also takes every press meant for what lies under it) and the
+/// dialog box centred on it.
+Node* Dialog(Node* view, Vec2 size);
+
+/// A click handler that reaches `target` only while it lives.
+template <class T, class Fn>
+std::function<void()> Call(T* target, Fn fn) {
+  Ref<T> ref(target);
+  return [ref, fn] {
+    if (T* t = ref.get()) (t->*fn)();
+  };
+}
+
+}  // namespace sg::art::ui

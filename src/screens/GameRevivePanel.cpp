@@ -1,0 +1,129 @@
+#include "screens/GameRevivePanel.h"
+
+#include "board/LevelsEntity.h"
+#include "data/GameLevelConfigVorn.h"
+#include "platform/Scene.h"
+#include "progress/GameConfig.h"
+#include "run/GameMgr.h"
+#include "run/MapMgr.h"
+#include "screens/AdsLink.h"
+#include "screens/GameBuySystem.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GameOverSystem.h"
+#include "screens/GameReviveSystem.h"
+#include "screens/ScreenText.h"
+#include "shapes/ShapeEntity.h"
+
+namespace sg {
+
+namespace {
+// Clears the board before the result screen: obstacles last to first, then the shapes. The board
+// gains this as its own operation with its win sequence; until then it is done from here.
+void ClearBoardPieces(LevelsEntity& board) {
+  Scene* scene = board.GetScene();
+  for (auto it = board.cObstaclesObject.rbegin(); it != board.cObstaclesObject.rend(); ++it)
+    if (Node* obstacle = it->get()) scene->Destroy(obstacle);
+  for (const Ref<Node>& shape : board.cShapeObject)
+    if (Node* node = shape.get()) scene->Destroy(node);
+}
+}  // namespace
+
+void GameRevivePanel::InitUI() {
+  const GameReviveSystem& revive = GameReviveSystem::Instance();
+  screen::SetActive(uTime, false);
+  screen::SetActive(uBoom, false);
+  const GameConfig* config = GameConfig::Instance();
+  const std::string caption = screen::LevelCaption(config ? config->GameLevelID() : 0);
+  screen::SetText(uTimeLevel, caption);
+  screen::SetText(uBoomLevel, caption);
+  screen::SetActive(revive.showType == GameReviveSystem::kShowTimeOut ? uTime : uBoom, true);
+  const bool gold = AdsLink::IsAndroid();
+  screen::SetActive(mgoldfh, gold);
+  screen::SetActive(mgoldfh2, gold);
+  screen::SetActive(madsfh, !gold);
+  screen::SetActive(madsfh2, !gold);
+}
+
+void GameRevivePanel::AddTime() {
+  MapMgr* map = MapMgr::Instance();
+  if (!map) return;
+  map->GameRunTime += kReviveSeconds;
+  map->bPlay = false;
+  map->StartGame();
+}
+
+void GameRevivePanel::ResumeLevel() {
+  if (MapMgr* map = MapMgr::Instance()) {
+    map->gameRunState = GameRunState::None;
+    map->bStart = true;
+  }
+  GameLevelSystem& level = GameLevelSystem::Instance();
+  level.SetInitUI();
+  level.StartRunTimeCorotinue();
+  GameReviveSystem::Instance().CloseView();
+}
+
+void GameRevivePanel::OnBtnAdsRevive() {
+  Ref<GameRevivePanel> self(this);
+  AdsLink::Reward(
+      [self] {
+        GameRevivePanel* panel = self.get();
+        if (!panel) return;
+        const GameReviveSystem& revive = GameReviveSystem::Instance();
+        if (revive.showType == GameReviveSystem::kShowTimeOut) panel->AddTime();
+        // A bomb revive re-arms every bomb on the board (set to 20 s, or 21 at 0); that board
+        // operation arrives with the bombs.
+        panel->ResumeLevel();
+      },
+      [] {
+        if (GameMgr* mgr = GameMgr::Instance()) mgr->ShowError(GameLevelConfigVorn::Getlanguage("gadsjiazai"));
+      });
+}
+
+void GameRevivePanel::OnBtnGoldRevive() {
+  GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  const int gold = config->GamelevelGold();
+  if (gold < kRevivePrice) {
+    if (!AdsLink::IsAndroid()) GameBuySystem::Instance().Open(BuyType::Gold);
+    return;
+  }
+  config->SetGamelevelGold(gold - kRevivePrice);
+  GameReviveSystem& revive = GameReviveSystem::Instance();
+  if (revive.showType == GameReviveSystem::kShowTimeOut) {
+    AddTime();
+  } else if (ShapeEntity* shape = revive.shapeEntity.get(); shape && revive.showType == GameReviveSystem::kShowBomb) {
+    // Only the bomb that went off gets its time back; its countdown restarts with the bombs.
+    shape->bBoom += kBombReviveCount;
+    screen::SetActive(shape->uBoom, true);
+  }
+  ResumeLevel();
+}
+
+void GameRevivePanel::OnBtnClose() {
+  MapMgr* map = MapMgr::Instance();
+  GameReviveSystem& revive = GameReviveSystem::Instance();
+  if (map) {
+    map->gameRunState = GameRunState::Lose;
+    map->bStart = false;
+  }
+  if (revive.showType == GameReviveSystem::kShowTimeOut) {
+    revive.showType = GameReviveSystem::kShowNone;
+    if (LevelsEntity* board = map ? map->Board() : nullptr) ClearBoardPieces(*board);
+    GameOverSystem::Instance().ShowView();
+  } else if (revive.shapeEntity) {
+    revive.showType = GameReviveSystem::kShowNone;
+    // The explosion, which ends by showing the lost result, arrives with the bombs; until then
+    // the result shows at once.
+    GameOverSystem::Instance().ShowView();
+  }
+  revive.CloseView();
+}
+
+void GameRevivePanel::HideView() {
+  screen::SetActive(uTime, false);
+  screen::SetActive(uBoom, false);
+  GameReviveSystem::Instance().shapeEntity = nullptr;
+}
+
+}  // namespace sg
