@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "screens/GameBuySystem.h"
+#include "screens/GameGuideSystem.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GameOverPanel.h"
+#include "screens/GameReviveSystem.h"
+#include "screens/ScreensFixture.h"
+
+namespace sg::testing {
+namespace {
+
+// The board's win test and win sequence are driven directly here: the level is marked won with
+// the clock stopped and, 0.9 s later, the result screen shows.
+class Result : public ScreensTest {
+ protected:
+  void PlayLevel(int level, int lives = 5, int gold = 0, int runTime = kRunTime) {
+    SeedPlayer(level, lives, gold);
+    ServeLevels({level, std::min(level + 1, 300)}, runTime);
+    Boot();
+    StartLevel();
+  }
+  const Ref<Node>& Over() { return Mgr().uiOverPanel; }
+  /// Runs the clock out; the revive offer opens.
+  void TimeOut() {
+    host_.RunSeconds(Map().GameRunTime + 1.5);
+    ASSERT_TRUE(Shown(Mgr().uiRevivePanel));
+  }
+};
+
+TEST_F(Result, WinShowsFortyGoldAdvancesTheLevelAndPaysOnlyOnContinue) {
+  PlayLevel(20, 5, 100);
+  Store().SetInt("tap_faillevel", 20);
+  Store().SetInt("tap_faillevelCount", 2);
+  WinLevel();
+  ASSERT_TRUE(Shown(Over()));
+  EXPECT_TRUE(ShownIn(Over(), "uWin"));
+  EXPECT_FALSE(ShownIn(Over(), "uLost"));
+  EXPECT_TRUE(ShownIn(Over(), "uEffect"));
+  EXPECT_EQ(TextIn(Over(), "uiTxt"), "40");
+  EXPECT_EQ(Level(), 21);
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(Store().GetInt("tap_faillevel"), 0);
+  EXPECT_EQ(Store().GetInt("tap_faillevelCount"), 0);
+  EXPECT_FALSE(Map().bPlay);
+
+  // The Chinese title grows in over a second, then the continue control appears.
+  EXPECT_TRUE(ShownIn(Over(), "uScaleImgzw"));
+  EXPECT_FALSE(ShownIn(Over(), "uScaleImg"));
+  EXPECT_FALSE(ShownIn(Over(), "btnComplete"));
+  host_.RunSeconds(1.1);
+  EXPECT_TRUE(ShownIn(Over(), "btnComplete"));
+  EXPECT_FALSE(ShownIn(Over(), "btnShare"));
+
+  ASSERT_TRUE(Press(Over(), "btnComplete"));
+  EXPECT_EQ(Gold(), 140);
+  EXPECT_FALSE(Shown(Over()));
+  EXPECT_FALSE(ShownIn(Over(), "uEffect"));
+  EXPECT_TRUE(Shown(Mgr().uiLevelPanel));
+  ASSERT_NE(Map().LevObj.get(), nullptr);
+  EXPECT_EQ(Map().LevObj->name, "level21");
+  EXPECT_EQ(Map().gameRunState, GameRunState::None);
+}
+
+TEST_F(Result, LeavingAWonLevelForHomeKeepsTheAdvanceButNotTheGold) {
+  PlayLevel(20, 5, 100);
+  WinLevel();
+  host_.RunSeconds(1.1);
+  ASSERT_TRUE(Press(Over(), "btnBackMain"));
+  EXPECT_EQ(Level(), 21);
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_TRUE(Shown(Mgr().uiInitPanel));
+  EXPECT_FALSE(Shown(Mgr().uiLevelPanel));
+  EXPECT_EQ(Map().LevObj.get(), nullptr);
+}
+
+struct WinCase {
+  int level;
+  int storedAfter;
+  int interstitials;
+};
+
+class ResultWin : public Result, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(ResultWin, AdvancesTheStoredLevelUpToTheLastAndAsksForInterstitialsAfterFourteen) {
+  const WinCase c = GetParam();
+  SeedPlayer(c.level);
+  Store().SetInt("tap_guideID", 17);  // every tutorial seen
+  ServeLevels({c.level, std::min(c.level + 1, 300)});
+  Boot();
+  FakeAds& ads = InstallAds();
+  StartLevel();
+  WinLevel();
+  EXPECT_EQ(Level(), c.storedAfter);
+  EXPECT_EQ(ads.interstitials, c.interstitials);
+  host_.RunSeconds(1.1);
+  ASSERT_TRUE(Press(Over(), "btnComplete"));
+  ASSERT_NE(Map().LevObj.get(), nullptr);
+  EXPECT_EQ(Map().LevObj->name, "level" + std::to_string(c.storedAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ResultWin,
+                         ::testing::Values(WinCase{14, 15, 0}, WinCase{15, 16, 1}, WinCase{300, 300, 1}));
+
+TEST_F(Result, EnglishShowsTheOtherTitle) {
+  SeedPlayer(20);
+  ServeLevels({20, 21});
+  Boot([this] { Mgr().SetDisplayLanguage(LanguageEnum::En); });
+  StartLevel();
+  WinLevel();
+  EXPECT_FALSE(ShownIn(Over(), "uScaleImgzw"));
+  EXPECT_TRUE(ShownIn(Over(), "uScaleImg"));
+}
+
+TEST_F(Result, AWinBeforeATutorialLevelShowsTheTutorialFirst) {
+  PlayLevel(6, 5, 0);  // the next level, 7, has its tutorial on the way in
+  WinLevel();
+  host_.RunSeconds(1.1);
+  ASSERT_TRUE(Press(Over(), "btnComplete"));
+  EXPECT_TRUE(Shown(Mgr().uiGuidePanel));
+  EXPECT_EQ(GameGuideSystem::Instance().guideType, GuideType::SevenGuide);
+  EXPECT_FALSE(Shown(Over()));
+  EXPECT_EQ(Gold(), 0);  // paid when the tutorial closes
+  ASSERT_TRUE(Press(Mgr().uiGuidePanel, "btnHideClose"));
+  EXPECT_EQ(Gold(), 40);
+  ASSERT_NE(Map().LevObj.get(), nullptr);
+  EXPECT_EQ(Map().LevObj->name, "level7");
+  EXPECT_FALSE(GameGuideSystem::Instance().CallBack);
+}
+
+}  // namespace
+}  // namespace sg::testing

@@ -1,0 +1,161 @@
+#pragma once
+// The whole game booted headless on a store the test filled first, with small level records
+// served in place of the level files, and helpers to press the screens' buttons by name.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "board/LevelsEntity.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/Ui.h"
+#include "platform/headless/HeadlessHost.h"
+#include "progress/GameConfig.h"
+#include "run/BootGame.h"
+#include "run/GameMgr.h"
+#include "run/MapMgr.h"
+#include "screens/AdsLink.h"
+#include "screens/GameOverSystem.h"
+
+namespace sg::testing {
+
+/// A 3 x 3 board with one shape and its door, `runTime` seconds on the clock.
+inline std::string SmallLevel(int id, int runTime) {
+  return R"({"ID": )" + std::to_string(id) + R"(, "CreameraPoint": {"x": "0", "y": "1", "z": "0"}, "RunTime": )" +
+         std::to_string(runTime) + R"(, "Width": 3, "Height": 3, "MapData": "111111111",
+  "wallDatas": [
+    {"point": {"x": "1", "y": "-0.82", "z": "0"}, "ObjName": "wall-down_3", "WallType": 4},
+    {"point": {"x": "1", "y": "2.82", "z": "0"}, "ObjName": "door-up_1", "WallType": 11, "ColorID": 2,
+     "DoorPoint": [{"x": "1", "y": "2", "z": "0"}]}
+  ],
+  "shapeDatas": [
+    {"point": {"x": "1", "y": "1", "z": "0"}, "ColorID": 2, "ShapeID": 1, "ShapeScale": {"x": "1", "y": "1", "z": "1"}}
+  ]})";
+}
+
+/// A stand-in advertising facade: its variant switch and rewarded answers are the test's.
+class FakeAds final : public AdsLink {
+ public:
+  bool android = false;
+  bool grantRewards = true;
+  int banners = 0;
+  int interstitials = 0;
+  int rewardRequests = 0;
+
+  bool bAndroid() const override { return android; }
+  void ShowBanner() override { ++banners; }
+  void ShowInterAds(Callback action) override {
+    ++interstitials;
+    if (action) action();
+  }
+  void ShowRewardAds(Callback succ, Callback fai) override {
+    ++rewardRequests;
+    Callback done = grantRewards ? succ : fai;
+    if (done) done();
+  }
+  void ShareFriends() override {}
+};
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  static constexpr int kRunTime = 60;
+
+  ScreensTest() {
+    Log::SetEcho(false);
+    Log::TakeLines();
+  }
+
+  Scene& GetScene() { return host_.GetScene(); }
+  Prefs& Store() { return GetScene().Services().GetPrefs(); }
+  GameConfig& Config() { return *objects_.config; }
+  MapMgr& Map() { return *objects_.map; }
+  GameMgr& Mgr() { return *objects_.mgr; }
+
+  /// A returning player: past the first visit, at `level`, with the given lives and gold.
+  void SeedPlayer(int level, int lives = 5, int gold = 0) {
+    Store().SetInt("tap_gamelevel", level);
+    Store().SetInt("tap_levelHP", lives);
+    Store().SetInt("tap_levelGold", gold);
+    Store().SetInt("tap_firstgame", 1);
+  }
+  /// Serves a small record for each of the levels.
+  void ServeLevels(std::initializer_list<int> levels, int runTime = kRunTime) {
+    for (int level : levels) GetScene().Resources().SetTextOverride("Config/level" + std::to_string(level), SmallLevel(level, runTime));
+  }
+
+  /// Builds the scene and runs the boot (it runs at the first frame).
+  void Boot(const std::function<void()>& beforeFirstFrame = {}) {
+    objects_ = BootGame(GetScene());
+    if (beforeFirstFrame) beforeFirstFrame();
+    host_.Frame();
+  }
+  /// The facade stand-in on the "Ads" object.
+  FakeAds& InstallAds() {
+    Node* ads = GetScene().Find("Ads", true);
+    if (!ads) ads = GetScene().CreateNode("Ads");
+    return *ads->AddComponent<FakeAds>();
+  }
+
+  /// A node by name inside a view root.
+  /// "a/b" is child b of the first node named a.
+  static Node* In(const Ref<Node>& view, std::string_view name) {
+    Node* root = view.get();
+    if (!root) return nullptr;
+    const std::size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return root->FindDeep(name);
+    Node* first = root->FindDeep(name.substr(0, slash));
+    return first ? first->Find(name.substr(slash + 1)) : nullptr;
+  }
+  static std::string TextIn(const Ref<Node>& view, std::string_view name) {
+    Node* node = In(view, name);
+    const Text* text = node ? node->GetComponentInChildren<Text>(true) : nullptr;
+    return text ? text->text : "<none>";
+  }
+  static bool Shown(const Ref<Node>& node) {
+    const Node* n = node.get();
+    return n && n->ActiveInHierarchy();
+  }
+  static bool ShownIn(const Ref<Node>& view, std::string_view name) {
+    const Node* n = In(view, name);
+    return n && n->ActiveInHierarchy();
+  }
+  /// Presses the visible button of that name inside the view, through the pointer. False when
+  /// it is missing or hidden.
+  bool Press(const Ref<Node>& view, std::string_view name) {
+    Node* node = In(view, name);
+    const Button* button = node ? node->GetComponent<Button>() : nullptr;
+    return button && host_.TapButton(*button);
+  }
+
+  /// Opens the level screen from home, as the start control does, and starts its clock as the
+  /// first touch on the board would.
+  void StartLevel() {
+    ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
+    ASSERT_TRUE(Shown(Mgr().uiLevelPanel));
+    Map().StartGame();
+    host_.Frame();
+  }
+  /// What the board's win test and its win sequence do once every coloured shape has left.
+  void WinLevel() {
+    Map().bStart = false;
+    Map().gameRunState = GameRunState::Win;
+    host_.RunSeconds(0.9);
+    GameOverShow();
+  }
+  static void GameOverShow() { GameOverSystem::Instance().ShowView(); }
+
+  int Lives() { return Config().GamelevelHP(); }
+  int Gold() { return Config().GamelevelGold(); }
+  int Level() { return Config().GameLevelID(); }
+
+  HeadlessHost host_;
+  GameObjects objects_;
+};
+
+}  // namespace sg::testing
