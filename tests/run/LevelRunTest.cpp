@@ -13,6 +13,8 @@
 #include "run/BootGame.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
 #include "screens/SystemBase.h"
 #include "screens/UIBase.h"
 
@@ -286,8 +288,10 @@ TEST_F(LevelRun, BootSetsTheLanguageAndTheTextTableFollowsIt) {
   EXPECT_EQ(MapMgr::Instance(), map_);
   EXPECT_EQ(GameConfig::Instance(), &Config());
   EXPECT_NE(GetScene().Find("Main Camera"), nullptr);
-  EXPECT_EQ(map_->LevObj.get(), nullptr);
-  EXPECT_FALSE(map_->bStart);
+  // A fresh install: the home screen's first visit went straight on to the level screen.
+  EXPECT_FALSE(GameInitSystem::IsShowing());
+  EXPECT_TRUE(GameLevelSystem::IsShowing());
+  EXPECT_EQ(Config().Gamefirstgame(), 1);
 }
 
 TEST(ScreenBase, ShowRerunsSetUpAndCloseHidesAsTheControllerSays) {
