@@ -22,6 +22,7 @@ namespace sg {
 namespace {
 
 constexpr int kShapeKinds = 65;
+constexpr const char* kTouchName = "tuxin-touch";
 constexpr int kBodyOrder = 10;
 constexpr int kIconOrder = 12;
 constexpr Vec2 kIconSize{0.5f, 0.5f};
@@ -93,6 +94,17 @@ void AddBody(Node& root, ShapeEntity& shape, int id, const Geometry& g) {
   for (int colour = 1; colour <= art::kColourCount; ++colour) {
     shape.uimgColor.push_back({"shape/" + std::to_string(id) + "/" + std::to_string(colour), g.size});
     shape.uChildColor.push_back({"icon/child/" + std::to_string(colour), kChildIconSize});
+  }
+  // The body's boxes stay inside their cells, so a press on the seam between two cells of one
+  // piece would miss them; full-cell triggers beside the body take those presses.
+  Node* touch = root.CreateChild(kTouchName);
+  touch->SetLocalPosition(g.centre);
+  for (Vec2i c : g.cells) {
+    auto* box = touch->AddComponent<BoxCollider2D>();
+    box->SetSize({1, 1});
+    box->SetCornerBevel(false);
+    box->SetTrigger(true);
+    box->SetOffset({static_cast<float>(c.x) - g.centre.x, static_cast<float>(c.y) - g.centre.y});
   }
   shape.uLight = Icon(root, "light", "shape/" + std::to_string(id) + "/light", g.size, g.centre, kBodyOrder + 1);
 }

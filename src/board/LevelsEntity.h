@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 
 namespace sg {
 
@@ -72,6 +73,50 @@ class LevelsEntity final : public Component {
   void CreaterHairdrye();
   bool CreateGuide(const std::optional<PointVer3>& startPoint, const std::optional<PointVer3>& endPoint);
 
+  // --- board queries (cells are board cells (x, y)) ---
+  /// Every cell is a board cell and touches no other shape and no obstacle.
+  bool ChackMapArray(const std::vector<Vec2i>& point) const;
+  /// Some cell is covered by a shape of cShapeObject other than the dragged one.
+  bool ChackOtherShape(const std::vector<Vec2i>& point) const;
+  /// Some cell is covered by an obstacle.
+  bool ChackObstacles(const std::vector<Vec2i>& point) const;
+  /// The two lists share a cell.
+  static bool ChackCoverShape(const std::vector<Vec2i>& pointVers, const std::vector<Vec2i>& pointCover);
+  /// The way-out test of a leaving shape: `cells` moved by `step`, `steps` times, touch no other
+  /// shape (the dragged one and `mover` excluded) and no obstacle. Allocation-free.
+  bool SweepIsFree(const std::vector<Vec2i>& cells, Vec2i step, int steps, const ShapeEntity* mover) const;
+  /// Every cover shape on the board pays `_cost` layers.
+  void ReflushCoverShape(int _cost);
+  void ReflushCoverShapeCount();
+  /// A shape has left or was destroyed: off the list, then the win test. The caller destroys it.
+  void DestroyShape(const Ref<Node>& uShape);
+  /// The win test: only colour-11 blocks (glued members included) are left.
+  void ChackChildShape();
+  /// The win sequence: 0.9 s, clear the board, show the result screen.
+  Routine WiteLoadShowOver();
+  /// Clears the board before the result screen; the lists keep their (dead) entries.
+  void DestroyObsObject();
+  /// Floor tiles of the dragged shape's colours (its group's too) let it pass (true) or block.
+  void ReflushWalk(bool en);
+
+  // --- door rules and hazards; their rules come with the door-rule and hazard work ---
+  void ReflushMechanicalDoorState(int state);  // rules come with the door-rule work
+  void ReflushJumpUnLockDoorState(float tim);  // rules come with the door-rule work
+  void ReflushJumpUnLockDoor();                // rules come with the door-rule work
+  void ReflushFreezeState();                   // rules come with the hazard work
+  void ReflushUnLockDoorState();               // rules come with the hazard work
+  void ReflushDecreaseRopeState(int colour);   // rules come with the hazard work
+
+  // --- input loop ---
+  /// The frame tick: reads the pointer and turns it into picks, drags and releases.
+  void Update(float dt) override;
+  /// The screen point lies on one of the HUD buttons named in uibtn.
+  bool GetFirstPickGameObject(Vec2 position) const;
+  /// Starts the countdown of every shape that carries a bomb.
+  void StartBoomTime();
+  /// The pointer's world point, through the main camera.
+  Vec2 PointerWorld() const;
+
   /// Orthographic size that fits a `width` x `height` board on a screen of the given pixels;
   /// level 10 zooms out further.
   static float FitCameraSize(int width, int height, int screenWidth, int screenHeight, int levelId);
@@ -86,6 +131,13 @@ class LevelsEntity final : public Component {
   /// Logs the one error line of a fault that stops the build.
   void BuildFault(const std::string& what) const;
   int StoredLevelId() const;
+
+  // Frame-tick steps.
+  bool PlayPaused() const;
+  void PressOnBoard(Vec2 world);
+  ShapeEntity* PickAt(Vec2 world) const;
+
+  RoutineHandle winCoro_;
 };
 
 }  // namespace sg

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "board/LevelsEntity.h"
 #include "platform/Node.h"
 #include "shapes/ShapeEntity.h"
 
@@ -67,6 +68,11 @@ void ShapeEntity::ReflushOtherAdhesion(const std::vector<Ref<ShapeEntity>>& othe
   std::size_t next = 0;
   for (const Ref<ShapeEntity>& other : othergame)
     if (other && DrawJoints(mine, other->GetMainPoint(), next)) other->bAdhesionOtherShape = true;
+}
+
+void ShapeEntity::ChackTakeAwayAndAdhesion() {
+  ChackTakeAway();
+  if (LevelsEntity* board = Board()) board->uiTouchShape = nullptr;
 }
 
 }  // namespace sg

@@ -3,8 +3,10 @@
 // with a kinematic body, hazard icons, optional embedded or glued children and, for cover
 // shapes, a cover count. The other shape mechanics work on the fields defined here.
 
+#include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace sg {
 
 class LevelsEntity;
 class Node;
+class WallEntity;
 
 class ShapeEntity final : public Component {
  public:
@@ -119,6 +122,58 @@ class ShapeEntity final : public Component {
 
   bool IsCoverShape() const { return cTree && cTree->ShapeID > kLastPlainShape; }
 
+  // --- dragging ---
+  /// Leads the finger by this factor of the way to it each frame.
+  static constexpr float kDragLead = 1.1f;
+  static constexpr float kHeldDepth = -0.1f;
+  /// Start of a drag; `zhandong` asks for a short vibration.
+  void InputDown(bool zhandong);
+  /// One held frame: follow the finger, end the drag once a door fits.
+  void MouseDrag();
+  /// End of a drag: settle on the nearest cell and try to leave. `rand` has no effect.
+  void MouseUp(bool rand);
+  /// The position the shape settles on: each of x and y to the nearest whole number, halves
+  /// to even.
+  static Vec3 SettledPosition(Vec3 p) { return {std::nearbyint(p.x), std::nearbyint(p.y), 0}; }
+
+  // --- door fit and leaving ---
+  /// The door-fit test; commits the shape to the door it fits (see exitShape, uDoor).
+  ExitShapeDirection ChackAgreeDoor();
+  /// Smallest and largest x (index 1) or y (otherwise) of door cells.
+  static std::pair<int, int> GetDoorMinMax(const std::vector<Vec2i>& pointVer3s, int index);
+  /// Every cell's x (index 1) or y (otherwise) lies in [min, max].
+  static bool ChachDoorContainShape(const std::vector<Vec2i>& points, std::pair<int, int> minmax, int index);
+  /// The shape's door-facing bounding edge lies on the door's line for exit `dire`.
+  bool ChackDoorShapeDistance(const std::vector<Vec2i>& pointVer3s, const std::vector<Vec2i>& point,
+                              ExitShapeDirection dire) const;
+  /// The way out toward side `index` is free of other shapes and obstacles.
+  bool ChachShapeMove(const std::vector<Vec2i>& points, ExitShapeDirection index) const;
+  /// Runs the test and, when a door fits, the whole leave step.
+  void ChackTakeAway();
+  /// The dissolve toward the exit.
+  void ChackChildPlay(ExitShapeDirection exit);
+  /// The vibration pattern of a departure that slides for `tim` seconds.
+  void SetZhanDong(float tim);
+  /// Tells the board what this departure unlocks.
+  void RefreshAheadState();
+  /// "_Direction" of the dissolve for an exit, from the body sprite's angle (degrees).
+  static int DissolveDirection(ExitShapeDirection exit, float angleZ);
+  /// Slide length in cells (span + 0.5) and its seconds for a span of `span` cells.
+  static float SlideSeconds(int span);
+  /// The cells on the position rounded to whole cells, as the door test sees them.
+  std::vector<Vec2i> RoundedCells() const;
+
+  // --- glued groups ---
+  /// The first door a member captured for this drag fits (None without members).
+  ExitShapeDirection ChackAdhesionShape();
+  /// Release of a glued group member: every member that fits leaves by its own door.
+  void ChackTakeAwayAndAdhesion();
+
+  // --- hazards and covers; their rules come with the hazard and cover work ---
+  void StartBoom();                // rules come with the hazard work
+  void EndBoom();                  // rules come with the hazard work
+  void CoverShapeCost(int _cost);  // rules come with the cover work
+
  private:
   void SetUpBody();
   void SetUpArrow(const CTreeData& record);
@@ -133,6 +188,21 @@ class ShapeEntity final : public Component {
   /// Draws markers for every 4-adjacent pair of `mine` x `theirs`; answers whether any joint
   /// was found.
   bool DrawJoints(const std::vector<Vec2i>& mine, const std::vector<Vec2i>& theirs, std::size_t& nextMarker);
+
+  /// The door-test position: rounded, a glued child's through its main. False when a glued
+  /// child has lost its main (logged).
+  bool DoorTestPosition(Vec2i& at) const;
+  /// `cells_` := the cells on `at`.
+  void FillCells(Vec2i at);
+  bool DoorFits(const WallEntity& door, int side) const;
+  void CaptureGluedMembers();
+  void ReleaseEmbeddedChild();
+  void SlideOut(ExitShapeDirection exit);
+  Routine Vibrations(float tim);
+  LevelsEntity* Board() const { return levelEntity.get(); }
+
+  std::vector<Vec2i> cells_;  // reused by the door test
+  RoutineHandle zhanDongCoro_;
 };
 
 }  // namespace sg

@@ -1,0 +1,132 @@
+// The board's frame tick: reads the pointer once per frame, starts the level clock and the bombs
+// on the first touch of the board, picks the shape under the finger and hands it the drag and
+// the release.
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/LevelsEntity.h"
+#include "data/GameEnums.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Node.h"
+#include "platform/Physics2D.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "platform/UiSystem.h"
+#include "run/MapMgr.h"
+#include "screens/GameBuySystem.h"
+#include "screens/GameCostSystem.h"
+#include "screens/GameGuideSystem.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GameOverSystem.h"
+#include "screens/GamePauseSystem.h"
+#include "screens/GameReviveSystem.h"
+#include "screens/GameUseItemSystem.h"
+#include "shapes/ShapeEntity.h"
+
+namespace sg {
+namespace {
+
+constexpr float kPickFallbackRadius = 0.3f;
+constexpr const char* kPickTarget = "tuxin";
+
+UseItemType ArmedBooster() {
+  GameLevelSystem* hud = GameLevelSystem::Existing();
+  return hud ? hud->useItem : UseItemType::None;
+}
+
+}  // namespace
+
+Vec2 LevelsEntity::PointerWorld() const {
+  Scene* scene = GetScene();
+  if (!scene) return {};
+  return scene->Camera().ScreenToWorld(scene->Input().PointerPixels()).xy();
+}
+
+bool LevelsEntity::PlayPaused() const {
+  MapMgr* run = MapMgr::Instance();
+  if (!run || !run->bStart || run->GameRunTime < 1) return true;
+  return GamePauseSystem::IsShowing() || GameCostSystem::IsShowing() || GameBuySystem::IsShowing() ||
+         GameOverSystem::IsShowing() || GameGuideSystem::IsShowing() || GameReviveSystem::IsShowing() ||
+         GameUseItemSystem::IsShowing();
+}
+
+bool LevelsEntity::GetFirstPickGameObject(Vec2 position) const {
+  Scene* scene = GetScene();
+  if (!scene) return false;
+  for (const UiElement* hit : scene->Ui().RaycastAll(position))
+    if (std::find(uibtn.begin(), uibtn.end(), hit->GetNode()->name) != uibtn.end()) return true;
+  return false;
+}
+
+void LevelsEntity::StartBoomTime() {
+  for (const Ref<Node>& n : cShapeObject)
+    if (ShapeEntity* s = n ? n->GetComponent<ShapeEntity>() : nullptr; s && s->bBoom > 0) s->StartBoom();
+}
+
+void LevelsEntity::Update(float /*dt*/) {
+  if (PlayPaused()) return;
+  const Input& input = GetScene()->Input();
+  const bool boosterArmed = ArmedBooster() != UseItemType::None;
+  const bool dryerShown = uHairdrye && uHairdrye->ActiveSelf();
+  ShapeEntity* picked = uiTouchShape.get();
+  if (input.Held() && !picked) {
+    PressOnBoard(PointerWorld());
+  } else if (input.Held()) {
+    if (!boosterArmed && !dryerShown) picked->MouseDrag();
+  } else if (picked && !boosterArmed && !dryerShown) {
+    // Released: normally this very frame, or earlier while a screen held the tick.
+    picked->MouseUp(false);
+    uiTouchShape = nullptr;
+  }
+}
+
+ShapeEntity* LevelsEntity::PickAt(Vec2 world) const {
+  const BoxCollider2D* hit = GetScene()->Physics().OverlapPoint(world);
+  if (!hit || hit->GetNode()->name.find(kPickTarget) == std::string::npos) return nullptr;
+  Node* parent = hit->GetNode()->Parent();
+  ShapeEntity* shape = parent ? parent->GetComponent<ShapeEntity>() : nullptr;
+  if (shape && shape->bMainShape) return shape;
+  for (const Ref<Node>& n : cShapeObject) {
+    ShapeEntity* s = n ? n->GetComponent<ShapeEntity>() : nullptr;
+    if (!s || !s->bMainShape) continue;
+    const Vec3 p = n->Position();
+    if (std::hypot(p.x - world.x, p.y - world.y) <= kPickFallbackRadius) return s;
+  }
+  return nullptr;
+}
+
+void LevelsEntity::PressOnBoard(Vec2 world) {
+  const bool boosterArmed = ArmedBooster() != UseItemType::None;
+  if (boosterArmed && uHairdrye && uHairdrye->ActiveSelf()) return;
+  MapMgr* run = MapMgr::Instance();
+  if (run && !run->bPlay) {
+    if (GetFirstPickGameObject(GetScene()->Input().PointerPixels())) return;
+    run->StartGame();
+    StartBoomTime();
+  }
+  ShapeEntity* shape = PickAt(world);
+  if (!shape) return;
+  if (!boosterArmed && shape->bEmbedded == 2 && shape->bMainAdhesion == 2 && shape->uMainAdhesionObject)
+    if (auto* main = shape->uMainAdhesionObject->GetComponent<ShapeEntity>()) shape = main;
+  if (uiHand && !OverHand) {
+    HideHand = false;
+    OverHand = true;
+  }
+  if (Node* hand = uHandGudie.get()) {
+    GetScene()->Destroy(hand);
+    uHandGudie = nullptr;
+  }
+  // An armed booster acts on the press instead of a drag; the boosters' use comes with the
+  // boosters, so until then the press picks nothing.
+  if (boosterArmed) return;
+  if (!shape->bMoveShape || shape->bOverTouch) return;
+  uiTouchShape = shape;
+  shape->InputDown(true);
+  previousPos = world;
+  ReflushWalk(true);
+}
+
+}  // namespace sg

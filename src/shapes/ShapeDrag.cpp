@@ -1,0 +1,134 @@
+// The shape's side of a drag: picked up under the finger, moved toward it through the physics
+// engine every held frame (so colliders stop it), and settled on the nearest cell when let go.
+
+#include <cmath>
+
+#include "board/LevelsEntity.h"
+#include "guides/VibrationHelper.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "progress/GameConfig.h"
+#include "shapes/ShapeEntity.h"
+
+namespace sg {
+namespace {
+
+void Show(const Ref<Node>& n, bool on) {
+  if (n) n->SetActive(on);
+}
+
+bool VibrationOn() {
+  GameConfig* config = GameConfig::Instance();
+  return !config || config->GetopenzhendongOnOff() == 0;  // 0 is on, and it is the default
+}
+
+/// Takes a body out of play at once; the component itself goes at the end of the frame.
+void RemoveBody(Ref<Rigidbody2D>& body) {
+  if (Rigidbody2D* rb = body.get()) {
+    rb->SetEnabled(false);
+    if (Scene* scene = rb->GetScene()) scene->Destroy(rb);
+  }
+  body = nullptr;
+}
+
+float Distance(Vec3 a, Vec3 b) {
+  const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+void ShapeEntity::InputDown(bool zhandong) {
+  if (bOverTouch || IsCoverShape()) return;
+  for (const Ref<Node>& cover : mCoverParent)
+    if (cover) return;
+  LevelsEntity* board = Board();
+  const Vec2 finger = board ? board->PointerWorld() : Vec2{};
+  jiange = kInitialJiange;
+  Node* node = GetNode();
+  const Vec3 at = node->Position();
+  offset = Vec3{finger.x, finger.y, 0} - at;
+  if (rigidbody2D) rigidbody2D->SetBodyType(BodyType::Dynamic);
+  mouseWorld = {finger.x, finger.y, kHeldDepth};
+  const Vec3 local = node->LocalPosition();
+  node->SetLocalPosition({std::trunc(local.x), std::trunc(local.y), kHeldDepth});
+  offset.z = kHeldDepth;
+  pointInput = Distance(node->Position(), mouseWorld);
+  Show(uLight, true);
+  CaptureGluedMembers();
+  if (zhandong && VibrationOn()) VibrationHelper::VibrateShort();
+}
+
+void ShapeEntity::CaptureGluedMembers() {
+  shapeEntitiesEmbedded.clear();
+  if (bEmbedded != 2) return;
+  for (const Ref<Node>& member : bChildEmbedded) {
+    ShapeEntity* child = member ? member->GetComponent<ShapeEntity>() : nullptr;
+    if (!child) continue;
+    shapeEntitiesEmbedded.emplace_back(child);
+    Show(child->uLight, true);
+    // Without its own body the member's colliders belong to the main's, so it moves as part of it.
+    if (!child->rigidbody2D) child->rigidbody2D = member->GetComponent<Rigidbody2D>();
+    RemoveBody(child->rigidbody2D);
+  }
+}
+
+void ShapeEntity::MouseDrag() {
+  if (IsCoverShape()) return;
+  LevelsEntity* board = Board();
+  if (bOverTouch) {
+    MouseUp(false);
+    if (board) board->uiTouchShape = nullptr;
+    return;
+  }
+  const Vec2 finger = board ? board->PointerWorld() : Vec2{};
+  Vec2 target{finger.x - offset.x, finger.y - offset.y};
+  if (bArrow == static_cast<int>(ArrowType::LeftRight)) target.y = 0;
+  if (bArrow == static_cast<int>(ArrowType::UpDown)) target.x = 0;
+  mouseWorld = {target.x, target.y, kHeldDepth};
+  const Vec3 at = GetNode()->Position();
+  if (rigidbody2D)
+    rigidbody2D->MovePosition({at.x + (target.x - at.x) * kDragLead, at.y + (target.y - at.y) * kDragLead});
+
+  bool fits = false;
+  if (bEmbedded == 2 && bMainAdhesion == 1) {
+    fits = ChackAdhesionShape() != ExitShapeDirection::None || ChackAgreeDoor() != ExitShapeDirection::None;
+    if (fits)
+      for (const Ref<ShapeEntity>& member : shapeEntitiesEmbedded)
+        if (member) Show(member->uLight, false);
+  } else {
+    fits = ChackAgreeDoor() != ExitShapeDirection::None;
+  }
+  if (!fits) return;
+  Show(uLight, false);
+  bOverTouch = true;
+}
+
+void ShapeEntity::MouseUp(bool /*rand*/) {
+  if (IsCoverShape()) return;
+  Show(uLight, false);
+  Node* node = GetNode();
+  node->SetLocalPosition(SettledPosition(node->LocalPosition()));
+  offset = {0, 0, 0};
+  if (rigidbody2D) {
+    rigidbody2D->SetBodyType(BodyType::Kinematic);
+    rigidbody2D->SetVelocity({0, 0});
+  }
+  if (LevelsEntity* board = Board()) board->ReflushWalk(false);
+  if (bEmbedded == 2)
+    ChackTakeAwayAndAdhesion();
+  else
+    ChackTakeAway();
+  shapeEntitiesEmbedded.clear();
+}
+
+ExitShapeDirection ShapeEntity::ChackAdhesionShape() {
+  if (bEmbedded != 2 || bMainAdhesion != 1 || bChildEmbedded.empty()) return ExitShapeDirection::None;
+  for (const Ref<ShapeEntity>& member : shapeEntitiesEmbedded) {
+    if (!member) continue;
+    if (ExitShapeDirection exit = member->ChackAgreeDoor(); exit != ExitShapeDirection::None) return exit;
+  }
+  return ExitShapeDirection::None;
+}
+
+}  // namespace sg
