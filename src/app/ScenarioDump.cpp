@@ -17,6 +17,7 @@
 #include "platform/Ui.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
+#include "screens/GameLevelSystem.h"
 #include "shapes/ShapeEntity.h"
 
 namespace sg {
@@ -207,8 +208,8 @@ std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
   j["run"] = RunJson(map);
   j["camera"] = {{"size", Num(camera.size)}, {"x", Num(camera.position.x)}, {"y", Num(camera.position.y)}};
   j["board"] = board ? BoardJson(*board) : Json(nullptr);
-  // The armed booster lives on the level screen, which does not exist yet.
-  j["hud"] = {{"useItem", 0}};
+  const GameLevelSystem* hud = GameLevelSystem::Existing();
+  j["hud"] = {{"useItem", hud ? static_cast<int>(hud->useItem) : 0}};
   j["screens"] = Screens(mgr);
   j["error_box"] = ErrorBox(mgr);
   j["prefs"] = PrefsJson(scene.Services().GetPrefs());

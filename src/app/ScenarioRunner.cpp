@@ -14,6 +14,8 @@
 #include "platform/Ui.h"
 #include "run/BootGame.h"
 #include "run/MapMgr.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
 
 namespace sg {
 
@@ -56,7 +58,19 @@ void ScenarioRunner::Boot() {
 
   const GameObjects objects = BootGame(scene);
   host_->Frame();  // the boot runs at the first frame and opens its screen
-  if (file_.start == ScenarioFile::Start::Level && objects.map) objects.map->InitMap();
+  if (file_.start == ScenarioFile::Start::Level) StartLevel(objects);
+}
+
+void ScenarioRunner::StartLevel(const GameObjects& objects) {
+  // The level screen opens in place of the home screen, as its start control does, but without
+  // the lives check: a scenario that starts on the level always has it on screen.
+  GameLevelSystem* level = GameLevelSystem::Existing();
+  if (level && level->uiView) {
+    level->ShowView();
+    if (GameInitSystem* home = GameInitSystem::Existing()) home->CloseView();
+    return;
+  }
+  if (objects.map) objects.map->InitMap();
 }
 
 int ScenarioRunner::Run(std::string& error) {

@@ -13,6 +13,7 @@
 
 namespace sg {
 
+struct GameObjects;
 
 struct ScenarioOptions {
   /// Folder of the text resources (level files).
@@ -40,6 +41,7 @@ class ScenarioRunner final {
 
  private:
   void Boot();
+  void StartLevel(const GameObjects& objects);
   /// Runs one step; answers "" or why it could not run.
   std::string RunStep(const ScenarioStep& step);
   std::string ClickButton(const std::string& name);

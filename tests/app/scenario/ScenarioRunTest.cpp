@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,11 +71,12 @@ class Scenario : public ::testing::Test {
     std::ofstream(file) << text;
     return Play(file);
   }
-  /// The board fixture with other steps.
-  Outcome PlayBoardLevel(const json& steps) const {
+  /// The board fixture with other steps; without `onLevel` the steps start on the home screen.
+  Outcome PlayBoardLevel(const json& steps, bool onLevel = true) const {
     std::ifstream in(kFiles / "board_level.json");
     ordered_json scenario = ordered_json::parse(in);
     scenario["steps"] = steps;
+    if (!onLevel) scenario.erase("start");
     const fs::path file = dir_ / "board.json";
     std::ofstream(file) << scenario.dump();
     return Play(file, true);
@@ -137,8 +139,13 @@ TEST_F(Scenario, InvalidFilesExitTwoWithOneLineAndNoOutput) {
 TEST_F(Scenario, StepsThatCannotRunExitTwoAfterTheDumpsBeforeThem) {
   const std::vector<BadFile> cases{
       {R"({"steps": [{"dump": "a"}, {"button": "btnNoSuch"}, {"dump": "b"}]})", "step 2: \"button\": no button named \"btnNoSuch\""},
-      {R"({"steps": [{"dump": "a"}, {"button": "GameRevivePanel/btnClose"}, {"dump": "b"}]})", "no button named \"GameRevivePanel/btnClose\""},
+      {R"({"steps": [{"dump": "a"}, {"button": "GameNoSuchPanel/btnClose"}, {"dump": "b"}]})", "no button named \"GameNoSuchPanel/btnClose\""},
+      {R"({"steps": [{"dump": "a"}, {"button": "GameRevivePanel/btnClose"}, {"dump": "b"}]})", "the button \"GameRevivePanel/btnClose\" is not visible"},
       {R"({"steps": [{"dump": "a"}, {"ad": "reward"}, {"dump": "b"}]})", "step 2: \"ad\": there is no simulated advertisement yet"},
+      // The level screen's restart control exists but is hidden while the home screen shows
+      // (a player past the first visit is not sent into level 1 by the home screen).
+      {R"({"prefs": {"tap_gamelevel": 3, "tap_firstgame": 1},
+           "steps": [{"dump": "a"}, {"button": "btnReplayGame"}, {"dump": "b"}]})", "step 2: \"button\": the button \"btnReplayGame\" is not visible"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.text);
@@ -168,7 +175,9 @@ TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   for (const char* k : {"size", "x", "y"}) EXPECT_TRUE(dump["camera"][k].is_number()) << k;
   EXPECT_TRUE(dump["board"].is_null());
   EXPECT_EQ(dump["hud"], (ordered_json{{"useItem", 0}}));
-  EXPECT_TRUE(dump["screens"].is_array());
+  ASSERT_TRUE(dump["screens"].is_array());
+  EXPECT_NE(std::find(dump["screens"].begin(), dump["screens"].end(), "GameInitSystem"), dump["screens"].end())
+      << "the boot opens the home screen: " << dump["screens"].dump();
   EXPECT_TRUE(dump["error_box"].is_null());
   const ordered_json& prefs = dump["prefs"];
   EXPECT_EQ(prefs["tap_gamelevel"], 3);
@@ -193,6 +202,19 @@ TEST_F(Scenario, StepsRunTheirFrames) {
   EXPECT_EQ(dumps[2]["frame"], 33 + 31 + 2 + 4 + 1 + 2);
 }
 
+TEST_F(Scenario, TheHomeScreensStartButtonOpensTheLevelScreenWithTheBoard) {
+  const Outcome run =
+      PlayBoardLevel(json::parse(R"([{"dump": "home"}, {"button": "btnStartLevel"}, {"dump": "level"}])"), false);
+  ASSERT_EQ(run.status, 0) << (run.err.empty() ? "" : run.err[0]);
+  const std::vector<json> dumps = run.Dumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_TRUE(dumps[0]["board"].is_null());
+  EXPECT_EQ(dumps[1]["frame"], dumps[0]["frame"].get<int>() + 2) << "press, frame, release, frame";
+  EXPECT_EQ(dumps[1]["screens"], json::array({"GameLevelSystem"}));
+  ASSERT_TRUE(dumps[1]["board"].is_object());
+  EXPECT_EQ(dumps[1]["board"]["level"], 12);
+}
+
 TEST_F(Scenario, LevelStartDumpsTheBoardOfTheScenariosLevelRecord) {
   const Outcome run = PlayBoardLevel(json::array({json{{"dump", "built"}}}));
   ASSERT_EQ(run.status, 0) << (run.err.empty() ? "" : run.err[0]);
@@ -201,6 +223,8 @@ TEST_F(Scenario, LevelStartDumpsTheBoardOfTheScenariosLevelRecord) {
   EXPECT_EQ(dump["run"]["bStart"], true);
   EXPECT_EQ(dump["run"]["bPlay"], false);
   EXPECT_EQ(dump["run"]["GameRunTime"], 90);
+  EXPECT_EQ(dump["screens"], json::array({"GameLevelSystem"})) << "as if start was pressed on the home screen";
+  EXPECT_EQ(dump["hud"]["useItem"], 0);
   EXPECT_EQ(dump["camera"]["x"], 2);
   const json& board = dump["board"];
   ASSERT_TRUE(board.is_object());
@@ -251,8 +275,7 @@ TEST_F(Scenario, ALevelThatCannotBeReadLeavesNoBoardAndItsLineIsDumpedOnce) {
 }
 
 // The first press on the board starts the level clock through the board's input loop.
-// Disabled until the board's input loop exists: nothing starts the clock yet.
-TEST_F(Scenario, DISABLED_APressOnTheBoardStartsTheClock) {
+TEST_F(Scenario, APressOnTheBoardStartsTheClock) {
   const Outcome run = PlayBoardLevel(json::parse(R"([{"dump": "before"}, {"press": [2, 2]}, {"frames": 3},
                                                  {"release": true}, {"seconds": 2.1}, {"dump": "after"}])"));
   ASSERT_EQ(run.status, 0) << (run.err.empty() ? "" : run.err[0]);
