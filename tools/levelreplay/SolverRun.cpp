@@ -1,0 +1,98 @@
+#include "SolverRun.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <exception>
+
+namespace sg::replay {
+namespace {
+
+struct ChildOutput {
+  int status = -1;  // exit status, -1 when the child did not exit normally
+  std::string out;
+  std::string failure;  // set when the child could not be started
+};
+
+/// Runs `argv` with standard output captured; standard error passes through.
+ChildOutput Run(const std::vector<std::string>& args) {
+  ChildOutput result;
+  int fds[2];
+  if (pipe(fds) != 0) {
+    result.failure = "cannot make a pipe";
+    return result;
+  }
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    result.failure = "cannot start the solver";
+    return result;
+  }
+  if (pid == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  std::array<char, 4096> buffer{};
+  for (;;) {
+    const ssize_t n = read(fds[0], buffer.data(), buffer.size());
+    if (n > 0) result.out.append(buffer.data(), static_cast<std::size_t>(n));
+    else if (n == 0 || errno != EINTR) break;
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  if (result.status == 127) result.failure = "cannot run the solver " + args.front();
+  return result;
+}
+
+Vec2i Cell(const nlohmann::json& pair) { return {pair.at(0).get<int>(), pair.at(1).get<int>()}; }
+
+}  // namespace
+
+Solution ParseSolution(const std::string& text) {
+  Solution solution;
+  try {
+    const nlohmann::json answer = nlohmann::json::parse(text);
+    const std::string status = answer.at("status").get<std::string>();
+    if (status != "solved") {
+      solution.why = "the solver says " + status;
+      return solution;
+    }
+    for (const nlohmann::json& m : answer.at("moves")) {
+      SolvedMove move;
+      move.move.piece = m.at("piece").get<int>();
+      for (const nlohmann::json& c : m.at("path")) move.move.path.push_back(Cell(c));
+      move.leaves = m.at("leaves").get<bool>();
+      if (move.move.path.empty()) throw std::runtime_error("a move with an empty path");
+      solution.moves.push_back(std::move(move));
+    }
+    solution.solved = true;
+  } catch (const std::exception& e) {
+    solution.moves.clear();
+    solution.why = std::string("unreadable solver answer: ") + e.what();
+  }
+  return solution;
+}
+
+Solution SolveLevel(const std::filesystem::path& solver, const std::filesystem::path& level) {
+  const ChildOutput child = Run({solver.string(), "--json", level.string()});
+  if (!child.failure.empty()) return {false, {}, child.failure};
+  if (child.status != 0 && child.out.empty())
+    return {false, {}, "the solver ended with status " + std::to_string(child.status)};
+  return ParseSolution(child.out);
+}
+
+}  // namespace sg::replay

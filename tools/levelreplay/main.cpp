@@ -1,0 +1,128 @@
+// levelreplay [--solver PATH] [--resources DIR] [FILE...]: gets each level's solution from the
+// level solver and plays it through the real game, headless (real pointer, real Box2D, real
+// door rules); every level must end in the win. Without FILE it replays every shipped level,
+// DIR/Config/levelN.json. Exit status: 0 every level won, 1 some level not won (one line each
+// says why), 2 bad arguments or no level to replay.
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LevelReplay.h"
+#include "SolverRun.h"
+#include "platform/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAllWon = 0;
+constexpr int kNotWon = 1;
+constexpr int kUsage = 2;
+
+struct Options {
+  fs::path solver = SLIDEGATE_LEVELSOLVE;
+  fs::path resources = SLIDEGATE_RESOURCES;
+  std::vector<fs::path> files;
+};
+
+void Usage() { std::cerr << "usage: levelreplay [--solver PATH] [--resources DIR] [FILE...]\n"; }
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if ((a == "--solver" || a == "--resources") && i + 1 < argc) {
+      (a == "--solver" ? o.solver : o.resources) = argv[++i];
+    } else if (a.starts_with("--")) {
+      return false;
+    } else {
+      o.files.emplace_back(a);
+    }
+  }
+  return true;
+}
+
+/// N of a file named "levelN.json", or nothing.
+std::optional<int> LevelNumber(const fs::path& file) {
+  const std::string name = file.filename().string();
+  constexpr std::string_view kPrefix = "level", kSuffix = ".json";
+  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix) || name.size() <= kPrefix.size() + kSuffix.size())
+    return std::nullopt;
+  const char* first = name.data() + kPrefix.size();
+  const char* last = name.data() + name.size() - kSuffix.size();
+  int n = 0;
+  const auto [end, ec] = std::from_chars(first, last, n);
+  if (ec != std::errc{} || end != last || n < 1) return std::nullopt;
+  return n;
+}
+
+/// The shipped levels, in level order.
+std::vector<fs::path> ShippedLevels(const fs::path& resources) {
+  std::vector<std::pair<int, fs::path>> found;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(resources / "Config", ec))
+    if (const auto n = LevelNumber(entry.path())) found.emplace_back(*n, entry.path());
+  std::sort(found.begin(), found.end());
+  std::vector<fs::path> files;
+  for (auto& [n, path] : found) files.push_back(std::move(path));
+  return files;
+}
+
+std::optional<std::string> ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// Replays one level; prints its line and answers whether it was won.
+bool ReplayFile(const fs::path& file, const fs::path& solver) {
+  const std::optional<int> number = LevelNumber(file);
+  const std::optional<std::string> text = ReadText(file);
+  if (!text) {
+    std::cout << file.string() << ": NOT WON: cannot read the file\n";
+    return false;
+  }
+  const sg::replay::Solution solution = sg::replay::SolveLevel(solver, file);
+  if (!solution.solved) {
+    std::cout << file.string() << ": NOT WON: no solution to play: " << solution.why << "\n";
+    return false;
+  }
+  const sg::replay::ReplayResult r = sg::replay::ReplayLevel(*text, number.value_or(1), solution);
+  std::cout << file.string() << ": " << (r.won ? "won" : "NOT WON") << " after " << r.movesPlayed << " of "
+            << solution.moves.size() << " moves, " << r.frames << " frames (" << r.frames / 60.0 << " s of play)";
+  if (!r.won) std::cout << ": " << r.why;
+  std::cout << "\n";
+  return r.won;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseArgs(argc, argv, options)) {
+    Usage();
+    return kUsage;
+  }
+  if (options.files.empty()) options.files = ShippedLevels(options.resources);
+  if (options.files.empty()) {
+    std::cerr << "levelreplay: no level files under " << (options.resources / "Config").string() << "\n";
+    return kUsage;
+  }
+  sg::Log::SetEcho(false);
+  const auto start = std::chrono::steady_clock::now();
+  int won = 0;
+  for (const fs::path& file : options.files) won += ReplayFile(file, options.solver) ? 1 : 0;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::cout << won << " of " << options.files.size() << " levels won in " << took.count() << " s\n";
+  return won == static_cast<int>(options.files.size()) ? kAllWon : kNotWon;
+}
