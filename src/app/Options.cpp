@@ -92,8 +92,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, AppOpt
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return Result::Help;
-    if (arg == "--headless") {
-      out.headless = true;
+    if (arg == "--headless" || arg == "--demo" || arg == "--colorblind") {
+      (arg == "--headless" ? out.headless : arg == "--demo" ? out.demo : out.colorBlind) = true;
       continue;
     }
     std::string_view name = arg, value;
@@ -129,7 +129,7 @@ std::string CommandLine::HelpText() {
       "Usage: slidegate [options]\n"
       "Opens the game window. Options:\n"
       "  --level N            store N (1..{}) as the current level before boot\n"
-      "  --lang en|zh         language of the game's texts (not yet used)\n"
+      "  --lang en|zh         language of the game's texts\n"
       "  --data-dir DIR       folder of the preferences store (default: the user's data folder)\n"
       "  --resources DIR      folder of the text resources (default: the build's resources/)\n"
       "  --ads test|sim       advertising provider (not yet used)\n"
@@ -138,6 +138,8 @@ std::string CommandLine::HelpText() {
       "  --scenario FILE      play a scripted scenario headless (not yet used: runs headless)\n"
       "  --screenshot FILE.png  draw one frame offscreen after --frames frames (default 1) and save it\n"
       "  --frames K           frames to run in --headless or before --screenshot\n"
+      "  --colorblind         every colour also carries its own small glyph on pieces and doors\n"
+      "  --demo               a draggable demo box instead of the game\n"
       "  --help               this list\n"
       "Exit status: 0 done, 1 failure while running, 2 bad command line.\n",
       AppOptions::kMaxLevel);

@@ -19,6 +19,8 @@ struct AppOptions {
   std::string ads;                        // --ads test|sim
   std::optional<std::uint64_t> seed;
   bool headless = false;
+  bool demo = false;        // --demo: the draggable demo box instead of the game
+  bool colorBlind = false;  // --colorblind: every colour also carries its own glyph
   std::optional<std::filesystem::path> scenario;
   std::optional<std::filesystem::path> screenshot;
   std::optional<int> frames;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/DemoScene.h"
+#include "app/GameScene.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
 #include "platform/DataDir.h"
@@ -15,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/UiSystem.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlHost.h"
@@ -36,7 +38,11 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   if (persistentPrefs || o.dataDir)
     scene.Services().SetPrefs(sg::OpenPrefsInDataDir(o.dataDir.value_or(sg::DefaultDataDir())));
   if (o.level) scene.Services().GetPrefs().SetInt(kCurrentLevelKey, *o.level);
-  sg::BuildDemoScene(scene);
+  scene.Ui().colorBlind = o.colorBlind;
+  if (o.demo)
+    sg::BuildDemoScene(scene);
+  else
+    sg::BuildGameScene(scene, {o.lang, true});
 }
 
 int RunHeadless(const AppOptions& o) {

@@ -6,6 +6,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Ui.h"
 
 namespace sg {
 
@@ -37,6 +38,21 @@ std::vector<SpriteRenderer*> SpriteDrawOrder(const Scene& scene) {
   std::vector<SpriteRenderer*> out;
   out.reserve(entries.size());
   for (const Entry& e : entries) out.push_back(e.renderer);
+  return out;
+}
+
+namespace {
+void CollectTexts(const Node& node, std::vector<Text*>& out) {
+  if (!node.ActiveSelf() || node.GetComponent<Canvas>()) return;
+  for (auto& c : node.Components())
+    if (auto* t = dynamic_cast<Text*>(c.get()); t && t->Enabled()) out.push_back(t);
+  for (auto& child : node.Children()) CollectTexts(*child, out);
+}
+}  // namespace
+
+std::vector<Text*> WorldTextOrder(const Scene& scene) {
+  std::vector<Text*> out;
+  CollectTexts(*scene.Root(), out);
   return out;
 }
 

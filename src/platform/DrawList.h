@@ -11,9 +11,14 @@ namespace sg {
 
 class Scene;
 class SpriteRenderer;
+class Text;
 
 /// Bottom first.
 std::vector<SpriteRenderer*> SpriteDrawOrder(const Scene& scene);
+
+/// World labels: texts on no canvas (the counts on pieces and doors), active and enabled, in
+/// tree order. They are drawn over the sprites, centred on their node.
+std::vector<Text*> WorldTextOrder(const Scene& scene);
 
 /// Where a sprite lands in the world: centre, size after the node's scale (board units) and
 /// rotation (degrees about z); a negative scale is a flip.

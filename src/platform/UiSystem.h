@@ -32,6 +32,10 @@ class UiSystem {
  public:
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
+  /// Display aid: every colour also carries its own small glyph on pieces and doors, so no two
+  /// colours are told apart by hue alone (the command line's --colorblind, later a setting).
+  bool colorBlind = false;
+
   /// The nearest canvas on the node or an ancestor, or null.
   static Canvas* CanvasOf(const Node& node);
   /// Screen pixels per reference pixel of that canvas.

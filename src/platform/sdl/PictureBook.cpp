@@ -4,169 +4,53 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <numbers>
 #include <string>
+
+#include "platform/sdl/Pictures.h"
 
 namespace sg {
 
 namespace {
 
-using Polys = std::vector<PicturePolygon>;
-constexpr int kArcSegments = 6;     // per rounded corner
-constexpr int kCircleSegments = 32;
+using pic::Polys;
+using Painter = std::function<Polys(std::string_view name, Vec2 size, const PaintOptions& options)>;
 
-PicturePolygon Rect(Vec2 centre, Vec2 size, float shade = 1) {
-  const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-  return {{{centre.x - hx, centre.y - hy}, {centre.x + hx, centre.y - hy}, {centre.x + hx, centre.y + hy},
-           {centre.x - hx, centre.y + hy}},
-          shade};
+template <class F>
+Painter Sized(F f) {
+  return [f](std::string_view, Vec2 s, const PaintOptions&) { return f(s); };
 }
 
-PicturePolygon RoundedRect(Vec2 centre, Vec2 size, float radius, float shade = 1) {
-  const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-  radius = std::clamp(radius, 0.f, std::min(hx, hy));
-  if (radius <= 0) return Rect(centre, size, shade);
-  PicturePolygon p{{}, shade};
-  const Vec2 corners[] = {{hx - radius, -hy + radius}, {hx - radius, hy - radius},
-                          {-hx + radius, hy - radius}, {-hx + radius, -hy + radius}};
-  for (int c = 0; c < 4; ++c) {
-    const float start = -std::numbers::pi_v<float> / 2 + c * std::numbers::pi_v<float> / 2;
-    for (int i = 0; i <= kArcSegments; ++i) {
-      const float a = start + (std::numbers::pi_v<float> / 2) * i / kArcSegments;
-      p.points.push_back({centre.x + corners[c].x + radius * std::cos(a), centre.y + corners[c].y + radius * std::sin(a)});
-    }
-  }
-  return p;
-}
-
-PicturePolygon Ellipse(Vec2 centre, Vec2 size, float shade = 1) {
-  PicturePolygon p{{}, shade};
-  for (int i = 0; i < kCircleSegments; ++i) {
-    const float a = 2 * std::numbers::pi_v<float> * i / kCircleSegments;
-    p.points.push_back({centre.x + size.x * 0.5f * std::cos(a), centre.y + size.y * 0.5f * std::sin(a)});
-  }
-  return p;
-}
-
-// A ring as quads, each convex.
-void Ring(Polys& out, Vec2 centre, float outer, float inner, float shade = 1) {
-  for (int i = 0; i < kCircleSegments; ++i) {
-    const float a0 = 2 * std::numbers::pi_v<float> * i / kCircleSegments;
-    const float a1 = 2 * std::numbers::pi_v<float> * (i + 1) / kCircleSegments;
-    auto at = [&](float r, float a) { return Vec2{centre.x + r * std::cos(a), centre.y + r * std::sin(a)}; };
-    out.push_back({{at(inner, a0), at(outer, a0), at(outer, a1), at(inner, a1)}, shade});
-  }
-}
-
-float Min(Vec2 s) { return std::min(s.x, s.y); }
-
-Polys Cell(Vec2 s) {
-  const float m = Min(s);
-  const Vec2 body{s.x - 0.06f * m, s.y - 0.06f * m};
-  return {RoundedRect({0, 0}, body, 0.2f * m, 0.8f),
-          RoundedRect({0, 0.03f * m}, {body.x - 0.12f * m, body.y - 0.16f * m}, 0.14f * m, 1.0f),
-          RoundedRect({0, 0.22f * m}, {body.x * 0.55f, 0.1f * m}, 0.05f * m, 1.35f)};
-}
-
-Polys Box(Vec2 s) { return {RoundedRect({0, 0}, s, 0.12f * Min(s))}; }
-
-Polys Star(Vec2 s) {
-  // Five tip triangles around a pentagon: every piece convex.
-  const float r = Min(s) * 0.5f, inner = r * 0.42f;
-  const float step = 2 * std::numbers::pi_v<float> / 5;
-  auto at = [](float radius, float a) { return Vec2{radius * std::cos(a), radius * std::sin(a)}; };
-  Polys out;
-  PicturePolygon core{{}, 1};
-  for (int k = 0; k < 5; ++k) {
-    const float tip = std::numbers::pi_v<float> / 2 + k * step;
-    out.push_back({{at(inner, tip - step / 2), at(r, tip), at(inner, tip + step / 2)}, 1});
-    core.points.push_back(at(inner, tip + step / 2));
-  }
-  out.push_back(core);
-  return out;
-}
-
-Polys Lock(Vec2 s) {
-  const float m = Min(s);
-  Polys out;
-  Ring(out, {0, 0.12f * m}, 0.26f * m, 0.16f * m, 0.85f);
-  out.push_back(RoundedRect({0, -0.15f * m}, {0.7f * m, 0.5f * m}, 0.08f * m));
-  out.push_back(Rect({0, -0.17f * m}, {0.08f * m, 0.2f * m}, 0.4f));
-  return out;
-}
-
-Polys Key(Vec2 s) {
-  const float m = Min(s);
-  Polys out;
-  Ring(out, {-0.25f * m, 0}, 0.2f * m, 0.09f * m);
-  out.push_back(Rect({0.15f * m, 0}, {0.6f * m, 0.1f * m}));
-  out.push_back(Rect({0.35f * m, -0.1f * m}, {0.08f * m, 0.15f * m}));
-  out.push_back(Rect({0.2f * m, -0.08f * m}, {0.08f * m, 0.12f * m}));
-  return out;
-}
-
-Polys Bomb(Vec2 s) {
-  const float m = Min(s);
-  return {Ellipse({0, -0.08f * m}, {0.76f * m, 0.76f * m}), Rect({0.16f * m, 0.32f * m}, {0.12f * m, 0.18f * m}, 0.6f),
-          Ellipse({-0.12f * m, 0.04f * m}, {0.16f * m, 0.16f * m}, 1.5f)};
-}
-
-Polys Arrow(Vec2 s) {
-  // Points right; the node's rotation or flip turns it.
-  const float hx = s.x * 0.5f, hy = s.y * 0.5f;
-  return {Rect({-hx * 0.25f, 0}, {hx * 1.3f, hy * 0.4f}), {{{hx * 0.35f, -hy * 0.8f}, {hx, 0}, {hx * 0.35f, hy * 0.8f}}, 1}};
-}
+Polys Box(Vec2 s) { return {pic::RoundedRect({0, 0}, s, 0.12f * pic::Min(s))}; }
 
 Polys Clock(Vec2 s) {
-  const float m = Min(s);
-  Polys out{Ellipse({0, 0}, {0.8f * m, 0.8f * m}, 1.6f)};
-  Ring(out, {0, 0}, 0.42f * m, 0.34f * m);
-  out.push_back(Rect({0, 0.12f * m}, {0.06f * m, 0.26f * m}));
-  out.push_back(Rect({0.09f * m, 0}, {0.2f * m, 0.06f * m}));
+  const float m = pic::Min(s);
+  Polys out{pic::Ellipse({0, 0}, {0.8f * m, 0.8f * m}, 1.6f)};
+  pic::Ring(out, {0, 0}, 0.42f * m, 0.34f * m);
+  out.push_back(pic::Rect({0, 0.12f * m}, {0.06f * m, 0.26f * m}));
+  out.push_back(pic::Rect({0.09f * m, 0}, {0.2f * m, 0.06f * m}));
   return out;
 }
 
 Polys Hammer(Vec2 s) {
-  const float m = Min(s);
-  return {Rect({0, -0.12f * m}, {0.12f * m, 0.66f * m}, 0.7f), RoundedRect({0, 0.26f * m}, {0.7f * m, 0.26f * m}, 0.05f * m)};
+  const float m = pic::Min(s);
+  return {pic::Rect({0, -0.12f * m}, {0.12f * m, 0.66f * m}, 0.7f), pic::RoundedRect({0, 0.26f * m}, {0.7f * m, 0.26f * m}, 0.05f * m)};
 }
 
 Polys Heart(Vec2 s) {
-  const float m = Min(s);
-  return {Ellipse({-0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}), Ellipse({0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}),
-          {{{-0.37f * m, 0.04f * m}, {0, -0.4f * m}, {0.37f * m, 0.04f * m}, {0, 0.15f * m}}, 1}};
+  const float m = pic::Min(s);
+  return {pic::Ellipse({-0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}), pic::Ellipse({0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}),
+          pic::Quad({-0.37f * m, 0.04f * m}, {0, -0.4f * m}, {0.37f * m, 0.04f * m}, {0, 0.15f * m})};
 }
 
 Polys Coin(Vec2 s) {
-  const float m = Min(s);
-  return {Ellipse({0, 0}, {0.8f * m, 0.8f * m}, 0.8f), Ellipse({0, 0}, {0.6f * m, 0.6f * m}, 1.0f)};
+  const float m = pic::Min(s);
+  return {pic::Ellipse({0, 0}, {0.8f * m, 0.8f * m}, 0.8f), pic::Ellipse({0, 0}, {0.6f * m, 0.6f * m}, 1.0f)};
 }
 
 Polys Cross(Vec2 s) {
   // A close mark: two bars at right angles, turned 45 degrees.
-  const float m = Min(s), h = 0.42f * m, w = 0.07f * m;
-  return {{{{-h + w, -h - w}, {h + w, h - w}, {h - w, h + w}, {-h - w, -h + w}}, 1},
-          {{{h - w, -h - w}, {h + w, -h + w}, {-h + w, h + w}, {-h - w, h - w}}, 1}};
-}
-
-Polys Frame(Vec2 s) {
-  const float t = 0.12f * Min(s), hx = s.x * 0.5f, hy = s.y * 0.5f;
-  return {Rect({0, hy - t * 0.5f}, {s.x, t}, 0.6f), Rect({0, -hy + t * 0.5f}, {s.x, t}, 0.6f),
-          Rect({-hx + t * 0.5f, 0}, {t, s.y - 2 * t}, 0.6f), Rect({hx - t * 0.5f, 0}, {t, s.y - 2 * t}, 0.6f)};
-}
-
-Polys DoubleArrow(Vec2 s, bool vertical) {
-  const float m = Min(s) * 0.5f;
-  Polys out{Rect({0, 0}, vertical ? Vec2{0.2f * m, 1.1f * m} : Vec2{1.1f * m, 0.2f * m})};
-  auto head = [&](float dir) {
-    const Vec2 tip = vertical ? Vec2{0, dir * 0.95f * m} : Vec2{dir * 0.95f * m, 0};
-    const Vec2 a = vertical ? Vec2{-0.4f * m, dir * 0.5f * m} : Vec2{dir * 0.5f * m, -0.4f * m};
-    const Vec2 b = vertical ? Vec2{0.4f * m, dir * 0.5f * m} : Vec2{dir * 0.5f * m, 0.4f * m};
-    out.push_back({{a, b, tip}, 1});
-  };
-  head(1);
-  head(-1);
-  return out;
+  const float m = pic::Min(s), h = 0.42f * m;
+  return {pic::Bar({-h, -h}, {h, h}, 0.14f * m), pic::Bar({-h, h}, {h, -h}, 0.14f * m)};
 }
 
 Polys Translucent(Polys p, float alpha, float shade) {
@@ -177,26 +61,63 @@ Polys Translucent(Polys p, float alpha, float shade) {
   return p;
 }
 
-using Painter = std::function<Polys(Vec2)>;
+// The drag hint's finger: a touch dot in a ring.
+Polys TouchMark(Vec2 s) {
+  const float m = pic::Min(s);
+  Polys out;
+  pic::Ring(out, {0, 0}, 0.36f * m, 0.29f * m);
+  out.push_back(pic::Ellipse({0, 0}, {0.34f * m, 0.34f * m}));
+  for (auto& p : out) p = pic::Fixed(std::move(p), {1, 1, 1, 0.85f});
+  out.insert(out.begin(), pic::Fixed(pic::Ellipse({0, 0}, {0.8f * m, 0.8f * m}), {0.1f, 0.12f, 0.2f, 0.25f}));
+  return out;
+}
+
+int ExitDirection(std::string_view name) {
+  // "effect/exit-up/3"
+  if (name.find("exit-up") != std::string_view::npos) return 1;
+  if (name.find("exit-down") != std::string_view::npos) return 2;
+  if (name.find("exit-left") != std::string_view::npos) return 3;
+  return 4;
+}
+
 const std::map<std::string, Painter, std::less<>>& Painters() {
   static const std::map<std::string, Painter, std::less<>> painters{
-      {"cell", Cell},           {"box", Box},
-      {"rect", [](Vec2 s) { return Polys{Rect({0, 0}, s)}; }},
-      {"circle", [](Vec2 s) { return Polys{Ellipse({0, 0}, s)}; }},
-      {"icon/star", Star},      {"icon/star-door", Star}, {"icon/lock", Lock},     {"icon/lock-left", Lock},
-      {"icon/lock-right", Lock}, {"icon/key", Key},       {"icon/bomb", Bomb},     {"icon/arrow", Arrow},
-      {"icon/arrow-updown", [](Vec2 s) { return DoubleArrow(s, true); }},
-      {"icon/arrow-leftright", [](Vec2 s) { return DoubleArrow(s, false); }},
-      {"icon/clock", Clock},    {"icon/hammer", Hammer},  {"icon/heart", Heart},   {"icon/coin", Coin},
-      {"icon/close", Cross},    {"icon/scissors", Cross},
-      {"icon/rope", [](Vec2 s) { return Polys{Rect({0, 0}, s, 0.55f)}; }},
-      {"icon/ice", [](Vec2 s) { return Translucent(Box(s), 0.55f, 1.7f); }},
-      {"icon/child", [](Vec2 s) { return Polys{Ellipse({0, 0}, s)}; }},
-      {"door/frame", Frame},
-      {"door/leaf", [](Vec2 s) { return Translucent(Box(s), 1, 0.75f); }},
-      {"door/ice", [](Vec2 s) { return Translucent(Box(s), 0.6f, 1.7f); }},
-      {"effect/burst", [](Vec2 s) { return Translucent({Ellipse({0, 0}, s)}, 0.6f, 1.5f); }},
-      {"guide/hand", [](Vec2 s) { return Translucent({Ellipse({0, 0}, s * 0.6f)}, 0.8f, 1.8f); }},
+      {"cell", Sized(pic::Cell)},
+      {"box", Sized(Box)},
+      {"rect", Sized([](Vec2 s) { return Polys{pic::Rect({0, 0}, s)}; })},
+      {"circle", Sized([](Vec2 s) { return Polys{pic::Ellipse({0, 0}, s)}; })},
+      {"icon/star", Sized(pic::StarMark)},
+      {"icon/star-door", Sized(pic::StarMark)},
+      {"icon/lock", Sized([](Vec2 s) { return pic::Padlock(s, 0); })},
+      {"icon/lock-right", Sized([](Vec2 s) { return pic::Padlock(s, 1); })},
+      {"icon/lock-left", Sized([](Vec2 s) { return pic::Padlock(s, -1); })},
+      {"icon/key", Sized(pic::KeyIcon)},
+      {"icon/bomb", Sized(pic::BombIcon)},
+      {"icon/arrow", Sized(pic::ArrowIcon)},
+      {"icon/arrow-updown", Sized([](Vec2 s) { return pic::ArrowPair(s, true); })},
+      {"icon/arrow-leftright", Sized([](Vec2 s) { return pic::ArrowPair(s, false); })},
+      {"icon/clock", Sized(Clock)},
+      {"icon/hammer", Sized(Hammer)},
+      {"icon/heart", Sized(Heart)},
+      {"icon/coin", Sized(Coin)},
+      {"icon/close", Sized(Cross)},
+      {"icon/scissors", Sized(pic::ScissorsIcon)},
+      {"icon/rope", Sized(pic::RopeIcon)},
+      {"icon/ice", [](std::string_view, Vec2 s, const PaintOptions& o) { return pic::PieceIce(o, s); }},
+      {"icon/child", Sized(pic::ChildIcon)},
+      {"glue/h", Sized(pic::GlueMarker)},
+      {"glue/v", Sized(pic::GlueMarker)},
+      {"wall/side", Sized(pic::WallSide)},
+      {"wall/corner", Sized(pic::WallSide)},
+      {"wall/corner-leftDown", Sized([](Vec2 s) { return pic::WallCorner(s, -1, -1); })},
+      {"wall/corner-leftUp", Sized([](Vec2 s) { return pic::WallCorner(s, -1, 1); })},
+      {"wall/corner-RightDown", Sized([](Vec2 s) { return pic::WallCorner(s, 1, -1); })},
+      {"wall/corner-RightUp", Sized([](Vec2 s) { return pic::WallCorner(s, 1, 1); })},
+      {"door/frame", Sized(pic::DoorFrame)},
+      {"door/leaf", Sized(pic::DoorLeaf)},
+      {"door/ice", Sized(pic::DoorIce)},
+      {"effect/burst", Sized(pic::Spark)},
+      {"guide/hand", Sized(TouchMark)},
   };
   return painters;
 }
@@ -204,14 +125,20 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
 // Families: the name up to its last "/" picks the picture when the whole name has none.
 const std::map<std::string, Painter, std::less<>>& Families() {
   static const std::map<std::string, Painter, std::less<>> families{
-      {"shape", Cell},
-      {"cover", [](Vec2 s) { return Translucent(Cell(s), 1, 0.7f); }},
-      {"door", Box},
-      {"wall", [](Vec2 s) { return Translucent(Box(s), 1, 0.5f); }},
-      {"walk", [](Vec2 s) { return Translucent({Rect({0, 0}, s)}, 0.45f, 1); }},
-      {"obstacle", [](Vec2 s) { return Translucent(Box(s), 1, 0.35f); }},
-      {"icon/child", [](Vec2 s) { return Polys{Ellipse({0, 0}, s)}; }},
-      {"effect", [](Vec2 s) { return Translucent(Box(s), 0.6f, 1.3f); }},
+      {"shape",
+       [](std::string_view name, Vec2 s, const PaintOptions& o) {
+         if (name.ends_with("/light")) return pic::PieceLight(o, s);
+         return pic::PieceBody(o, s, PictureBook::ColourIdOf(name));
+       }},
+      {"cover", [](std::string_view, Vec2 s, const PaintOptions& o) { return pic::CoverCrate(o, s); }},
+      {"obstacle", [](std::string_view, Vec2 s, const PaintOptions& o) { return pic::Stone(o, s); }},
+      {"door", [](std::string_view name, Vec2 s, const PaintOptions& o) { return pic::Door(o, s, PictureBook::ColourIdOf(name)); }},
+      {"wall", Sized(pic::WallSide)},
+      {"bend", Sized(pic::WallSide)},
+      {"walk", [](std::string_view name, Vec2 s, const PaintOptions& o) { return pic::FloorTile(o, s, PictureBook::ColourIdOf(name)); }},
+      {"icon/child", Sized(pic::ChildIcon)},
+      {"effect/exit", [](std::string_view name, Vec2 s, const PaintOptions&) { return pic::ExitBurst(s, ExitDirection(name)); }},
+      {"effect", Sized([](Vec2 s) { return Translucent(Box(s), 0.6f, 1.3f); })},
   };
   return families;
 }
@@ -220,48 +147,62 @@ const Painter* Find(std::string_view name) {
   if (auto it = Painters().find(name); it != Painters().end()) return &it->second;
   // "shape/7/3" -> "shape/7" -> "shape": the nearest family that has a painter.
   for (std::size_t cut = name.rfind('/'); cut != std::string_view::npos && cut > 0; cut = name.rfind('/', cut - 1)) {
-    const std::string_view family = name.substr(0, cut);
+    std::string_view family = name.substr(0, cut);
+    // "effect/exit-up" belongs to "effect/exit".
+    if (const std::size_t dash = family.rfind('-'); dash != std::string_view::npos && family.rfind('/') < dash)
+      if (auto it = Families().find(family.substr(0, dash)); it != Families().end()) return &it->second;
     if (auto it = Families().find(family); it != Families().end()) return &it->second;
     if (auto it = Painters().find(family); it != Painters().end()) return &it->second;
   }
   return nullptr;
 }
 
+// Colour ids 1..11 are the game's tint table; 12 and 13 are ours, chosen to stand apart from
+// all of those (a clear red and a deep ink).
 constexpr Color kPalette[] = {
-    Color::FromRgb8(232, 72, 72),   Color::FromRgb8(245, 150, 50),  Color::FromRgb8(244, 208, 63),
-    Color::FromRgb8(90, 190, 90),   Color::FromRgb8(64, 156, 232),  Color::FromRgb8(150, 100, 220),
-    Color::FromRgb8(236, 120, 190), Color::FromRgb8(60, 200, 200),  Color::FromRgb8(150, 100, 60),
-    Color::FromRgb8(30, 110, 70),   Color::FromRgb8(150, 150, 150), Color::FromRgb8(40, 60, 160),
-    Color::FromRgb8(250, 250, 250),
+    Color::FromRgb8(32, 138, 212),  Color::FromRgb8(148, 94, 191), Color::FromRgb8(121, 216, 71),
+    Color::FromRgb8(235, 219, 80),  Color::FromRgb8(227, 138, 188), Color::FromRgb8(209, 138, 72),
+    Color::FromRgb8(57, 97, 245),   Color::FromRgb8(44, 141, 64),   Color::FromRgb8(44, 141, 64),
+    Color::FromRgb8(24, 217, 178),  Color::FromRgb8(191, 201, 184), Color::FromRgb8(226, 58, 58),
+    Color::FromRgb8(44, 40, 62),
 };
 
 }  // namespace
 
-std::vector<PicturePolygon> PictureBook::Paint(std::string_view name, Vec2 size) {
-  if (name.empty()) return {Rect({0, 0}, size)};
-  if (const Painter* p = Find(name)) return (*p)(size);
+std::vector<PicturePolygon> PictureBook::Paint(std::string_view name, Vec2 size, const PaintOptions& options) {
+  if (name.empty()) return {pic::Rect({0, 0}, size)};
+  if (const Painter* p = Find(name)) return (*p)(name, size, options);
   return Box(size);
 }
 
 bool PictureBook::Knows(std::string_view name) { return Find(name) != nullptr; }
+
+bool PictureBook::FollowsCells(std::string_view name) {
+  return name.starts_with("shape/") || name.starts_with("cover/") || name.starts_with("obstacle/") || name == "icon/ice";
+}
 
 Color PictureBook::PaletteColour(int colourId) {
   if (colourId < 1 || colourId > static_cast<int>(std::size(kPalette))) return {1, 1, 1, 1};
   return kPalette[colourId - 1];
 }
 
-Color PictureBook::ColourOf(std::string_view name) {
+int PictureBook::ColourIdOf(std::string_view name) {
   const std::size_t cut = name.rfind('/');
-  if (cut == std::string_view::npos || cut + 1 >= name.size()) return {1, 1, 1, 1};
+  if (cut == std::string_view::npos || cut + 1 >= name.size()) return 0;
   int id = 0;
   for (char c : name.substr(cut + 1)) {
-    if (c < '0' || c > '9' || id > 100) return {1, 1, 1, 1};
+    if (c < '0' || c > '9' || id > 100) return 0;
     id = id * 10 + (c - '0');
   }
   // "shape/7" is shape 7, not colour 7: only the segment after a shape number is a colour.
   const std::string_view family = name.substr(0, cut);
-  if (family == "shape" || family == "cover" || family == "obstacle") return {1, 1, 1, 1};
-  return PaletteColour(id);
+  if (family == "shape" || family == "cover" || family == "obstacle" || family == "bend") return 0;
+  return id >= 1 && id <= static_cast<int>(std::size(kPalette)) ? id : 0;
+}
+
+Color PictureBook::ColourOf(std::string_view name) {
+  const int id = ColourIdOf(name);
+  return id ? PaletteColour(id) : Color{1, 1, 1, 1};
 }
 
 Color PictureBook::Shade(Color tint, float shade) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
@@ -12,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Ui.h"
 #include "platform/UiSystem.h"
+#include "platform/sdl/Polyomino.h"
 #include "platform/sdl/SdlText.h"
 
 namespace sg {
@@ -21,6 +23,12 @@ constexpr std::string_view kDisappearOffset = "_DisappearOffset";
 constexpr std::string_view kDirection = "_Direction";
 // The side of the sprite, in its own frame, that vanishes first.
 enum class VanishSide { MinusX = 1, PlusX = 2, MinusY = 3, PlusY = 4 };
+constexpr float kVanishSeam = 0.07f;    // width of the bright seam at the vanishing edge, board units
+constexpr float kVanishSeamShade = 1.7f;
+constexpr float kHeldDepth = 0.1f;      // a held piece stands this much nearer the camera
+constexpr int kWorldLabelFontSize = 40;
+constexpr float kSeamGrowPixels = 0.5f;
+constexpr float kSeamGrowMinArea = 40.f;  // square pixels
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -35,28 +43,47 @@ Vec2 Rotate(Vec2 p, float degrees) {
 }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-bool IsBodyPicture(std::string_view name) { return name.starts_with("shape/") || name.starts_with("cover/"); }
+Color PolygonColour(const PicturePolygon& poly, Color tint) {
+  Color c = poly.tinted ? PictureBook::Shade(Multiply(tint, poly.colour), poly.shade)
+                        : PictureBook::Shade(poly.colour, poly.shade);
+  if (!poly.tinted) c.a *= tint.a;
+  c.a *= poly.alpha;
+  return c;
+}
 
-// A piece's body is drawn cell by cell where its colliders are, so an L piece looks like an L
-// and not like its bounding box. Other sprites take their picture by name.
-std::vector<PicturePolygon> PaintPicture(const SpriteRenderer& renderer, Vec2 size) {
+// Corners are one template per side of the board; the picture rounds the corner that faces out.
+std::string_view PictureName(const SpriteRenderer& renderer, std::string& scratch) {
+  const std::string_view name = renderer.sprite.name;
   const Node* node = renderer.GetNode();
-  if (!node || !IsBodyPicture(renderer.sprite.name)) return PictureBook::Paint(renderer.sprite.name, size);
-  const Vec3 scale = node->LossyScale();
-  const Vec2 cell{std::fabs(scale.x), std::fabs(scale.y)};
-  std::vector<PicturePolygon> out;
-  for (auto& c : node->Components()) {
-    const auto* box = dynamic_cast<const BoxCollider2D*>(c.get());
-    if (!box) continue;
-    const Vec2 at{box->Offset().x * cell.x, box->Offset().y * cell.y};
-    for (PicturePolygon& poly : PictureBook::Paint("cell", cell)) {
-      for (Vec2& p : poly.points) p = p + at;
-      out.push_back(std::move(poly));
-    }
+  if (name != "wall/corner" || !node) return name;
+  for (const char* corner : {"leftDown", "leftUp", "RightDown", "RightUp"}) {
+    if (node->name.find(corner) == std::string::npos) continue;
+    scratch = std::string("wall/corner-") + corner;
+    return scratch;
   }
-  return out.empty() ? PictureBook::Paint(renderer.sprite.name, size) : out;
+  return name;
+}
+
+void AddCells(const Node& node, Vec2 shift, Vec2 scale, std::vector<Vec2>& centres) {
+  for (auto& c : node.Components())
+    if (const auto* box = dynamic_cast<const BoxCollider2D*>(c.get()))
+      centres.push_back({(box->Offset().x + shift.x) * scale.x, (box->Offset().y + shift.y) * scale.y});
+}
+
+// A piece's cells, where its colliders are: on the sprite's node, or on the sibling that carries
+// the piece's body (the highlight and the ice lie over the body).
+std::vector<Vec2> CellCentres(const Node& node, Vec2 scale) {
+  std::vector<Vec2> centres;
+  AddCells(node, {}, scale, centres);
+  if (!centres.empty() || !node.Parent()) return centres;
+  for (const auto& sibling : node.Parent()->Children()) {
+    if (sibling.get() == &node || !sibling->GetComponent<BoxCollider2D>() || !sibling->GetComponent<SpriteRenderer>()) continue;
+    const Vec3 d = sibling->LocalPosition() - node.LocalPosition();
+    AddCells(*sibling, {d.x, d.y}, scale, centres);
+    break;
+  }
+  return centres;
 }
 
 SdlText::Align ToSdlAlign(Text::Align a) {
@@ -91,6 +118,7 @@ struct SdlPainter::Vanish {
     }
     return out;
   }
+  Vanish Flipped(float at) const { return {alongX, !keepGreater, at}; }
 };
 
 std::string SdlPainter::DefaultFontPath() { return SLIDEGATE_FONT; }
@@ -106,19 +134,37 @@ void SdlPainter::Draw(const Scene& scene) {
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(renderer_, nullptr);
   for (const SpriteRenderer* r : SpriteDrawOrder(scene)) DrawSprite(scene, *r);
+  Flush();
+  for (const Text* t : WorldTextOrder(scene)) DrawWorldLabel(scene, *t);
   for (const UiElement* e : scene.Ui().DrawOrder()) DrawElement(scene, *e);
+  Flush();
 }
 
 void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) {
   if (renderer.color.a <= 0) return;
   const SpritePlacement place = PlaceSprite(renderer);
-  std::vector<PicturePolygon> picture = PaintPicture(renderer, place.size);
-  const Color tint = Multiply(renderer.color, PictureBook::ColourOf(renderer.sprite.name));
+  std::string scratch;
+  const std::string_view name = PictureName(renderer, scratch);
+  PaintOptions options;
+  options.colorBlind = scene.Ui().colorBlind;
+  std::optional<pic::CellGrid> grid;
+  if (const Node* node = renderer.GetNode(); node && PictureBook::FollowsCells(name)) {
+    const Vec3 scale = node->LossyScale();
+    const Vec2 cell{std::fabs(scale.x), std::fabs(scale.y)};
+    if (std::vector<Vec2> centres = CellCentres(*node, cell); !centres.empty()) {
+      grid.emplace(centres, cell);
+      options.cells = &*grid;
+    }
+    options.lift = std::clamp(-node->Position().z / kHeldDepth, 0.f, 1.f);
+  }
+  std::vector<PicturePolygon> picture = PictureBook::Paint(name, place.size, options);
+  const Color tint = Multiply(renderer.color, PictureBook::ColourOf(name));
 
   // The vanish works in the sprite's own frame, as a shader on its picture would: it turns and
   // flips with the sprite.
   const Material& m = renderer.GetMaterial();
   const int side = m.GetInt(kDirection);
+  std::vector<PicturePolygon> seam;
   if (m.HasFloat(kDisappearOffset) && side >= 1 && side <= 4) {
     const float t = std::clamp(m.GetFloat(kDisappearOffset), 0.f, 1.f);
     if (t >= 1) return;
@@ -129,30 +175,54 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
       }
     Vanish v;
+    float seamDir = 1;
     switch (static_cast<VanishSide>(side)) {
       case VanishSide::MinusX: v = {true, true, minX + t * (maxX - minX)}; break;
-      case VanishSide::PlusX: v = {true, false, maxX - t * (maxX - minX)}; break;
+      case VanishSide::PlusX: v = {true, false, maxX - t * (maxX - minX)}, seamDir = -1; break;
       case VanishSide::MinusY: v = {false, true, minY + t * (maxY - minY)}; break;
-      case VanishSide::PlusY: v = {false, false, maxY - t * (maxY - minY)}; break;
+      case VanishSide::PlusY: v = {false, false, maxY - t * (maxY - minY)}, seamDir = -1; break;
     }
-    for (PicturePolygon& poly : picture) poly.points = v.Clip(poly.points);
+    const Vanish seamEnd = v.Flipped(v.threshold + seamDir * kVanishSeam);
+    for (PicturePolygon& poly : picture) {
+      poly.points = v.Clip(poly.points);
+      if (t <= 0 || poly.alpha < 0.9f || poly.points.empty()) continue;
+      // The edge that is going glows as it goes.
+      PicturePolygon glow = poly;
+      glow.points = seamEnd.Clip(glow.points);
+      glow.shade = kVanishSeamShade;
+      if (glow.points.size() >= 3) seam.push_back(std::move(glow));
+    }
+    for (PicturePolygon& s : seam) picture.push_back(std::move(s));
   }
 
   const Camera& cam = scene.Camera();
-  std::vector<std::vector<Vec2>> polygons;
-  std::vector<Color> colors;
+  std::vector<Vec2> screen;
   for (const PicturePolygon& poly : picture) {
-    std::vector<Vec2> screen;
+    if (poly.points.size() < 3) continue;
+    screen.clear();
     for (Vec2 p : poly.points) {
       if (place.flipX) p.x = -p.x;
       if (place.flipY) p.y = -p.y;
       const Vec2 w = Rotate(p, place.rotation) + place.centre;
       screen.push_back(cam.WorldToScreen({w.x, w.y, 0}));
     }
-    polygons.push_back(std::move(screen));
-    colors.push_back(WithAlpha(PictureBook::Shade(tint, poly.shade), poly.alpha));
+    Queue(screen, PolygonColour(poly, tint));
   }
-  Fill(polygons, colors);
+}
+
+void SdlPainter::DrawWorldLabel(const Scene& scene, const Text& text) {
+  if (text.color.a <= 0 || text.text.empty()) return;
+  const Node* node = text.GetNode();
+  if (!node) return;
+  const Camera& cam = scene.Camera();
+  const float pixelsPerUnit = 1.f / cam.UnitsPerPixel();
+  const float scale = std::fabs(node->LossyScale().y);
+  const float lineUnits = kWorldLabelHeight * scale * static_cast<float>(text.fontSize) / kWorldLabelFontSize;
+  const int px = static_cast<int>(std::lround(lineUnits * pixelsPerUnit));
+  if (px < 4) return;
+  const Vec2 centre = cam.WorldToScreen(node->Position());
+  const float w = 3.f * pixelsPerUnit * scale, h = lineUnits * 1.6f * pixelsPerUnit;
+  text_->Draw(text.Runs(), px, text.color, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, ToSdlAlign(text.align), true);
 }
 
 void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
@@ -160,6 +230,7 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   const auto rect = scene.Ui().RectOf(element);
   if (!rect || rect->w <= 0 || rect->h <= 0) return;
   if (const auto* text = dynamic_cast<const Text*>(&element)) {
+    Flush();  // the text goes over what came before it
     const Canvas* canvas = UiSystem::CanvasOf(*element.GetNode());
     const float scale = canvas ? scene.Ui().PixelScale(*canvas) : 1.f;
     const int px = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
@@ -170,35 +241,53 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   if (!image) return;
   const Vec2 centre = rect->Center();
   const Color tint = Multiply(image->color, PictureBook::ColourOf(image->sprite.name));
-  std::vector<std::vector<Vec2>> polygons;
-  std::vector<Color> colors;
+  std::vector<Vec2> screen;
   for (const PicturePolygon& poly : PictureBook::Paint(image->sprite.name, {rect->w, rect->h})) {
-    std::vector<Vec2> screen;
+    screen.clear();
     for (Vec2 p : poly.points) screen.push_back({centre.x + p.x, centre.y - p.y});  // picture y is up
-    polygons.push_back(std::move(screen));
-    colors.push_back(WithAlpha(PictureBook::Shade(tint, poly.shade), poly.alpha));
+    Queue(screen, PolygonColour(poly, tint));
   }
-  Fill(polygons, colors);
 }
 
-void SdlPainter::Fill(const std::vector<std::vector<Vec2>>& polygons, const std::vector<Color>& colors) {
-  vertices_.clear();
-  indices_.clear();
-  for (std::size_t i = 0; i < polygons.size(); ++i) {
-    const std::vector<Vec2>& poly = polygons[i];
-    if (poly.size() < 3) continue;
-    const SDL_Color c = ToSdl(colors[i]);
-    const int base = static_cast<int>(vertices_.size());
-    for (Vec2 p : poly) vertices_.push_back({{p.x, p.y}, c, {0, 0}});
-    for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) {
-      indices_.push_back(base);
-      indices_.push_back(base + k);
-      indices_.push_back(base + k + 1);
+void SdlPainter::Queue(const std::vector<Vec2>& poly, Color color) {
+  if (poly.size() < 3 || color.a <= 0) return;
+  const SDL_Color c = ToSdl(color);
+  // SDL's software rasterizer can leave a one-pixel gap along an edge that two triangles share.
+  // Opaque triangles are pushed out by a fraction of a pixel, so neighbours overlap instead;
+  // translucent ones stay exact, as an overlap would show darker.
+  // Small details keep their exact shape: a gap there is too short to see.
+  const bool opaque = c.a == 255;
+  // Rounded outlines fan out from their centre, so no triangle is a sliver.
+  const bool fromCentre = poly.size() > 4;
+  Vec2 hub = poly[0];
+  if (fromCentre) {
+    hub = {};
+    for (Vec2 p : poly) hub = hub + p;
+    hub = hub * (1.f / static_cast<float>(poly.size()));
+  }
+  const std::size_t count = fromCentre ? poly.size() : poly.size() - 1;
+  for (std::size_t k = fromCentre ? 0 : 1; k < count; ++k) {
+    if (!fromCentre && k + 1 >= poly.size()) break;
+    const Vec2 t[3] = {hub, poly[k], poly[(k + 1) % poly.size()]};
+    const Vec2 mid{(t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3};
+    const float area = std::fabs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x)) * 0.5f;
+    const float grow = opaque && area >= kSeamGrowMinArea ? kSeamGrowPixels : 0.f;
+    for (Vec2 p : t) {
+      const Vec2 d = p - mid;
+      const float len = d.Length();
+      if (grow > 0 && len > 0) p = p + d * (grow / len);
+      indices_.push_back(static_cast<int>(vertices_.size()));
+      vertices_.push_back({{p.x, p.y}, c, {0, 0}});
     }
   }
-  if (indices_.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::Flush() {
+  if (!indices_.empty())
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
 }
 
 }  // namespace sg

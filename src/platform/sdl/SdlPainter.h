@@ -1,11 +1,12 @@
 #pragma once
-// Draws a scene on an SDL renderer: the background, the world's sprites (SpriteDrawOrder) and
-// then the UI canvases over them (UiSystem::DrawOrder). It draws into the renderer's current
-// viewport, whose size must be the camera's screen size. Pictures come from the PictureBook.
+// Draws a scene on an SDL renderer: the background, the world's sprites (SpriteDrawOrder), the
+// world's labels (texts on no canvas, over the sprites), then the UI canvases over them
+// (UiSystem::DrawOrder). It draws into the renderer's current viewport, whose size must be the
+// camera's screen size. Pictures come from the PictureBook.
 //
 // A sprite whose material has the float "_DisappearOffset" vanishes progressively from the side
 // of its own frame named by its int "_Direction" (1 -x, 2 +x, 3 -y, 4 +y): at 0 it is whole, at
-// 1 or more it is gone.
+// 1 or more it is gone; a bright seam runs along the vanishing edge.
 
 #include <memory>
 #include <string>
@@ -20,13 +21,16 @@ namespace sg {
 
 class Scene;
 class SpriteRenderer;
+class Text;
 class UiElement;
 class SdlText;
 struct ScreenRect;
 
 class SdlPainter final {
  public:
-  static constexpr Color kDefaultBackground = Color::FromRgb8(28, 32, 44);
+  static constexpr Color kDefaultBackground = Color::FromRgb8(94, 128, 186);
+  /// Height of a world label's line at font size 40, in board units.
+  static constexpr float kWorldLabelHeight = 0.32f;
 
   /// The CJK font the build names (face 0 is used).
   static std::string DefaultFontPath();
@@ -44,9 +48,11 @@ class SdlPainter final {
  private:
   struct Vanish;
   void DrawSprite(const Scene& scene, const SpriteRenderer& renderer);
+  void DrawWorldLabel(const Scene& scene, const Text& text);
   void DrawElement(const Scene& scene, const UiElement& element);
-  /// Fills convex polygons already in viewport pixels.
-  void Fill(const std::vector<std::vector<Vec2>>& polygons, const std::vector<Color>& colors);
+  /// Queues convex polygons already in viewport pixels; Flush draws the queue in one call.
+  void Queue(const std::vector<Vec2>& polygon, Color color);
+  void Flush();
 
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlText> text_;

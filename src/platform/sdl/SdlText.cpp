@@ -104,7 +104,8 @@ const SdlText::Cached* SdlText::Render(const std::string& text, int pixelSize, S
   return &cache_.emplace(key, c).first->second;
 }
 
-void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align) {
+void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
+                   bool outlined) {
   if (!Ready() || runs.empty() || color.a <= 0) return;
   // Trimmed only here, never while this call still holds textures from the cache.
   if (cache_.size() >= kMaxCachedLines) ClearCache();
@@ -133,7 +134,15 @@ void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color,
     if (align == Align::Right) x += rect.w - line.w;
     for (auto [c, digit] : line.pieces) {
       const SDL_FRect dst{x, y, static_cast<float>(c->w), static_cast<float>(c->h)};
-      if (digit) {
+      if (outlined) {
+        const float o = std::max(1.f, pixelSize / 14.f);
+        SDL_SetTextureColorMod(c->texture, 24, 28, 40);
+        for (auto [dx, dy] : {std::pair{-o, 0.f}, {o, 0.f}, {0.f, -o}, {0.f, o}, {-o, -o}, {o, o}, {-o, o}, {o, -o}}) {
+          const SDL_FRect ring{dst.x + dx, dst.y + dy, dst.w, dst.h};
+          SDL_RenderCopyF(renderer_, c->texture, nullptr, &ring);
+        }
+        SDL_SetTextureColorMod(c->texture, 255, 255, 255);
+      } else if (digit) {
         // The digit sprites stand out from plain text with a soft shadow.
         SDL_SetTextureColorMod(c->texture, 0, 0, 0);
         SDL_SetTextureAlphaMod(c->texture, shadow.a);

@@ -28,7 +28,9 @@ class SdlText final {
   /// False when the font could not be opened (one error line was written); text is then skipped.
   bool Ready();
   /// Draws the runs in `rect`, one line per "\n", centred vertically and aligned horizontally.
-  void Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align);
+  /// `outlined` rings every glyph in dark ink, for labels that lie over busy pictures.
+  void Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
+            bool outlined = false);
 
  private:
   struct Line;
