@@ -73,7 +73,7 @@ std::unique_ptr<Node> BuildResultView() {
   auto view = View("GameOverPanel", art::layer::kDialog);
   auto* panel = view->AddComponent<GameOverPanel>();
   panel->uCanvas = view.get();
-  panel->uEffect = AddImage(view.get(), "uEffect", {0, 400}, {900, 900}, "effect/burst", kGold)->GetNode();
+  panel->uEffect = AddImage(view.get(), "uEffect", {0, 330}, {720, 720}, "effect/burst", kGold)->GetNode();
   Node* box = Dialog(view.get(), {860, 1060});
   // The effect sits between the dim and the box.
   panel->uEffect->SetAsLastSibling();

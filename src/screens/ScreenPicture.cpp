@@ -1,0 +1,47 @@
+#include "screens/ScreenPicture.h"
+
+#include "platform/headless/HeadlessHost.h"
+#include "run/MapMgr.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GameOverSystem.h"
+
+namespace sg {
+
+namespace {
+/// Long enough for the won title to finish growing.
+constexpr double kSettleSeconds = 1.2;
+
+bool OpenLevel(std::string& error) {
+  GameLevelSystem::Instance().ShowView();
+  GameInitSystem::Instance().CloseView();
+  const MapMgr* map = MapMgr::Instance();
+  if (map && map->LevObj) return true;
+  error = "the current level could not be built";
+  return false;
+}
+}  // namespace
+
+bool ScreenPicture::Open(HeadlessHost& host, std::string_view screen, std::string& error) {
+  if (screen == "home") {
+    if (MapMgr* map = MapMgr::Instance()) map->ClearMap();
+    GameLevelSystem::Instance().CloseView();
+    GameInitSystem::Instance().ShowView();
+  } else if (screen == "level") {
+    if (!OpenLevel(error)) return false;
+  } else if (screen == "result") {
+    if (!OpenLevel(error)) return false;
+    // As the board's win sequence leaves it: the clock stopped, the level won, the result shown.
+    MapMgr* map = MapMgr::Instance();
+    map->bStart = false;
+    map->gameRunState = GameRunState::Win;
+    GameOverSystem::Instance().ShowView();
+  } else {
+    error = "unknown screen \"" + std::string(screen) + "\" (" + std::string(kNames) + ")";
+    return false;
+  }
+  host.RunSeconds(kSettleSeconds);
+  return true;
+}
+
+}  // namespace sg
