@@ -1,0 +1,159 @@
+// The game's look, read back from real screenshots of small levels built through the level
+// reader and the board: piece colours at cell centres, holes, doors, the lift of a held piece,
+// the colour-blind glyphs and the counts on pieces.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "board/BoardFixture.h"
+#include "platform/Camera.h"
+#include "platform/UiSystem.h"
+#include "platform/sdl/PictureBook.h"
+#include "platform/sdl/Pictures.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/Screenshot.h"
+#include "run/MapMgr.h"
+
+namespace sg::test {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  friend bool operator==(Rgb, Rgb) = default;
+};
+
+Rgb ToRgb(Color c) { return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)}; }
+
+::testing::AssertionResult Near(Rgb a, Rgb b, int tolerance = 3) {
+  if (std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << a.r << ", " << a.g << ", " << a.b << "), wanted (" << b.r << ", "
+                                       << b.g << ", " << b.b << ")";
+}
+
+// A 5 x 5 board: cell (4, 4) is a hole; a colour-5 door on the left at row 2; pieces of colour 3
+// at (1, 1), colour 11 at (3, 1), colour 12 at (1, 3) with a lock of 2.
+class LevelLook : public BoardTest {
+ protected:
+  void SetUp() override {
+    scene().Camera().screenWidth = 540;
+    scene().Camera().screenHeight = 960;
+    json level = Level(5, 5);
+    level["MapData"] = std::string(24, '1') + "0";  // column-major: the last cell is (4, 4)
+    level["wallDatas"].push_back(Door("left", 9, 5, -0.82f, 2, {{0, 2}}));
+    json locked = ShapeAt(1, 12, 1, 3);
+    locked["Lock"] = 2;
+    level["shapeDatas"] = json::array({ShapeAt(1, 3, 1, 1), ShapeAt(1, 11, 3, 1), locked});
+    board = &Build(level);
+    host_.Frame();
+    file = std::filesystem::temp_directory_path() /
+           ("slidegate_look_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+  }
+  void TearDown() override {
+    if (image) SDL_FreeSurface(image);
+    std::filesystem::remove(file);
+  }
+  void Shoot() {
+    if (image) SDL_FreeSurface(image);
+    std::string error;
+    ASSERT_TRUE(SaveScreenshot(scene(), file.string(), error)) << error;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+  }
+  Rgb At(Vec2 world) {
+    const Vec2 px = scene().Camera().WorldToScreen({world.x, world.y, 0});
+    const auto* row = static_cast<const Uint8*>(image->pixels) + static_cast<int>(px.y) * image->pitch;
+    const Uint8* p = row + static_cast<int>(px.x) * 4;
+    return {p[0], p[1], p[2]};
+  }
+  Node* ShapeNodeAt(int x, int y) const {
+    for (const Ref<Node>& s : board->cShapeObject)
+      if (s && s->Position().xy() == Vec2{static_cast<float>(x), static_cast<float>(y)}) return s.get();
+    return nullptr;
+  }
+
+  LevelsEntity* board = nullptr;
+  std::filesystem::path file;
+  SDL_Surface* image = nullptr;
+};
+
+TEST_F(LevelLook, CellCentresShowPiecesTilesHolesAndDoors) {
+  Shoot();
+  EXPECT_TRUE(Near(At({1, 1}), ToRgb(PictureBook::PaletteColour(3))));
+  EXPECT_TRUE(Near(At({3, 1}), ToRgb(PictureBook::PaletteColour(11))));
+  EXPECT_TRUE(Near(At({2, 2}), ToRgb(pic::look::kCellTile)));
+  EXPECT_TRUE(Near(At({4, 4}), ToRgb(SdlPainter::kDefaultBackground)));
+  EXPECT_TRUE(Near(At({-0.82f, 2}), ToRgb(PictureBook::PaletteColour(5))));
+  EXPECT_TRUE(Near(At({-0.82f, 0}), ToRgb(pic::look::kWall)));
+  // Between two tiles the faint grid shows, not the background.
+  EXPECT_TRUE(Near(At({2.5f, 2}), ToRgb(pic::look::kCellGround)));
+}
+
+TEST(LookPalette, GameColoursAreTheLevelRunTintsAndTwelveAndThirteenStandApart) {
+  const MapMgr map;
+  for (int id = 1; id <= 11; ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(PictureBook::PaletteColour(id), map.wallColors.at(id));
+  }
+  auto distance = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  for (int extra : {12, 13})
+    for (int id = 1; id <= 13; ++id)
+      if (id != extra) {
+        EXPECT_GT(distance(PictureBook::PaletteColour(extra), PictureBook::PaletteColour(id)), 0.3f) << extra << " vs " << id;
+      }
+}
+
+TEST_F(LevelLook, AHeldPieceRisesOffALongerShadow) {
+  const Vec2 belowRight{1.25f, 0.42f};  // just under the piece at (1, 1), inside the next tile
+  Shoot();
+  const Rgb atRest = At(belowRight);
+  EXPECT_TRUE(Near(atRest, ToRgb(pic::look::kCellTile)));
+  Node* piece = ShapeNodeAt(1, 1);
+  ASSERT_NE(piece, nullptr);
+  piece->SetPosition({1, 1, -0.1f});  // what a drag does to the piece it holds
+  Shoot();
+  EXPECT_TRUE(Near(At(belowRight), ToRgb(pic::look::kShadow)));
+  EXPECT_TRUE(Near(At({1, 1.02f}), ToRgb(PictureBook::PaletteColour(3))));
+}
+
+TEST_F(LevelLook, ColourBlindGlyphsMarkPiecesAndDoorsOnlyWhenAsked) {
+  const Vec2 pieceGlyph{1 - 0.27f, 1 + 0.2f};  // the top-left of the piece's top cell
+  const Vec2 doorGlyph{-0.82f, 2};
+  Shoot();
+  EXPECT_TRUE(Near(At(pieceGlyph), ToRgb(PictureBook::PaletteColour(3))));
+  EXPECT_TRUE(Near(At(doorGlyph), ToRgb(PictureBook::PaletteColour(5))));
+  scene().Ui().colorBlind = true;
+  Shoot();
+  // Colour 3 is light, so its glyph is dark; so is colour 5's on the door.
+  const Rgb glyph = At(pieceGlyph), door = At(doorGlyph);
+  EXPECT_LT(glyph.r + glyph.g + glyph.b, 200);
+  EXPECT_LT(door.r + door.g + door.b, 300);
+  EXPECT_TRUE(Near(At({1, 0.85f}), ToRgb(PictureBook::PaletteColour(3))));  // the rest of the body keeps its colour
+}
+
+TEST_F(LevelLook, CountsOnPiecesAreDrawnAtTheirIcons) {
+  // The lock count of the piece at (1, 3) is white text with a dark ring over the padlock.
+  auto whiteAround = [&](Vec2 c) {
+    int n = 0;
+    for (float dx = -0.25f; dx <= 0.25f; dx += 0.02f)
+      for (float dy = -0.25f; dy <= 0.25f; dy += 0.02f) {
+        const Rgb p = At({c.x + dx, c.y + dy});
+        if (p.r > 235 && p.g > 235 && p.b > 235) ++n;
+      }
+    return n;
+  };
+  Shoot();
+  EXPECT_GT(whiteAround({1, 3}), 10);
+  EXPECT_EQ(whiteAround({1, 1}), 0);
+}
+
+}  // namespace
+}  // namespace sg::test
