@@ -70,9 +70,4 @@ void ShapeEntity::ReflushOtherAdhesion(const std::vector<Ref<ShapeEntity>>& othe
     if (other && DrawJoints(mine, other->GetMainPoint(), next)) other->bAdhesionOtherShape = true;
 }
 
-void ShapeEntity::ChackTakeAwayAndAdhesion() {
-  ChackTakeAway();
-  if (LevelsEntity* board = Board()) board->uiTouchShape = nullptr;
-}
-
 }  // namespace sg

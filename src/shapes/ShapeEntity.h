@@ -168,6 +168,14 @@ class ShapeEntity final : public Component {
   ExitShapeDirection ChackAdhesionShape();
   /// Release of a glued group member: every member that fits leaves by its own door.
   void ChackTakeAwayAndAdhesion();
+  /// Some cell of the first list is 4-adjacent to some cell of the second.
+  static bool ChackMainAdhesion(const std::vector<Vec2i>& _Point, const std::vector<Vec2i>& _PointChild);
+  /// Regroups the members of a main that is leaving.
+  void ReflushAdhesionShape();
+  /// Regroups the members of a main that stays after some members went.
+  void ReflushChildAdhesionShape();
+  /// Makes the shape an independent board shape again (own body, on the shape layer).
+  void RestartRigibody();
 
   // --- hazards and covers; their rules come with the hazard and cover work ---
   void StartBoom();                // rules come with the hazard work
@@ -200,6 +208,8 @@ class ShapeEntity final : public Component {
   void SlideOut(ExitShapeDirection exit);
   Routine Vibrations(float tim);
   LevelsEntity* Board() const { return levelEntity.get(); }
+  Node* ShapeLayer() const;
+  void Regroup(bool mainStays);
 
   std::vector<Vec2i> cells_;  // reused by the door test
   RoutineHandle zhanDongCoro_;
