@@ -8,6 +8,7 @@
 #include "screens/GameLevelSystem.h"
 #include "screens/GameOverPanel.h"
 #include "screens/GameReviveSystem.h"
+#include "screens/ScreenPicture.h"
 #include "screens/ScreensFixture.h"
 
 namespace sg::testing {
@@ -130,6 +131,32 @@ TEST_F(Result, AWinBeforeATutorialLevelShowsTheTutorialFirst) {
   ASSERT_NE(Map().LevObj.get(), nullptr);
   EXPECT_EQ(Map().LevObj->name, "level7");
   EXPECT_FALSE(GameGuideSystem::Instance().CallBack);
+}
+
+}  // namespace
+}  // namespace sg::testing
+
+namespace sg::testing {
+namespace {
+
+TEST_F(Result, StillsOpenTheNamedScreenAndRefuseUnknownNames) {
+  SeedPlayer(20);
+  ServeLevels({20, 21});
+  Boot();
+  std::string error;
+  EXPECT_FALSE(ScreenPicture::Open(host_, "shop", error));
+  EXPECT_EQ(error, "unknown screen \"shop\" (home|level|result)");
+  ASSERT_TRUE(ScreenPicture::Open(host_, "result", error)) << error;
+  EXPECT_TRUE(Shown(Mgr().uiLevelPanel));
+  EXPECT_TRUE(ShownIn(Mgr().uiOverPanel, "uWin"));
+  EXPECT_TRUE(ShownIn(Mgr().uiOverPanel, "btnComplete"));
+  ASSERT_TRUE(ScreenPicture::Open(host_, "home", error));
+  EXPECT_TRUE(Shown(Mgr().uiInitPanel));
+  EXPECT_FALSE(Shown(Mgr().uiLevelPanel));
+
+  Store().SetInt("tap_gamelevel", 99);  // no such level file
+  EXPECT_FALSE(ScreenPicture::Open(host_, "level", error));
+  EXPECT_EQ(error, "the current level could not be built");
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ class ScreensTest : public ::testing::Test {
   ScreensTest() {
     Log::SetEcho(false);
     Log::TakeLines();
+    // Only the records a test serves exist.
+    GetScene().Resources().SetRoot(SLIDEGATE_TEST_DATA "/no-levels-here");
   }
 
   Scene& GetScene() { return host_.GetScene(); }
