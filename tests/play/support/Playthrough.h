@@ -1,9 +1,9 @@
 #pragma once
 // Playthrough: plays a level through the real game, headless. It boots the game as the binary
-// does (art, player record, level run), builds one level record with MapMgr.InitMap and drives
-// the headless host's pointer: press on a cell of a piece, move the finger cell by cell along a
-// path at a pace the held body can follow, release, and wait until the piece has settled or
-// left. Nothing here touches the pieces directly; every effect comes from the board's own frame
+// does, opens the level screen on one level record (which builds it through MapMgr.InitMap) and
+// drives the headless host's pointer: press on a cell of a piece, move the finger cell by cell
+// along a path at a pace the held body can follow, release, and wait until the piece has
+// settled or left. Nothing here touches the pieces directly; every effect comes from the board's own frame
 // tick, the drag and door rules and Box2D.
 //
 // Header-only so that the test programs, the benchmarks and the replay tool share it without a
@@ -31,6 +31,8 @@
 #include "progress/GameConfig.h"
 #include "run/BootGame.h"
 #include "run/MapMgr.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
 #include "shapes/ShapeEntity.h"
 
 namespace sg::play {
@@ -89,8 +91,8 @@ class Playthrough final {
     objects_ = BootGame(scene);
     host_.Frame();  // the boot runs at the first frame
     objects_.config->SetGameLevelID(options.level);
-    objects_.map->InitMap();
-    host_.Frame();  // the board's first tick, as the level screen would show it
+    OpenLevel();
+    host_.Frame();  // the board's first tick
     if (LevelsEntity* board = Board())
       for (const Ref<Node>& shape : board->cShapeObject) pieces_.push_back(shape);
   }
@@ -182,6 +184,17 @@ class Playthrough final {
     h.screenHeight = o.screenHeight;
     h.seed = o.seed;
     return h;
+  }
+
+  /// The level screen opens in place of the home screen, as its start control does (the lives
+  /// check aside), and its set-up builds the level; without screens the level run builds it.
+  void OpenLevel() {
+    GameLevelSystem* level = GameLevelSystem::Existing();
+    if (level && level->uiView) {
+      level->ShowView();
+      if (GameInitSystem* home = GameInitSystem::Existing()) home->CloseView();
+    }
+    if (!Board()) objects_.map->InitMap();
   }
 
   ShapeEntity* Resolve(const Move& move, std::string& why) const {
