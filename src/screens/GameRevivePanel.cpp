@@ -2,7 +2,6 @@
 
 #include "board/LevelsEntity.h"
 #include "data/GameLevelConfigVorn.h"
-#include "platform/Scene.h"
 #include "progress/GameConfig.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
@@ -15,18 +14,6 @@
 #include "shapes/ShapeEntity.h"
 
 namespace sg {
-
-namespace {
-// Clears the board before the result screen: obstacles last to first, then the shapes. The board
-// gains this as its own operation with its win sequence; until then it is done from here.
-void ClearBoardPieces(LevelsEntity& board) {
-  Scene* scene = board.GetScene();
-  for (auto it = board.cObstaclesObject.rbegin(); it != board.cObstaclesObject.rend(); ++it)
-    if (Node* obstacle = it->get()) scene->Destroy(obstacle);
-  for (const Ref<Node>& shape : board.cShapeObject)
-    if (Node* node = shape.get()) scene->Destroy(node);
-}
-}  // namespace
 
 void GameRevivePanel::InitUI() {
   const GameReviveSystem& revive = GameReviveSystem::Instance();
@@ -109,7 +96,7 @@ void GameRevivePanel::OnBtnClose() {
   }
   if (revive.showType == GameReviveSystem::kShowTimeOut) {
     revive.showType = GameReviveSystem::kShowNone;
-    if (LevelsEntity* board = map ? map->Board() : nullptr) ClearBoardPieces(*board);
+    if (LevelsEntity* board = map ? map->Board() : nullptr) board->DestroyObsObject();
     GameOverSystem::Instance().ShowView();
   } else if (revive.shapeEntity) {
     revive.showType = GameReviveSystem::kShowNone;

@@ -57,7 +57,7 @@ TEST_F(LevelHud, MasksCoverTheSlotsUntilTheClockStarts) {
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
   EXPECT_TRUE(Shown(Panel().uOne.Meng));
   EXPECT_TRUE(Shown(Panel().uThree.Meng));
-  Map().StartGame();
+  host_.TapWorld({0, 0});  // the first touch on the board
   host_.Frames(2);
   EXPECT_FALSE(Shown(Panel().uOne.Meng));
   EXPECT_FALSE(Shown(Panel().uThree.Meng));
@@ -163,7 +163,7 @@ TEST_F(LevelHud, ClockAddsExactlyTwentySecondsOnlyOnceTheLevelIsInPlay) {
   EXPECT_EQ(Map().GameRunTime, 60);
   EXPECT_EQ(Store().GetInt("tap_ItemDThree"), 2);
 
-  Map().StartGame();
+  host_.TapWorld({0, 0});  // the first touch on the board
   host_.RunSeconds(1.5);
   ASSERT_EQ(Map().GameRunTime, 59);
   ASSERT_TRUE(Press(Hud(), "btnTime"));
@@ -212,7 +212,7 @@ TEST_F(LevelHud, RestartAsksFirstOnlyWhileInPlayAndTheConfirmationCostsALife) {
   Panel().OnBtnReplayGame();  // clock not started
   EXPECT_FALSE(Shown(Mgr().uiCostPanel));
 
-  Map().StartGame();
+  host_.TapWorld({0, 0});  // the first touch on the board
   host_.RunSeconds(2.1);
   ASSERT_TRUE(Press(Hud(), "btnReplayGame"));
   ASSERT_TRUE(Shown(Mgr().uiCostPanel));

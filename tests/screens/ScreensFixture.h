@@ -135,22 +135,26 @@ class ScreensTest : public ::testing::Test {
     return button && host_.TapButton(*button);
   }
 
-  /// Opens the level screen from home, as the start control does, and starts its clock as the
-  /// first touch on the board would.
+  /// Opens the level screen from home with the start control, then touches an empty cell of
+  /// the board, which starts the level clock.
   void StartLevel() {
     ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
     ASSERT_TRUE(Shown(Mgr().uiLevelPanel));
-    Map().StartGame();
-    host_.Frame();
+    host_.TapWorld({0, 0});
+    ASSERT_TRUE(Map().bPlay);
   }
-  /// What the board's win test and its win sequence do once every coloured shape has left.
+  /// Takes the board's only coloured shape off through the board's removal path; its win test
+  /// and win sequence then open the result screen 0.9 s later.
   void WinLevel() {
-    Map().bStart = false;
-    Map().gameRunState = GameRunState::Win;
-    host_.RunSeconds(0.9);
-    GameOverShow();
+    LevelsEntity* board = Map().Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->cShapeObject.empty());
+    const Ref<Node> shape = board->cShapeObject.front();
+    GetScene().Destroy(shape.get());
+    board->DestroyShape(shape);
+    host_.RunSeconds(0.95);
+    ASSERT_TRUE(GameOverSystem::IsShowing());
   }
-  static void GameOverShow() { GameOverSystem::Instance().ShowView(); }
 
   int Lives() { return Config().GamelevelHP(); }
   int Gold() { return Config().GamelevelGold(); }
