@@ -1,7 +1,7 @@
 #include "app/ScenarioDump.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include "platform/Json.h"
 #include <utility>
 #include <variant>
 
@@ -24,7 +24,6 @@ namespace sg {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 /// Positions to four decimals, whole ones as integers, so a piece at rest reads "x": 2.
 Json Num(float v) {

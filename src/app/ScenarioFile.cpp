@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include "platform/Json.h"
 #include <sstream>
 #include <system_error>
 
@@ -14,7 +14,6 @@ namespace sg {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Kind = ScenarioStep::Kind;
 
 struct StepKey {
