@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "board/BoardFixture.h"
+#include "board/WalkEntity.h"
 #include "data/WallType.h"
 #include "platform/BoxCollider2D.h"
 
@@ -52,6 +55,27 @@ TEST_F(ShippedLevels, EveryLevelBuildsCleanlyInsideAClosedRingOfWallsAndDoors) {
           EXPECT_TRUE(InsideAWall(board, {fx + 0.7f * static_cast<float>(dx), fy + 0.7f * static_cast<float>(dy)}))
               << x << "," << y << " toward " << dx << "," << dy;
         }
+      }
+    }
+    board.GetNode()->name = "played";
+    scene().Destroy(board.GetNode());
+    host_.Frame();
+  }
+}
+
+TEST_F(ShippedLevels, NoPieceStartsOnAFloorTileOfAnotherColour) {
+  // Such a piece would start inside a solid collider and stick there at its first drag.
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    LevelsEntity& board = Build(Load(n));
+    for (const Ref<Node>& tile : board.cWalkObject) {
+      const Vec3 p = tile->LocalPosition();
+      const Vec2i cell{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+      for (const Ref<Node>& s : board.cShapeObject) {
+        const ShapeEntity* shape = ShapeOf(s);
+        const std::vector<Vec2i> cells = shape->GetOtherVector();
+        if (std::find(cells.begin(), cells.end(), cell) == cells.end()) continue;
+        EXPECT_EQ(shape->cTree->ColorID, tile->GetComponent<WalkEntity>()->colorID) << cell.x << "," << cell.y;
       }
     }
     board.GetNode()->name = "played";
