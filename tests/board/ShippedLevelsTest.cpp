@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/BoardFixture.h"
+#include "board/ObsEntity.h"
 #include "board/WalkEntity.h"
 #include "data/WallType.h"
 #include "platform/BoxCollider2D.h"
@@ -78,6 +79,22 @@ TEST_F(ShippedLevels, NoPieceStartsOnAFloorTileOfAnotherColour) {
         EXPECT_EQ(shape->cTree->ColorID, tile->GetComponent<WalkEntity>()->colorID) << cell.x << "," << cell.y;
       }
     }
+    board.GetNode()->name = "played";
+    scene().Destroy(board.GetNode());
+    host_.Frame();
+  }
+}
+
+TEST_F(ShippedLevels, NoPieceStartsOnAnObstacleOrAnotherPiece) {
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    LevelsEntity& board = Build(Load(n));
+    std::set<std::pair<int, int>> taken;
+    for (const Ref<Node>& o : board.cObstaclesObject)
+      for (Vec2i c : o->GetComponent<ObsEntity>()->GetOtherVector()) EXPECT_TRUE(taken.insert({c.x, c.y}).second);
+    for (const Ref<Node>& s : board.cShapeObject)
+      for (Vec2i c : ShapeOf(s)->GetOtherVector())
+        EXPECT_TRUE(taken.insert({c.x, c.y}).second) << ShapeOf(s)->cTree->ShapeID << " at " << c.x << "," << c.y;
     board.GetNode()->name = "played";
     scene().Destroy(board.GetNode());
     host_.Frame();
