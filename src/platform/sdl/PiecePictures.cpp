@@ -91,7 +91,8 @@ Polys PieceIce(const PaintOptions& o, Vec2 size) {
   const CellGrid grid = GridOf(o, size);
   const Vec2 rise = Rise(o);
   Polys ice;
-  Polyomino(ice, grid, Insets::All(kEdge + 0.01f, kRadius), 1, rise, 0.62f, 0);
+  // Square-cornered: translucent fills cost the software renderer per triangle, and ice is a block.
+  Polyomino(ice, grid, Insets::All(kEdge + 0.02f, 0), 1, rise, 0.62f, 0);
   Polys out = Fixed(std::move(ice), look::kIce);
   // Frost streaks across every cell.
   const Vec2 cs = grid.CellSize();

@@ -61,7 +61,7 @@ void Polyomino(Polys& out, const CellGrid& grid, const Insets& in, float shade, 
       const float edgeX = k.sx > 0 ? in.right : in.left;
       const float edgeY = k.sy > 0 ? in.top : in.bottom;
       const float ex = h ? 0.5f + overlap : 0.5f - edgeX, ey = v ? 0.5f + overlap : 0.5f - edgeY;
-      if (!h && !v) {
+      if (!h && !v && in.radius > 0) {
         const float r = std::clamp(in.radius, 0.f, std::min(ex, ey));
         const Vec2 c{static_cast<float>(k.sx) * (ex - r), static_cast<float>(k.sy) * (ey - r)};
         for (int i = 0; i <= kCornerSegments; ++i) {

@@ -27,8 +27,8 @@ constexpr float kVanishSeam = 0.07f;    // width of the bright seam at the vanis
 constexpr float kVanishSeamShade = 1.7f;
 constexpr float kHeldDepth = 0.1f;      // a held piece stands this much nearer the camera
 constexpr int kWorldLabelFontSize = 40;
-constexpr float kSeamGrowPixels = 0.5f;
-constexpr float kSeamGrowMinArea = 40.f;  // square pixels
+constexpr float kSeamGrowPixels = 0.7f;
+constexpr float kSeamGrowMinArea = 12.f;  // square pixels: finer details keep their exact shape
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -129,7 +129,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
 SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::Draw(const Scene& scene) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(renderer_, nullptr);
@@ -257,25 +257,32 @@ void SdlPainter::Queue(const std::vector<Vec2>& poly, Color color) {
   // translucent ones stay exact, as an overlap would show darker.
   // Small details keep their exact shape: a gap there is too short to see.
   const bool opaque = c.a == 255;
-  // Rounded outlines fan out from their centre, so no triangle is a sliver.
-  const bool fromCentre = poly.size() > 4;
-  Vec2 hub = poly[0];
-  if (fromCentre) {
-    hub = {};
-    for (Vec2 p : poly) hub = hub + p;
-    hub = hub * (1.f / static_cast<float>(poly.size()));
-  }
-  const std::size_t count = fromCentre ? poly.size() : poly.size() - 1;
-  for (std::size_t k = fromCentre ? 0 : 1; k < count; ++k) {
-    if (!fromCentre && k + 1 >= poly.size()) break;
-    const Vec2 t[3] = {hub, poly[k], poly[(k + 1) % poly.size()]};
-    const Vec2 mid{(t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3};
+  // Opaque fills go without blending: SDL's software renderer fills those directly, and blends
+  // the rest through a scratch surface per triangle. A change of kind ends the batch, so the
+  // drawing order stays as queued.
+  if (!indices_.empty() && opaque != batchOpaque_) Flush();
+  batchOpaque_ = opaque;
+  // Convex outlines are cut into bands from one side to the other (a zig-zag strip): no sliver
+  // triangles, and each band's bounding box, which the rasterizer scans, stays small.
+  std::size_t lo = 0, hi = poly.size() - 1;
+  bool fromLow = true;
+  while (hi - lo >= 2) {
+    Vec2 t[3];
+    if (fromLow) {
+      t[0] = poly[lo], t[1] = poly[lo + 1], t[2] = poly[hi];
+      ++lo;
+    } else {
+      t[0] = poly[lo], t[1] = poly[hi - 1], t[2] = poly[hi];
+      --hi;
+    }
+    fromLow = !fromLow;
+    // Each corner moves a fraction of a pixel away from the middle: no spikes on thin bands.
+    const Vec2 mid = (t[0] + t[1] + t[2]) * (1.f / 3);
     const float area = std::fabs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x)) * 0.5f;
     const float grow = opaque && area >= kSeamGrowMinArea ? kSeamGrowPixels : 0.f;
     for (Vec2 p : t) {
       const Vec2 d = p - mid;
-      const float len = d.Length();
-      if (grow > 0 && len > 0) p = p + d * (grow / len);
+      if (const float len = d.Length(); grow > 0 && len > 0) p = p + d * (grow / len);
       indices_.push_back(static_cast<int>(vertices_.size()));
       vertices_.push_back({{p.x, p.y}, c, {0, 0}});
     }
@@ -283,6 +290,7 @@ void SdlPainter::Queue(const std::vector<Vec2>& poly, Color color) {
 }
 
 void SdlPainter::Flush() {
+  if (!indices_.empty()) SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!indices_.empty())
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

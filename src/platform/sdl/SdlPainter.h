@@ -58,6 +58,7 @@ class SdlPainter final {
   std::unique_ptr<SdlText> text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  bool batchOpaque_ = true;
 };
 
 }  // namespace sg

@@ -1,0 +1,85 @@
+// Drawing one frame of the largest level (9 x 12, 30 pieces, every icon kind) with SDL's software
+// renderer at 540 x 960: the board, walls, doors, pieces with their icons and counts. The scene
+// does not change between frames, as in a frame where nothing moves.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "art/Art.h"
+#include "board/LevelsEntity.h"
+#include "data/LevelConfigReader.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/SdlPainter.h"
+#include "progress/GameConfig.h"
+#include "run/MapMgr.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+sg::LevelConfig LargeLevel() {
+  std::ifstream in(std::string(SLIDEGATE_RESOURCES) + "/../tests/data/fixtures/level_large.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto cfg = sg::ParseLevelConfig(text.str(), error);
+  if (!cfg) throw std::runtime_error("level_large.json: " + error);
+  return *cfg;
+}
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct RendererFree {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+void BM_DrawFrameLargest(benchmark::State& state) {
+  sg::Log::SetEcho(false);
+  sg::HeadlessHost host({.screenWidth = kWidth, .screenHeight = kHeight});
+  sg::Scene& scene = host.GetScene();
+  sg::RegisterArt(scene.Resources());
+  scene.CreateNode("Main Camera");
+  scene.CreateNode("GameConfig")->AddComponent<sg::GameConfig>();
+  sg::Node* run = scene.CreateNode("MapMgr");
+  run->AddComponent<sg::MapMgr>();
+  host.Frame();
+  sg::Node* level = run->CreateChild("level300");
+  run->GetComponent<sg::MapMgr>()->LevObj = level;
+  level->AddComponent<sg::LevelsEntity>()->InitLevel(LargeLevel());
+  host.Frame();
+  sg::Log::TakeLines();
+
+  std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) {
+    state.SkipWithError("no surface");
+    return;
+  }
+  std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  sg::SdlPainter painter(renderer.get());
+  painter.Draw(scene);  // fonts opened and labels cached, as after the first frame in the window
+  for (auto _ : state) {
+    painter.Draw(scene);
+    SDL_RenderPresent(renderer.get());
+    benchmark::DoNotOptimize(surface->pixels);
+  }
+}
+BENCHMARK(BM_DrawFrameLargest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
