@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
+#include "screens/GameLevelSystem.h"
 
 namespace sg {
 namespace {
@@ -102,9 +103,7 @@ void LevelsEntity::InitLevel(std::optional<LevelConfig> levelConfig) {
   OfferUseItemAfterFailure();
 }
 
-void LevelsEntity::ReflushLevelUI() {
-  // The level HUD (SetInitUI) is not part of the game yet; there is nothing to lay out.
-}
+void LevelsEntity::ReflushLevelUI() { GameLevelSystem::Instance().SetInitUI(); }
 
 void LevelsEntity::OpenLevelTutorial() {
   // Opens the tutorial of this level when the player has not seen it. The tutorial controller
