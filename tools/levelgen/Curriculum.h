@@ -1,0 +1,41 @@
+#pragma once
+// Curriculum: what a level number puts on the board. Levels 1 to 24 follow a fixed table (plain
+// pieces and doors of 1 to 3 cells first, holes and grey blocks from 4, floor tiles from 7, the
+// tall board at 10, arrows from 15, a star door now and then); later levels grow steadily with
+// the same features until their own hazards are generated. Hard levels get more pieces and need
+// more repositioning; the level after a hard one is lighter.
+
+#include <vector>
+
+namespace sg::levels {
+
+struct LevelPlan {
+  int level = 1;
+  int width = 5;
+  int height = 5;
+  int pieces = 1;      // coloured pieces
+  int greyBlocks = 0;  // colour-11 blocks
+  int doors = 1;
+  int minDoorLength = 1;
+  int maxDoorLength = 1;
+  int colours = 1;
+  int holes = 0;
+  int tiles = 0;   // floor tile cells, of one piece colour
+  int arrows = 0;  // pieces that move along one axis only
+  int starDoorChance = 0;  // percent
+  int largestShape = 4;    // shape ids 1..largestShape (1..6 straight pieces, 7+ bent ones)
+  int minRepositions = 0;
+  int maxRepositions = 0;
+  bool hint = false;  // the drag hint of the first level
+  bool hard = false;
+  bool breather = false;
+  int secondsPerMove = 14;
+};
+
+/// The plan of a level; `hardLevels` are the level numbers marked hard.
+LevelPlan PlanFor(int level, const std::vector<int>& hardLevels);
+
+/// The hard levels of the game's "tap_" build.
+std::vector<int> GameHardLevels();
+
+}  // namespace sg::levels

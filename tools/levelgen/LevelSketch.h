@@ -1,0 +1,53 @@
+#pragma once
+// LevelSketch: a level as the generator thinks of it (board, holes, doors by side, pieces), before
+// it is written out with its wall ring in the game's level file format.
+
+#include <optional>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace sg::levels {
+
+struct SketchDoor {
+  int side = 1;    // 1 up, 2 down, 3 left, 4 right
+  int first = 0;   // first cell along the side: x for up and down, y for left and right
+  int length = 1;  // 1..3 cells
+  int colour = 1;
+  bool star = false;
+};
+
+struct SketchPiece {
+  int shapeId = 1;
+  int colour = 1;
+  Vec2i anchor;  // the cell of catalogue cell (0, 0)
+  int arrow = 0;
+  bool star = false;
+};
+
+struct SketchTile {
+  Vec2i cell;
+  int colour = 1;  // walkID 1..10
+};
+
+struct SketchObstacle {
+  int obstacleId = 1;
+  Vec2i cell;
+};
+
+struct LevelSketch {
+  int id = 0;
+  int width = 5;
+  int height = 5;
+  std::vector<Vec2i> holes;  // cells that are not board cells
+  std::vector<SketchDoor> doors;
+  std::vector<SketchPiece> pieces;
+  std::vector<SketchTile> tiles;
+  std::vector<SketchObstacle> obstacles;
+  int runTime = 60;
+  // The drag hint, from a piece's cell to where it leaves.
+  std::optional<Vec2i> hintFrom;
+  std::optional<Vec2i> hintTo;
+};
+
+}  // namespace sg::levels

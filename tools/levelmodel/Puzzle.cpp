@@ -1,0 +1,170 @@
+#include "Puzzle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/GameLevelConfigVorn.h"
+#include "data/PointVer3.h"
+#include "data/WallType.h"
+
+namespace sg::levels {
+namespace {
+
+// State coordinates are kept in bytes; no real board comes near this.
+constexpr int kLargestSide = 64;
+constexpr int kLastPlainShape = 23;
+constexpr int kLastColour = 13;
+constexpr int kLastTileColour = 10;
+constexpr int kWidestDoor = 3;
+
+bool Fail(std::string& error, std::string text) {
+  error = std::move(text);
+  return false;
+}
+
+std::string Where(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+
+// Hazards and pieces whose rules are not modelled yet; the level is refused rather than solved
+// with rules it does not follow.
+std::string UnmodelledShapeFeature(const CTreeData& s) {
+  if (s.ShapeID > kLastPlainShape) return "cover shapes";
+  if (s.Embedded != 0) return s.Embedded == 1 ? "embedded shapes" : "glued shapes";
+  if (s.Freeze != 0) return "ice on shapes";
+  if (s.Lock != 0 || s.Key != 0) return "locks and keys";
+  if (s.Scissors != 0 || !s.eRope.empty()) return "ropes and scissors";
+  if (s.Boom != 0) return "bombs";
+  return {};
+}
+
+std::string UnmodelledDoorFeature(const CWallData& w) {
+  if (IsMechanicalDoor(w.WallType)) return "mechanical doors";
+  if (w.bFreeze != 0) return "ice on doors";
+  if (w.bLock != 0) return "door locks";
+  return {};
+}
+
+int SideOf(int wallType) { return static_cast<int>(DoorSide(wallType)); }
+
+bool OnSide(Vec2i c, int side, int width, int height) {
+  switch (side) {
+    case kSideUp: return c.y == height - 1;
+    case kSideDown: return c.y == 0;
+    case kSideLeft: return c.x == 0;
+    default: return c.x == width - 1;
+  }
+}
+
+}  // namespace
+
+int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+std::optional<Puzzle> Puzzle::FromLevel(const LevelConfig& level, std::string& error) {
+  Puzzle p;
+  if (!p.ReadBoard(level, error) || !p.ReadDoors(level, error) || !p.ReadPieces(level, error)) return std::nullopt;
+  return p;
+}
+
+bool Puzzle::ReadBoard(const LevelConfig& level, std::string& error) {
+  if (level.Width <= 0 || level.Height <= 0) return Fail(error, "Width and Height must be positive");
+  if (level.Width > kLargestSide || level.Height > kLargestSide) return Fail(error, "board is too large");
+  width_ = level.Width;
+  height_ = level.Height;
+  const auto count = static_cast<std::size_t>(width_ * height_);
+  if (level.MapData.size() < count) return Fail(error, "MapData is shorter than Width x Height");
+  cells_.assign(count, 0);
+  obstacles_.assign(count, 0);
+  tiles_.assign(count, 0);
+  for (std::size_t i = 0; i < count; ++i) cells_[i] = level.MapData[i] != '0';
+  if (std::none_of(cells_.begin(), cells_.end(), [](char c) { return c != 0; })) return Fail(error, "board has no cells");
+
+  for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
+    const CObstacles& o = level.obstacles[i];
+    const BlockShapeMapVorn* entry = GameLevelConfigVorn::FindObstacle(o.ObstacleID);
+    if (!entry) return Fail(error, Where("obstacles", i) + ": unknown ObstacleID " + std::to_string(o.ObstacleID));
+    const auto at = ReadFloatXY(o.Point);
+    if (!at) return Fail(error, Where("obstacles", i) + ".Point: not a number");
+    const Vec2i base{static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y))};
+    for (Vec2i d : entry->lisPos) {
+      if (Inside(base + d)) obstacles_[Index(base + d)] = 1;
+    }
+    hasObstacles_ = true;
+  }
+  for (std::size_t i = 0; i < level.walkDatas.size(); ++i) {
+    const CWalkData& w = level.walkDatas[i];
+    if (w.walkID < 1 || w.walkID > kLastTileColour) return Fail(error, Where("walkDatas", i) + ": walkID must be 1..10");
+    const auto at = ReadFloatXY(w.Point);
+    if (!at) return Fail(error, Where("walkDatas", i) + ".Point: not a number");
+    const Vec2i c{RoundHalfEven(at->x), static_cast<int>(at->y)};
+    if (Inside(c)) tiles_[Index(c)] = w.walkID;
+    hasTiles_ = true;
+  }
+  return true;
+}
+
+bool Puzzle::ReadDoors(const LevelConfig& level, std::string& error) {
+  if (level.wallDatas.empty()) return Fail(error, "wallDatas is empty");
+  std::array<std::vector<PuzzleDoor>, kSideCount + 1> bySide;
+  for (std::size_t i = 0; i < level.wallDatas.size(); ++i) {
+    const CWallData& w = level.wallDatas[i];
+    if (!IsDoor(w.WallType)) continue;
+    if (auto feature = UnmodelledDoorFeature(w); !feature.empty()) {
+      return Fail(error, "unsupported: " + Where("wallDatas", i) + " uses " + feature);
+    }
+    PuzzleDoor d;
+    d.wall = static_cast<int>(i);
+    d.side = SideOf(w.WallType);
+    d.colour = w.ColorID;
+    d.wallType = w.WallType;
+    if (d.colour < 1 || d.colour > kLastColour) return Fail(error, Where("wallDatas", i) + ": door colour must be 1..13");
+    const int n = static_cast<int>(w.DoorPoint.size());
+    if (n < 1 || n > kWidestDoor) return Fail(error, Where("wallDatas", i) + ": a door spans 1 to 3 cells");
+    for (const PointVer3& point : w.DoorPoint) {
+      const auto c = ReadDoorCell(point);
+      if (!c || !IsCell(*c) || !OnSide(*c, d.side, width_, height_)) {
+        return Fail(error, Where("wallDatas", i) + ": door cells must be board cells along its side");
+      }
+      d.cells.push_back(*c);
+    }
+    const bool vertical = d.side == kSideLeft || d.side == kSideRight;
+    auto along = [vertical](Vec2i c) { return vertical ? c.y : c.x; };
+    const auto [lo, hi] = std::minmax_element(d.cells.begin(), d.cells.end(),
+                                              [&](Vec2i a, Vec2i b) { return along(a) < along(b); });
+    d.spanMin = along(*lo);
+    d.spanMax = along(*hi);
+    d.sideIndex = static_cast<int>(bySide[d.side].size());
+    bySide[d.side].push_back(std::move(d));
+  }
+  for (int side = kSideUp; side <= kSideCount; ++side) {
+    for (PuzzleDoor& d : bySide[side]) doors_.push_back(std::move(d));
+  }
+  return true;
+}
+
+bool Puzzle::ReadPieces(const LevelConfig& level, std::string& error) {
+  if (level.shapeDatas.empty()) return Fail(error, "shapeDatas is empty");
+  std::vector<int> owner(cells_.size(), -1);
+  for (std::size_t i = 0; i < level.shapeDatas.size(); ++i) {
+    const CTreeData& s = level.shapeDatas[i];
+    const std::string at = Where("shapeDatas", i);
+    if (auto feature = UnmodelledShapeFeature(s); !feature.empty()) return Fail(error, "unsupported: " + at + " uses " + feature);
+    const BlockShapeMapVorn* entry = GameLevelConfigVorn::FindShape(s.ShapeID);
+    if (!entry) return Fail(error, at + ": unknown ShapeID " + std::to_string(s.ShapeID));
+    if (s.ColorID < 1 || s.ColorID > kLastColour) return Fail(error, at + ": colour must be 1..13");
+    const auto point = ReadFloatXY(s.point);
+    if (!point) return Fail(error, at + ".point: not a number");
+    PuzzlePiece piece{static_cast<int>(i), s.ShapeID, s.ColorID, entry->lisPos, entry->width, entry->height,
+                      {RoundHalfEven(point->x), RoundHalfEven(point->y)}, s.Arrow, s.Starsign != 0};
+    for (Vec2i d : piece.offsets) {
+      const Vec2i c = piece.start + d;
+      if (!IsCell(c)) return Fail(error, at + ": covers a cell that is not on the board");
+      if (IsObstacle(c)) return Fail(error, at + ": lies on an obstacle");
+      if (owner[Index(c)] >= 0) return Fail(error, at + ": overlaps shapeDatas[" + std::to_string(owner[Index(c)]) + "]");
+      if (TileColour(c) != 0 && TileColour(c) != piece.colour) return Fail(error, at + ": lies on a floor tile of another colour");
+      owner[Index(c)] = static_cast<int>(i);
+    }
+    pieces_.push_back(std::move(piece));
+  }
+  return true;
+}
+
+}  // namespace sg::levels

@@ -1,0 +1,92 @@
+#pragma once
+// Puzzle: the rules-relevant content of one level, read once from its record tree. Cells, pieces
+// and doors in board coordinates (x from the left, y from the bottom, one unit per cell).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/LevelConfig.h"
+#include "platform/Math.h"
+
+namespace sg::levels {
+
+/// Board sides, the same numbers as the game's door lists: 1 up, 2 down, 3 left, 4 right.
+inline constexpr int kSideUp = 1;
+inline constexpr int kSideDown = 2;
+inline constexpr int kSideLeft = 3;
+inline constexpr int kSideRight = 4;
+inline constexpr int kSideCount = 4;
+/// The neutral grey block: never has to leave.
+inline constexpr int kNeutralColour = 11;
+
+struct PuzzlePiece {
+  int record = 0;  // index in shapeDatas
+  int shapeId = 0;
+  int colour = 0;
+  std::vector<Vec2i> offsets;  // catalogue cells, (0, 0) first
+  int width = 0;
+  int height = 0;
+  Vec2i start;  // anchor cell at the start
+  int arrow = 0;
+  bool star = false;
+};
+
+struct PuzzleDoor {
+  int wall = 0;       // index in wallDatas
+  int side = 0;       // kSideUp .. kSideRight
+  int sideIndex = 0;  // position in that side's list, in file order
+  int colour = 0;
+  int wallType = 0;
+  std::vector<Vec2i> cells;  // DoorPoint, in file order
+  int spanMin = 0;           // smallest / largest x (up, down) or y (left, right) of the cells
+  int spanMax = 0;
+};
+
+class Puzzle final {
+ public:
+  /// Reads a mapped level. Answers nothing, with a one-line reason, when the level cannot be
+  /// played as written (no cells, no pieces, unknown catalogue ids, a piece off the board or on
+  /// another piece, a door whose cells do not lie along its side) or uses a hazard that the
+  /// solver does not model yet.
+  static std::optional<Puzzle> FromLevel(const LevelConfig& level, std::string& error);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  /// A board cell (inside the board and not a hole).
+  bool IsCell(Vec2i c) const { return Inside(c) && cells_[Index(c)]; }
+  bool IsObstacle(Vec2i c) const { return Inside(c) && obstacles_[Index(c)]; }
+  /// Colour of the floor tile on a cell, 0 for none.
+  int TileColour(Vec2i c) const { return Inside(c) ? tiles_[Index(c)] : 0; }
+  bool HasTiles() const { return hasTiles_; }
+  bool HasObstacles() const { return hasObstacles_; }
+
+  const std::vector<PuzzlePiece>& Pieces() const { return pieces_; }
+  /// Every door, ordered by side (up, down, left, right) and within a side by file order: the
+  /// order in which the game tries them.
+  const std::vector<PuzzleDoor>& Doors() const { return doors_; }
+
+  int Index(Vec2i c) const { return c.x * height_ + c.y; }
+  bool Inside(Vec2i c) const { return c.x >= 0 && c.y >= 0 && c.x < width_ && c.y < height_; }
+
+ private:
+  bool ReadBoard(const LevelConfig& level, std::string& error);
+  bool ReadDoors(const LevelConfig& level, std::string& error);
+  bool ReadPieces(const LevelConfig& level, std::string& error);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<char> cells_;
+  std::vector<char> obstacles_;
+  std::vector<int> tiles_;
+  bool hasTiles_ = false;
+  bool hasObstacles_ = false;
+  std::vector<PuzzlePiece> pieces_;
+  std::vector<PuzzleDoor> doors_;
+};
+
+/// Round to the nearest integer, halves to the even one, as the game snaps shapes.
+int RoundHalfEven(float v);
+
+}  // namespace sg::levels

@@ -1,0 +1,37 @@
+#include "RuleSet.h"
+
+#include <algorithm>
+
+#include "ArrowRule.h"
+#include "FloorTileRule.h"
+#include "StarDoorRule.h"
+
+namespace sg::levels {
+
+RuleSet RuleSet::For(const Puzzle& puzzle) {
+  RuleSet set;
+  const auto& pieces = puzzle.Pieces();
+  if (std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.arrow != 0; }))
+    set.Add(std::make_unique<ArrowRule>());
+  if (std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.star; }))
+    set.Add(std::make_unique<StarDoorRule>());
+  if (puzzle.HasTiles()) set.Add(std::make_unique<FloorTileRule>());
+  return set;
+}
+
+void RuleSet::Add(std::unique_ptr<HazardRule> rule) {
+  rule->SetFirstCounter(counters_);
+  counters_ += rule->CounterCount();
+  monotone_ = monotone_ && rule->Monotone();
+  rules_.push_back(std::move(rule));
+}
+
+BoardState RuleSet::InitialState(const Puzzle& puzzle) const {
+  const int n = static_cast<int>(puzzle.Pieces().size());
+  BoardState state(n, counters_);
+  for (int i = 0; i < n; ++i) state.Place(i, puzzle.Pieces()[i].start);
+  for (const auto& rule : rules_) rule->InitCounters(puzzle, state);
+  return state;
+}
+
+}  // namespace sg::levels

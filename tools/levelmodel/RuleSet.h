@@ -1,0 +1,29 @@
+#pragma once
+// RuleSet: the hazard rules that apply to one level, with their counters laid out in the state.
+
+#include <memory>
+#include <vector>
+
+#include "HazardRule.h"
+
+namespace sg::levels {
+
+class RuleSet final {
+ public:
+  /// The rules the level's content calls for.
+  static RuleSet For(const Puzzle& puzzle);
+
+  void Add(std::unique_ptr<HazardRule> rule);
+  const std::vector<std::unique_ptr<HazardRule>>& Rules() const { return rules_; }
+  int CounterCount() const { return counters_; }
+  bool Monotone() const { return monotone_; }
+  /// The state at the start of the level: every piece on its start cell, counters set.
+  BoardState InitialState(const Puzzle& puzzle) const;
+
+ private:
+  std::vector<std::unique_ptr<HazardRule>> rules_;
+  int counters_ = 0;
+  bool monotone_ = true;
+};
+
+}  // namespace sg::levels

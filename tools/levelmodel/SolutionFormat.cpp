@@ -1,0 +1,67 @@
+#include "SolutionFormat.h"
+
+namespace sg::levels {
+namespace {
+
+const char* SideName(int side) {
+  switch (side) {
+    case kSideUp: return "up";
+    case kSideDown: return "down";
+    case kSideLeft: return "left";
+    default: return "right";
+  }
+}
+
+}  // namespace
+
+const char* StatusName(SolveStatus status) {
+  switch (status) {
+    case SolveStatus::Solved: return "solved";
+    case SolveStatus::Unsolvable: return "unsolvable";
+    default: return "budget exhausted";
+  }
+}
+
+std::string SolutionText(const Puzzle& puzzle, const SolveResult& result) {
+  std::string out;
+  int n = 0;
+  for (const SolutionMove& m : result.moves) {
+    const PuzzlePiece& p = puzzle.Pieces()[m.piece];
+    out += std::to_string(++n) + ". piece " + std::to_string(m.piece) + " (shape " + std::to_string(p.shapeId) +
+           ", colour " + std::to_string(p.colour) + "):";
+    for (Vec2i c : m.path) out += " (" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+    if (m.door >= 0) {
+      const PuzzleDoor& d = puzzle.Doors()[m.door];
+      out += " -> leaves by door " + std::to_string(d.sideIndex) + " of side " + std::to_string(d.side) + " (" +
+             SideName(d.side) + ")";
+    } else {
+      out += " -> stays";
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& result) {
+  nlohmann::ordered_json j;
+  j["status"] = StatusName(result.status);
+  j["states"] = result.states;
+  if (result.status != SolveStatus::Solved) return j;
+  j["repositions"] = result.repositions;
+  j["moves"] = nlohmann::ordered_json::array();
+  for (const SolutionMove& m : result.moves) {
+    nlohmann::ordered_json move;
+    move["piece"] = m.piece;
+    move["path"] = nlohmann::ordered_json::array();
+    for (Vec2i c : m.path) move["path"].push_back({c.x, c.y});
+    const bool leaves = m.door >= 0;
+    move["leaves"] = leaves;
+    move["side"] = leaves ? puzzle.Doors()[m.door].side : 0;
+    move["door"] = leaves ? puzzle.Doors()[m.door].sideIndex : -1;
+    move["wall"] = leaves ? puzzle.Doors()[m.door].wall : -1;
+    j["moves"].push_back(std::move(move));
+  }
+  return j;
+}
+
+}  // namespace sg::levels

@@ -1,0 +1,21 @@
+#pragma once
+// How a solve result is printed: a readable list of drags, or one JSON object per level.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Puzzle.h"
+#include "Solver.h"
+
+namespace sg::levels {
+
+/// Lines such as "2. piece 1 (shape 3, colour 2): (1,1) (1,2) (1,3) -> leaves by door 0 of side 1 (up)".
+std::string SolutionText(const Puzzle& puzzle, const SolveResult& result);
+
+/// {"status": "solved", "states": N, "repositions": R, "moves": [{"piece": 0, "path": [[x, y], ...],
+///  "leaves": true, "side": 1, "door": 0, "wall": 7}, ...]}; side 0 and door -1 mark a repositioning.
+nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& result);
+
+const char* StatusName(SolveStatus status);
+
+}  // namespace sg::levels
