@@ -67,7 +67,7 @@ TEST(CommandLine, HelpListsEveryOption) {
   EXPECT_EQ(o.status, 0);
   for (const char* option : {"--level N", "--lang en|zh", "--data-dir DIR", "--resources DIR", "--ads test|sim",
                              "--seed N", "--headless", "--scenario FILE", "--screenshot FILE.png", "--frames K",
-                             "--help"})
+                             "--colorblind", "--demo", "--help"})
     EXPECT_NE(o.out.find(option), std::string::npos) << option;
 }
 
@@ -96,6 +96,32 @@ TEST(CommandLine, ScreenshotWritesThePortraitFrame) {
   const Outcome bad = RunApp("--screenshot /nonexistent-dir/x.png");
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(Lines(bad.err), 1) << bad.err;
+}
+
+// The level's screenshot, plain and with the colour-blind glyphs: the glyphs change pixels on the
+// pieces and doors, and nothing else is asked of them here (LevelLookTest reads them).
+TEST(CommandLine, ColourBlindScreenshotOfALevelAddsGlyphs) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto plain = dir / ("slidegate_cli_plain_" + std::to_string(::getpid()) + ".png");
+  const auto glyphs = dir / ("slidegate_cli_glyphs_" + std::to_string(::getpid()) + ".png");
+  ASSERT_EQ(RunApp("--screenshot '" + plain.string() + "' --level 5 --frames 2").status, 0);
+  ASSERT_EQ(RunApp("--screenshot '" + glyphs.string() + "' --level 5 --frames 2 --colorblind").status, 0);
+  SDL_Surface* a = SDL_ConvertSurfaceFormat(IMG_Load(plain.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* b = SDL_ConvertSurfaceFormat(IMG_Load(glyphs.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) {
+      const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
+      const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
+      if (pa[0] != pb[0] || pa[1] != pb[1] || pa[2] != pb[2]) ++differing;
+    }
+  EXPECT_GT(differing, 100);
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  std::filesystem::remove(plain);
+  std::filesystem::remove(glyphs);
 }
 
 }  // namespace
