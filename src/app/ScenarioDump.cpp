@@ -1,15 +1,17 @@
 #include "app/ScenarioDump.h"
 
 #include <cmath>
-#include "platform/Json.h"
+#include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "board/LevelsEntity.h"
 #include "board/ObsEntity.h"
 #include "board/WalkEntity.h"
 #include "board/WallEntity.h"
 #include "platform/Camera.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -157,9 +159,12 @@ Json RunJson(const MapMgr* map) {
           {"gameTime", map->gameTime}};
 }
 
-/// The screen roots the boot binds, in its order, with their controllers' names.
-Json Screens(const GameMgr* mgr) {
-  Json out = Json::array();
+using ScreenRoot = std::pair<const char*, const Node*>;
+
+/// The screen roots the boot binds whose views are visible, in its order, with their
+/// controllers' names.
+std::vector<ScreenRoot> VisibleScreens(const GameMgr* mgr) {
+  std::vector<ScreenRoot> out;
   if (!mgr) return out;
   const std::pair<const char*, Ref<Node> GameMgr::*> roots[] = {
       {"GameInitSystem", &GameMgr::uiInitPanel},   {"GameLevelSystem", &GameMgr::uiLevelPanel},
@@ -170,7 +175,36 @@ Json Screens(const GameMgr* mgr) {
       {"GameYinSiSystem", &GameMgr::uiYingSi},     {"gameLoginSystem", &GameMgr::uiLogin},
   };
   for (const auto& [name, field] : roots)
-    if (const Node* view = (mgr->*field).get(); view && view->ActiveSelf()) out.push_back(name);
+    if (const Node* view = (mgr->*field).get(); view && view->ActiveSelf()) out.emplace_back(name, view);
+  return out;
+}
+
+Json Screens(const std::vector<ScreenRoot>& visible) {
+  Json out = Json::array();
+  for (const auto& [name, view] : visible) out.push_back(name);
+  return out;
+}
+
+/// Every active scene object under a view, by its path of names from the view root: the text
+/// it shows as the player reads it, or true when it carries no text. Hidden objects (and all
+/// below them) are left out, so a mark that shows is a key that is there.
+void CollectShown(const Node& node, const std::string& prefix, Json& out) {
+  for (const auto& child : node.Children()) {
+    if (!child->ActiveSelf()) continue;
+    const std::string path = prefix.empty() ? child->name : prefix + "/" + child->name;
+    const Text* text = child->GetComponent<Text>();
+    out[path] = text && text->Enabled() ? Json(text->Plain()) : Json(true);
+    CollectShown(*child, path, out);
+  }
+}
+
+Json Ui(const std::vector<ScreenRoot>& visible) {
+  Json out = Json::object();
+  for (const auto& [name, view] : visible) {
+    Json shown = Json::object();
+    CollectShown(*view, "", shown);
+    out[name] = std::move(shown);
+  }
   return out;
 }
 
@@ -209,7 +243,9 @@ std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
   j["board"] = board ? BoardJson(*board) : Json(nullptr);
   const GameLevelSystem* hud = GameLevelSystem::Existing();
   j["hud"] = {{"useItem", hud ? static_cast<int>(hud->useItem) : 0}};
-  j["screens"] = Screens(mgr);
+  const std::vector<ScreenRoot> visible = VisibleScreens(mgr);
+  j["screens"] = Screens(visible);
+  j["ui"] = Ui(visible);
   j["error_box"] = ErrorBox(mgr);
   j["prefs"] = PrefsJson(scene.Services().GetPrefs());
   j["logs"] = Logs();

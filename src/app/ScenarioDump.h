@@ -1,6 +1,7 @@
 #pragma once
 // The state of a running game as one JSON object: the level run, the camera, the board with its
-// shapes, doors, obstacles and floor tiles, the HUD, the visible screens, the error box, every
+// shapes, doors, obstacles and floor tiles, the HUD, the visible screens and what they show, the
+// error box, every
 // stored preference and the diagnostic lines written since the previous dump.
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/ScenarioAds.h"
 #include "app/ScenarioButtons.h"
 #include "app/ScenarioDump.h"
 #include "platform/Log.h"
@@ -53,8 +54,10 @@ void ScenarioRunner::Boot() {
       prefs->SetString(key, std::get<std::string>(value));
   }
   scene.Services().SetPrefs(std::move(prefs));
-  // The advertising provider (ads), the store's login answer (login) and the facade's variant
-  // (bAndroid) are set here once those services exist.
+  // The test provider stands in for the facade; the simulated network ("sim") and the store's
+  // login answer (login) are set here once those services exist, and until then "sim" plays
+  // without a facade, as the game window does.
+  if (file_.ads == "test") scene.CreateNode("Ads")->AddComponent<ScenarioAds>()->variant = file_.bAndroid;
 
   const GameObjects objects = BootGame(scene);
   host_->Frame();  // the boot runs at the first frame and opens its screen
@@ -63,9 +66,11 @@ void ScenarioRunner::Boot() {
 
 void ScenarioRunner::StartLevel(const GameObjects& objects) {
   // The level screen opens in place of the home screen, as its start control does, but without
-  // the lives check: a scenario that starts on the level always has it on screen.
+  // the lives check: a scenario that starts on the level always has it on screen. A first visit
+  // has opened it already; showing it again would build the board a second time.
   GameLevelSystem* level = GameLevelSystem::Existing();
   if (level && level->uiView) {
+    if (level->IsShow()) return;
     level->ShowView();
     if (GameInitSystem* home = GameInitSystem::Existing()) home->CloseView();
     return;

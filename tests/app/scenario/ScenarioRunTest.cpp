@@ -166,8 +166,8 @@ TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   const ordered_json dump = ordered_json::parse(run.out[0]);
   std::vector<std::string> keys;
   for (const auto& [key, value] : dump.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"label", "frame", "run", "camera", "board", "hud", "screens", "error_box",
-                                            "prefs", "logs"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"label", "frame", "run", "camera", "board", "hud", "screens", "ui",
+                                            "error_box", "prefs", "logs"}));
   EXPECT_EQ(dump["label"], "home");
   EXPECT_EQ(dump["frame"], 3) << "the boot frame and two more";
   EXPECT_EQ(dump["run"], (ordered_json{{"bStart", false}, {"bPlay", false}, {"gameRunState", 0}, {"GameRunTime", 0},
@@ -178,6 +178,13 @@ TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   ASSERT_TRUE(dump["screens"].is_array());
   EXPECT_NE(std::find(dump["screens"].begin(), dump["screens"].end(), "GameInitSystem"), dump["screens"].end())
       << "the boot opens the home screen: " << dump["screens"].dump();
+  // What the visible screens show, by path from their view: texts as read, other objects true,
+  // hidden ones absent.
+  ASSERT_EQ(dump["ui"].size(), dump["screens"].size());
+  const ordered_json& home = dump["ui"]["GameInitSystem"];
+  EXPECT_EQ(home["LevelStrip/Level2/uiLevel2"], "3");
+  EXPECT_EQ(home["LevelStrip"], true);
+  EXPECT_FALSE(home.contains("uOtherGame")) << "the other-games box starts hidden";
   EXPECT_TRUE(dump["error_box"].is_null());
   const ordered_json& prefs = dump["prefs"];
   EXPECT_EQ(prefs["tap_gamelevel"], 3);
