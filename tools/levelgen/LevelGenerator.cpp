@@ -190,7 +190,7 @@ std::optional<GeneratedLevel> Written(const LevelSketch& sketch, const SolveBudg
   out.text = LevelJson(ToLevelConfig(sketch));
   std::string error;
   const auto puzzle = PuzzleFromText(out.text, error);
-  if (!puzzle) return std::nullopt;
+  if (!puzzle || !EveryPieceCanLeaveAlone(*puzzle)) return std::nullopt;
   out.solution = Solve(*puzzle, budget);
   if (out.solution.status != SolveStatus::Solved) return std::nullopt;
   return out;

@@ -191,6 +191,24 @@ SolveResult Search::Run() {
 
 }  // namespace
 
+bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
+  const RuleSet rules = RuleSet::For(puzzle);
+  const DoorFit fit(puzzle, rules);
+  Reach reach(puzzle, rules, fit);
+  const BoardState start = rules.InitialState(puzzle);
+  const int pieces = static_cast<int>(puzzle.Pieces().size());
+  for (int p = 0; p < pieces; ++p) {
+    if (puzzle.Pieces()[p].colour == kNeutralColour) continue;
+    BoardState alone = start;
+    for (int q = 0; q < pieces; ++q) {
+      if (q != p) alone.Remove(q);
+    }
+    reach.Explore(alone, BuildOccupancy(puzzle, alone), p);
+    if (reach.Exits().empty()) return false;
+  }
+  return true;
+}
+
 SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, bool greedyDepartures) {
   return Search(puzzle, budget, greedyDepartures).Run();
 }

@@ -32,6 +32,10 @@ struct SolveResult {
   int repositions = 0;
 };
 
+/// A quick necessary condition for a win: every piece that has to leave reaches a door it fits
+/// when it is alone on the board.
+bool EveryPieceCanLeaveAlone(const Puzzle& puzzle);
+
 /// `greedyDepartures` false makes departures ordinary branches even for monotone rules (a
 /// slower, exhaustive check of the same answer).
 SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget = {}, bool greedyDepartures = true);

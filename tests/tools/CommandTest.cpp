@@ -1,0 +1,116 @@
+// levelsolve as a command: exit status, the one-line reason for files it cannot take, and the
+// machine-readable solution.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "PuzzleFixture.h"
+
+namespace sg::levels::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelSolveCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("levelsolve-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  int Run(const std::string& args) {
+    const std::string cmd = std::string(LEVELSOLVE_BINARY) + " " + args + " >" + (dir_ / "out").string() + " 2>" +
+                            (dir_ / "err").string();
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Read(const char* name) const {
+    std::ifstream in(dir_ / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path dir_;
+};
+
+LevelSketch Simple(int doorColour) {
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.doors = {{kRight, 0, 2, doorColour, false}};
+  s.pieces = {Piece(3, 1, {0, 0}), Piece(1, kGrey, {2, 2})};
+  return s;
+}
+
+TEST_F(LevelSolveCommand, SolvedLevelPrintsItsMovesAsJson) {
+  const std::string file = Write("level.json", LevelJson(ToLevelConfig(Simple(1))));
+  ASSERT_EQ(Run("--json " + file), 0) << Read("err");
+  const auto j = nlohmann::json::parse(Read("out"));
+  EXPECT_EQ(j["status"], "solved");
+  EXPECT_EQ(j["file"], file);
+  ASSERT_EQ(j["moves"].size(), 1u);
+  const auto& move = j["moves"][0];
+  EXPECT_EQ(move["piece"], 0);
+  EXPECT_EQ(move["path"].front(), nlohmann::json::array({0, 0}));
+  EXPECT_EQ(move["path"].back(), nlohmann::json::array({2, 0}));
+  EXPECT_EQ(move["leaves"], true);
+  EXPECT_EQ(move["side"], kRight);
+  EXPECT_EQ(move["door"], 0);
+}
+
+TEST_F(LevelSolveCommand, UnsolvableLevelExitsOne) {
+  EXPECT_EQ(Run(Write("level.json", LevelJson(ToLevelConfig(Simple(2))))), 1);
+  EXPECT_NE(Read("out").find("unsolvable"), std::string::npos);
+}
+
+TEST_F(LevelSolveCommand, FilesThatAreNotLevelsExitThreeWithOneLine) {
+  LevelConfig overlapping = ToLevelConfig(Simple(1));
+  overlapping.shapeDatas[1].point = {"0", "1", "0"};
+  LevelConfig wideDoor = ToLevelConfig(Simple(1));
+  wideDoor.wallDatas.push_back(ExtraDoor(11, 1, {{0, 2}, {1, 2}, {2, 2}, {2, 2}}));
+  LevelConfig offBoard = ToLevelConfig(Simple(1));
+  offBoard.shapeDatas[0].point = {"2", "2", "0"};  // a tall piece at the top row
+  LevelConfig cover = ToLevelConfig(Simple(1));
+  cover.shapeDatas[1].ShapeID = 24;
+  const struct { const char* name; std::string text; const char* reason; } cases[] = {
+      {"text.json", "this is not JSON", "not JSON"},
+      {"point.json", R"({"Width": 3, "Height": 3, "CreameraPoint": {"x": "1", "y": 1}})", "CreameraPoint"},
+      {"overlap.json", LevelJson(overlapping), "overlaps"},
+      {"door.json", LevelJson(wideDoor), "1 to 3 cells"},
+      {"off.json", LevelJson(offBoard), "not on the board"},
+      {"cover.json", LevelJson(cover), "unsupported"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(Write(c.name, c.text)), 3) << c.name;
+    const std::string err = Read("err");
+    EXPECT_NE(err.find(c.reason), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
+  }
+  EXPECT_EQ(Run((dir_ / "missing.json").string()), 3);
+}
+
+TEST_F(LevelSolveCommand, SeveralFilesExitWithTheWorstStatus) {
+  const std::string good = Write("good.json", LevelJson(ToLevelConfig(Simple(1))));
+  const std::string stuck = Write("stuck.json", LevelJson(ToLevelConfig(Simple(2))));
+  EXPECT_EQ(Run(good + " " + stuck + " " + good), 1);
+  EXPECT_EQ(Run("--max-states 1 " + stuck), 2);
+}
+
+}  // namespace
+}  // namespace sg::levels::test

@@ -1,0 +1,86 @@
+// The level generator: the same seed gives the same files, every file it writes reads back as a
+// level, solves, and names only wall and door templates the game has.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Curriculum.h"
+#include "LevelGenerator.h"
+#include "PuzzleFixture.h"
+#include "art/Art.h"
+#include "data/LevelConfigReader.h"
+#include "platform/Resources.h"
+
+namespace sg::levels::test {
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+
+std::string Generate(int level, std::uint64_t seed) {
+  std::string error;
+  const auto g = GenerateLevel(PlanFor(level, GameHardLevels()), seed, error);
+  EXPECT_TRUE(g) << "level " << level << ": " << error;
+  return g ? g->text : std::string();
+}
+
+TEST(Generator, SameSeedSameLevels) {
+  for (int level : {1, 4, 7}) {
+    EXPECT_EQ(Generate(level, kSeed), Generate(level, kSeed)) << "level " << level;
+  }
+  EXPECT_NE(Generate(4, kSeed), Generate(4, kSeed + 1));
+}
+
+class GeneratedLevel : public ::testing::TestWithParam<int> {};
+
+// The first levels and the ones that introduce something.
+INSTANTIATE_TEST_SUITE_P(Curriculum, GeneratedLevel, ::testing::Values(1, 2, 3, 4, 5, 7, 10, 15));
+
+TEST_P(GeneratedLevel, ReadsBackSolvesAndFollowsThePlan) {
+  const int n = GetParam();
+  const LevelPlan plan = PlanFor(n, GameHardLevels());
+  const std::string text = Generate(n, kSeed);
+  std::string error;
+  const auto level = ParseLevelConfig(text, error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_EQ(level->ID, n);
+  EXPECT_LE(level->Width, 9);
+  EXPECT_LE(level->Height, 12);
+  const Puzzle puzzle = Read(*level);
+  const SolveResult solved = Solve(puzzle);
+  ASSERT_EQ(solved.status, SolveStatus::Solved);
+  EXPECT_GE(solved.repositions, plan.minRepositions);
+  EXPECT_EQ(level->RunTime, RunTimeFor(plan, solved));
+  EXPECT_GT(level->RunTime, 0);
+
+  int arrows = 0;
+  for (const CTreeData& s : level->shapeDatas) arrows += s.Arrow != 0;
+  EXPECT_EQ(arrows > 0, n >= 15) << "arrows come with level 15";
+  EXPECT_EQ(!level->walkDatas.empty(), plan.tiles > 0);
+  EXPECT_EQ(std::count(level->MapData.begin(), level->MapData.end(), '0'), plan.holes);
+  if (n == 10) {
+    EXPECT_GE(level->Height, 11);
+  }
+  EXPECT_EQ(level->bGuide != 0, n == 1);
+  for (const PuzzleDoor& d : puzzle.Doors()) EXPECT_LE(d.cells.size(), static_cast<std::size_t>(plan.maxDoorLength));
+}
+
+TEST_P(GeneratedLevel, NamesOnlyTemplatesTheArtRegisters) {
+  Resources resources;
+  RegisterArt(resources);
+  std::string error;
+  const auto level = ParseLevelConfig(Generate(GetParam(), kSeed), error);
+  ASSERT_TRUE(level) << error;
+  std::set<std::string> corners;
+  for (const CWallData& w : level->wallDatas) {
+    const std::string folder = w.ObjName.find("door") != std::string::npos ? "door/" : "wall/";
+    EXPECT_NE(resources.LoadTemplate(folder + w.ObjName), nullptr) << w.ObjName;
+    if (w.ObjName.find("wall-left") == 0 || w.ObjName.find("wall-Right") == 0) {
+      if (w.ObjName.find('_') == std::string::npos) corners.insert(w.ObjName);
+    }
+  }
+  EXPECT_EQ(corners.size(), 4u);
+}
+
+}  // namespace
+}  // namespace sg::levels::test

@@ -1,0 +1,43 @@
+#pragma once
+// Small hand-made puzzles, written out as level files and read back through the game's reader.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "LevelFile.h"
+#include "LevelSketch.h"
+#include "LevelWriter.h"
+#include "Solver.h"
+
+namespace sg::levels::test {
+
+inline constexpr int kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+inline constexpr int kGrey = 11;
+
+inline SketchPiece Piece(int shapeId, int colour, Vec2i at, int arrow = 0, bool star = false) {
+  return {shapeId, colour, at, arrow, star};
+}
+
+inline Puzzle Read(const LevelConfig& level) {
+  std::string error;
+  auto puzzle = PuzzleFromText(LevelJson(level), error);
+  EXPECT_TRUE(puzzle) << error;
+  return puzzle ? *puzzle : Puzzle::FromLevel(level, error).value();
+}
+
+inline Puzzle Read(const LevelSketch& sketch) { return Read(ToLevelConfig(sketch)); }
+
+/// A door record added by hand, for layouts the sketch cannot express (overlapping doors).
+inline CWallData ExtraDoor(int wallType, int colour, std::initializer_list<Vec2i> cells) {
+  CWallData w;
+  w.point = {"0", "0", "0"};
+  w.WallType = wallType;
+  w.ColorID = colour;
+  w.ObjName = "door-up_" + std::to_string(cells.size());
+  for (Vec2i c : cells) w.DoorPoint.push_back({std::to_string(c.x), std::to_string(c.y), "0"});
+  return w;
+}
+
+}  // namespace sg::levels::test

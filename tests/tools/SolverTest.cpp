@@ -1,0 +1,182 @@
+// The solver on hand-made puzzles, in both search modes: departures taken as soon as possible,
+// and departures as ordinary branches (exhaustive); the two must agree.
+
+#include <gtest/gtest.h>
+
+#include "PuzzleFixture.h"
+#include "data/WallType.h"
+
+namespace sg::levels::test {
+namespace {
+
+class SolverModes : public ::testing::TestWithParam<bool> {
+ protected:
+  SolveResult Run(const Puzzle& p) { return Solve(p, {}, GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, SolverModes, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Greedy" : "Exhaustive"; });
+
+// 3 x 3: the red piece in the bottom-left corner, its door above the left column; a grey block
+// sits on the column and a grey bar closes the middle row, so the block has to be pushed aside
+// along the top row before the piece can go up.
+LevelSketch Corridor() {
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.doors = {{kUp, 0, 1, 1, false}};
+  s.pieces = {Piece(1, 1, {0, 0}), Piece(1, kGrey, {0, 1}), Piece(4, kGrey, {1, 1})};
+  return s;
+}
+
+TEST_P(SolverModes, NeedsARepositioningMoveFirst) {
+  const Puzzle p = Read(Corridor());
+  const SolveResult r = Run(p);
+  ASSERT_EQ(r.status, SolveStatus::Solved);
+  EXPECT_EQ(r.repositions, 1);
+  ASSERT_EQ(r.moves.size(), 2u);
+  EXPECT_EQ(r.moves[0].door, -1);
+  const SolutionMove& last = r.moves.back();
+  EXPECT_EQ(last.piece, 0);
+  EXPECT_EQ(last.path.front(), (Vec2i{0, 0}));
+  EXPECT_EQ(last.path.back(), (Vec2i{0, 2}));
+  ASSERT_GE(last.door, 0);
+  EXPECT_EQ(p.Doors()[last.door].side, kUp);
+  // Whatever moved aside, it left the door column free.
+  EXPECT_NE(r.moves[0].path.back().x, 0);
+}
+
+TEST_P(SolverModes, ProvesAnUnwinnableLevel) {
+  // The L piece (shape 8) under a three-cell top door: its arm would sweep through the grey
+  // block on the top row, and the block can only ever stand on the top row.
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.doors = {{kUp, 0, 3, 1, false}};
+  s.pieces = {Piece(8, 1, {0, 1}), Piece(1, kGrey, {1, 2})};
+  const SolveResult r = Run(Read(s));
+  EXPECT_EQ(r.status, SolveStatus::Unsolvable);
+  EXPECT_TRUE(r.moves.empty());
+}
+
+TEST_P(SolverModes, OnlyGreyBlocksLeftIsAWin) {
+  LevelSketch s = Corridor();
+  s.pieces = {Piece(1, kGrey, {0, 0}), Piece(4, kGrey, {1, 1})};
+  EXPECT_EQ(Run(Read(s)).status, SolveStatus::Solved);
+  // The grey blocks stay: the coloured piece leaves and nothing else has to.
+  s.pieces.push_back(Piece(1, 1, {2, 2}));
+  const SolveResult r = Run(Read(s));
+  ASSERT_EQ(r.status, SolveStatus::Solved);
+  for (const SolutionMove& m : r.moves) {
+    if (m.door >= 0) {
+      EXPECT_EQ(m.piece, 2);
+    }
+  }
+}
+
+struct FitCase {
+  const char* name;
+  LevelSketch sketch;
+  SolveStatus expected;
+};
+
+LevelSketch Open(int width, int height, SketchDoor door, SketchPiece piece) {
+  LevelSketch s;
+  s.width = width;
+  s.height = height;
+  s.doors = {door};
+  s.pieces = {piece};
+  return s;
+}
+
+LevelSketch WithTiles(LevelSketch s, int colour) {
+  for (int x = 0; x < s.width; ++x) s.tiles.push_back({{x, 1}, colour});
+  return s;
+}
+
+class DoorFitCases : public ::testing::TestWithParam<FitCase> {};
+
+// The door is always at the far end of the board from the piece, so it has to travel.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DoorFitCases,
+    ::testing::Values(
+        FitCase{"WideThroughNarrowDoor", Open(3, 4, {kUp, 0, 1, 1, false}, Piece(4, 1, {0, 0})), SolveStatus::Unsolvable},
+        FitCase{"WideThroughWideDoor", Open(3, 4, {kUp, 0, 2, 1, false}, Piece(4, 1, {0, 0})), SolveStatus::Solved},
+        FitCase{"TallThroughNarrowSideDoor", Open(4, 3, {kRight, 0, 1, 1, false}, Piece(3, 1, {0, 0})), SolveStatus::Unsolvable},
+        FitCase{"OtherColour", Open(3, 3, {kDown, 1, 1, 2, false}, Piece(1, 1, {1, 2})), SolveStatus::Unsolvable},
+        FitCase{"StarPieceAtPlainDoor", Open(3, 3, {kLeft, 1, 1, 1, false}, Piece(1, 1, {2, 1}, 0, true)), SolveStatus::Unsolvable},
+        FitCase{"StarPieceAtStarDoor", Open(3, 3, {kLeft, 1, 1, 1, true}, Piece(1, 1, {2, 1}, 0, true)), SolveStatus::Solved},
+        FitCase{"PlainPieceAtStarDoor", Open(3, 3, {kLeft, 1, 1, 1, true}, Piece(1, 1, {2, 1})), SolveStatus::Solved},
+        FitCase{"LeftRightPieceToTopDoor", Open(3, 3, {kUp, 1, 1, 1, false}, Piece(1, 1, {1, 0}, 1)), SolveStatus::Unsolvable},
+        FitCase{"UpDownPieceToTopDoor", Open(3, 3, {kUp, 1, 1, 1, false}, Piece(1, 1, {1, 0}, 2)), SolveStatus::Solved},
+        FitCase{"OtherArrowValueIsFree", Open(3, 3, {kUp, 0, 1, 1, false}, Piece(1, 1, {2, 0}, 3)), SolveStatus::Solved},
+        FitCase{"TileOfAnotherColourBars", WithTiles(Open(3, 3, {kUp, 1, 1, 1, false}, Piece(1, 1, {1, 0})), 2),
+                SolveStatus::Unsolvable},
+        FitCase{"TileOfItsColourLetsThrough", WithTiles(Open(3, 3, {kUp, 1, 1, 1, false}, Piece(1, 1, {1, 0})), 1),
+                SolveStatus::Solved}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DoorFitCases, Solves) {
+  for (bool greedy : {true, false}) {
+    EXPECT_EQ(Solve(Read(GetParam().sketch), {}, greedy).status, GetParam().expected) << "greedy " << greedy;
+  }
+}
+
+TEST(DoorChoice, TheLaterOfTwoFittingDoorsOnASideIsTaken) {
+  // A wide top door over all three columns and, later in the file, a one-cell top door over
+  // the middle column: a one-cell piece under the middle column fits both.
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.doors = {{kUp, 0, 3, 1, false}};
+  s.pieces = {Piece(1, 1, {1, 0})};
+  LevelConfig level = ToLevelConfig(s);
+  level.wallDatas.push_back(ExtraDoor(static_cast<int>(WallType::TopDoor), 1, {{1, 2}}));
+  const Puzzle p = Read(level);
+  const SolveResult r = Solve(p);
+  ASSERT_EQ(r.status, SolveStatus::Solved);
+  ASSERT_EQ(r.moves.size(), 1u);
+  const PuzzleDoor& door = p.Doors()[r.moves[0].door];
+  EXPECT_EQ(door.sideIndex, 1);
+  EXPECT_EQ(door.wall, static_cast<int>(level.wallDatas.size()) - 1);
+  EXPECT_EQ(r.moves[0].path, (std::vector<Vec2i>{{1, 0}, {1, 1}, {1, 2}}));
+}
+
+TEST(DoorChoice, OnlyTheLaterDoorWorksWhenTheFirstIsTooNarrow) {
+  // Two doors of the piece's colour on the top side: the first spans one cell, too narrow for a
+  // two-wide piece; the later one spans two.
+  LevelSketch s;
+  s.width = 4;
+  s.height = 3;
+  s.doors = {{kUp, 0, 1, 1, false}, {kUp, 2, 2, 1, false}};
+  s.pieces = {Piece(4, 1, {0, 0})};
+  const Puzzle p = Read(s);
+  const SolveResult r = Solve(p);
+  ASSERT_EQ(r.status, SolveStatus::Solved);
+  ASSERT_EQ(r.moves.size(), 1u);
+  EXPECT_EQ(p.Doors()[r.moves[0].door].sideIndex, 1);
+  EXPECT_EQ(r.moves[0].path.back(), (Vec2i{2, 2}));
+}
+
+TEST(DoorChoice, TheUpperSideWinsOverALaterSide) {
+  // In the top-left corner a piece fits both the left door (first in the file) and the top door.
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.doors = {{kLeft, 2, 1, 1, false}, {kUp, 0, 1, 1, false}};
+  s.pieces = {Piece(1, 1, {0, 2})};
+  const Puzzle p = Read(s);
+  const SolveResult r = Solve(p);
+  ASSERT_EQ(r.status, SolveStatus::Solved);
+  ASSERT_EQ(r.moves.size(), 1u);
+  EXPECT_EQ(r.moves[0].path.size(), 1u);  // a tap: it already stands where a door fits
+  EXPECT_EQ(p.Doors()[r.moves[0].door].side, kUp);
+}
+
+TEST(Budget, RunningOutIsNotAProof) {
+  const Puzzle p = Read(Corridor());
+  EXPECT_EQ(Solve(p, {1, 60.0}).status, SolveStatus::BudgetExhausted);
+}
+
+}  // namespace
+}  // namespace sg::levels::test
