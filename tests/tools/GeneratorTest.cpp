@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "Curriculum.h"
@@ -18,15 +19,22 @@ namespace {
 constexpr std::uint64_t kSeed = 7;
 
 std::string Generate(int level, std::uint64_t seed) {
+  // Several tests read the same levels; generate each once.
+  static std::map<std::pair<int, std::uint64_t>, std::string> made;
+  if (auto it = made.find({level, seed}); it != made.end()) return it->second;
   std::string error;
   const auto g = GenerateLevel(PlanFor(level, GameHardLevels()), seed, error);
   EXPECT_TRUE(g) << "level " << level << ": " << error;
-  return g ? g->text : std::string();
+  return made[{level, seed}] = g ? g->text : std::string();
 }
 
 TEST(Generator, SameSeedSameLevels) {
   for (int level : {1, 4, 7}) {
-    EXPECT_EQ(Generate(level, kSeed), Generate(level, kSeed)) << "level " << level;
+    std::string error;
+    const auto first = GenerateLevel(PlanFor(level, GameHardLevels()), kSeed, error);
+    const auto second = GenerateLevel(PlanFor(level, GameHardLevels()), kSeed, error);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_EQ(first->text, second->text) << "level " << level;
   }
   EXPECT_NE(Generate(4, kSeed), Generate(4, kSeed + 1));
 }

@@ -36,9 +36,7 @@ class Layout final {
     Holes();
     if (!Doors()) return false;
     Tiles();
-    if (!Pieces()) return false;
-    Arrows();
-    return true;
+    return Pieces();
   }
   LevelSketch& Sketch() { return sketch_; }
 
@@ -122,10 +120,15 @@ class Layout final {
     return ids;
   }
 
-  bool Free(const SketchPiece& p, std::vector<char>& taken) const {
+  // `lane`: the door an arrow piece travels to; the piece has to lie within the door's span.
+  bool Free(const SketchPiece& p, std::vector<char>& taken, const SketchDoor* lane) const {
     for (Vec2i o : GameLevelConfigVorn::FindShape(p.shapeId)->lisPos) {
       const Vec2i c = p.anchor + o;
       if (c.x < 0 || c.y < 0 || c.x >= plan_.width || c.y >= plan_.height || IsHole(c)) return false;
+      if (lane) {
+        const int along = lane->side <= 2 ? c.x : c.y;
+        if (along < lane->first || along >= lane->first + lane->length) return false;
+      }
       if (taken[c.x * plan_.height + c.y]) return false;
       for (const SketchTile& t : sketch_.tiles) {
         if (t.cell == c && t.colour != p.colour) return false;
@@ -134,10 +137,10 @@ class Layout final {
     return true;
   }
 
-  bool Place(SketchPiece p, std::vector<char>& taken) {
+  bool Place(SketchPiece p, std::vector<char>& taken, const SketchDoor* lane = nullptr) {
     for (int t = 0; t < kPlacementTries; ++t) {
       p.anchor = {rng_.Between(0, plan_.width - 1), rng_.Between(0, plan_.height - 1)};
-      if (!Free(p, taken)) continue;
+      if (!Free(p, taken, lane)) continue;
       for (Vec2i o : GameLevelConfigVorn::FindShape(p.shapeId)->lisPos) taken[(p.anchor + o).x * plan_.height + (p.anchor + o).y] = 1;
       sketch_.pieces.push_back(p);
       return true;
@@ -151,25 +154,15 @@ class Layout final {
       const SketchDoor& door = i < static_cast<int>(sketch_.doors.size()) ? sketch_.doors[i] : rng_.Pick(sketch_.doors);
       const std::vector<int> shapes = ShapesFor(door);
       if (shapes.empty()) return false;
-      if (!Place({rng_.Pick(shapes), door.colour, {}, 0, false}, taken)) return false;
+      // The first pieces get the arrows, pointing along the way to their door.
+      const bool arrow = i < plan_.arrows;
+      const int axis = door.side <= 2 ? kUpDown : kLeftRight;
+      if (!Place({rng_.Pick(shapes), door.colour, {}, arrow ? axis : 0, false}, taken, arrow ? &door : nullptr)) return false;
     }
     for (int i = 0; i < plan_.greyBlocks; ++i) {
       if (!Place({rng_.Pick(kGreyShapes), kGreyColour, {}, 0, false}, taken)) return false;
     }
     return true;
-  }
-
-  // Arrow pieces mostly point along the way to their colour's first door.
-  void Arrows() {
-    const int coloured = plan_.pieces;
-    for (int n = 0; n < plan_.arrows && n < coloured; ++n) {
-      SketchPiece& p = sketch_.pieces[rng_.Between(0, coloured - 1)];
-      if (p.arrow != 0) continue;
-      const auto door = std::find_if(sketch_.doors.begin(), sketch_.doors.end(),
-                                     [&](const SketchDoor& d) { return d.colour == p.colour; });
-      const bool vertical = door->side <= 2;
-      p.arrow = (vertical != rng_.Chance(20)) ? kUpDown : kLeftRight;
-    }
   }
 
   const LevelPlan& plan_;
@@ -183,6 +176,17 @@ int Distance(const LevelPlan& plan, int repositions) {
   return 0;
 }
 
+// A piece whose first drag is a tap already stood where a door fits: no puzzle in that.
+bool SomePieceStartsAtItsDoor(const SolveResult& solution) {
+  std::vector<int> seen;
+  for (const SolutionMove& m : solution.moves) {
+    if (std::find(seen.begin(), seen.end(), m.piece) != seen.end()) continue;
+    if (m.path.size() == 1 && m.door >= 0) return true;
+    seen.push_back(m.piece);
+  }
+  return false;
+}
+
 // Writes the sketch out and solves the written text, as levelsolve would read it.
 std::optional<GeneratedLevel> Written(const LevelSketch& sketch, const SolveBudget& budget) {
   GeneratedLevel out;
@@ -192,7 +196,7 @@ std::optional<GeneratedLevel> Written(const LevelSketch& sketch, const SolveBudg
   const auto puzzle = PuzzleFromText(out.text, error);
   if (!puzzle || !EveryPieceCanLeaveAlone(*puzzle)) return std::nullopt;
   out.solution = Solve(*puzzle, budget);
-  if (out.solution.status != SolveStatus::Solved) return std::nullopt;
+  if (out.solution.status != SolveStatus::Solved || SomePieceStartsAtItsDoor(out.solution)) return std::nullopt;
   return out;
 }
 
