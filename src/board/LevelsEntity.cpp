@@ -20,7 +20,9 @@ constexpr double kReferenceAspect = 0.5625;  // 9:16
 }  // namespace
 
 LevelsEntity::LevelsEntity()
-    : uibtn{"btnexit", "btnTime", "btnstop", "btnHairdrye", "btnHammer", "btnbuygold"} {}
+    // "btnReplayGame" is ours: a first press on restart must not start the clock, or restarting
+    // an untouched level would cost a life.
+    : uibtn{"btnexit", "btnTime", "btnstop", "btnHairdrye", "btnHammer", "btnbuygold", "btnReplayGame"} {}
 
 int LevelsEntity::StoredLevelId() const {
   GameConfig* config = GameConfig::Instance();
@@ -79,35 +81,36 @@ bool LevelsEntity::PlaceCamera() {
   return true;
 }
 
-void LevelsEntity::InitLevel(std::optional<LevelConfig> levelConfig) {
+bool LevelsEntity::InitLevel(std::optional<LevelConfig> levelConfig) {
   if (!levelConfig) {
     Log::Error("levelConfig is null !");
-    return;
+    return false;
   }
   levelCfg = std::move(levelConfig);
   GetNode()->SetLocalPosition({0, 0, 0});
-  if (!PlaceCamera()) return;
+  if (!PlaceCamera()) return false;
   chackWin = false;
   gameRunTime = levelCfg->RunTime;
 
   const LevelConfig& cfg = *levelCfg;
-  if (!CreateMap(cfg.Width, cfg.Height, cfg.MapData)) return;
-  if (!CreateWall(cfg.wallDatas)) return;
-  if (!CreaterWalk(cfg.walkDatas)) return;
-  if (!CreateShape(cfg.shapeDatas)) return;
-  if (!CreateObs(cfg.obstacles)) return;
+  if (!CreateMap(cfg.Width, cfg.Height, cfg.MapData)) return false;
+  if (!CreateWall(cfg.wallDatas)) return false;
+  if (!CreaterWalk(cfg.walkDatas)) return false;
+  if (!CreateShape(cfg.shapeDatas)) return false;
+  if (!CreateObs(cfg.obstacles)) return false;
   CreaterHairdrye();
-  if (cfg.bGuide != 0 && !CreateGuide(cfg.startPoint, cfg.endPoint)) return;
+  if (cfg.bGuide != 0 && !CreateGuide(cfg.startPoint, cfg.endPoint)) return false;
 
   OpenLevelTutorial();
   OfferUseItemAfterFailure();
+  return true;
 }
 
 void LevelsEntity::ReflushLevelUI() { GameLevelSystem::Instance().SetInitUI(); }
 
 void LevelsEntity::OpenLevelTutorial() {
-  // Opens the tutorial of this level when the player has not seen it. The tutorial controller
-  // (its level table and progress checks) is not part of the game yet, so no level opens one.
+  // Opens the tutorial of this level when the player has not seen it. The tutorial screen has no
+  // pages yet, and opening it would stop the board's input until closed, so no level opens one.
 }
 
 void LevelsEntity::OfferUseItemAfterFailure() {

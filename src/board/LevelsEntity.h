@@ -58,8 +58,10 @@ class LevelsEntity final : public Component {
   bool chackWin = false;
   int delectcount = 0;
 
-  /// Builds the whole level; nothing when the record is missing.
-  void InitLevel(std::optional<LevelConfig> levelConfig);
+  /// Builds the whole level; nothing when the record is missing. Answers false when the build
+  /// stopped early (missing record or camera, or a fault in the record), so the level run does
+  /// not start a half-built board.
+  bool InitLevel(std::optional<LevelConfig> levelConfig);
   /// Asks the level HUD to lay out its initial state; the tutorial screen's close callback.
   void ReflushLevelUI();
 

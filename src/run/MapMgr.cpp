@@ -53,7 +53,8 @@ void MapMgr::InitMap() {
   Node* levelNode = GetNode()->CreateChild("level" + std::to_string(stored));
   LevObj = levelNode;
   const int runTime = level->RunTime;
-  levelNode->AddComponent<LevelsEntity>()->InitLevel(std::move(level));
+  // A board whose build stopped early stays as it is (its error is logged) and is never played.
+  if (!levelNode->AddComponent<LevelsEntity>()->InitLevel(std::move(level))) return;
   gameTime = runTime;
   GameRunTime = runTime;
   GameLevelSystem::Instance().SetInitUI();

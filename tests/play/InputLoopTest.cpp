@@ -5,6 +5,8 @@
 #include "platform/Node.h"
 #include "platform/Ui.h"
 #include "platform/UiSystem.h"
+#include "progress/GameConfig.h"
+#include "screens/GameCostSystem.h"
 #include "screens/GameLevelSystem.h"
 #include "play/support/LevelJson.h"
 #include "play/support/Playthrough.h"
@@ -83,6 +85,24 @@ TEST_F(FirstPress, OnTheLevelScreensPauseButtonLeavesTheClockStopped) {
   play_.Seconds(2);
   EXPECT_FALSE(play_.Map().bPlay);
   EXPECT_EQ(play_.Map().GameRunTime, kRunTime);
+}
+
+TEST_F(FirstPress, OnRestartOfAnUntouchedLevelLeavesTheClockStoppedAndCostsNoLife) {
+  Log::SetEcho(false);
+  const int lives = GameConfig::Instance()->GamelevelHP();
+  Node* restart = play_.GetScene().Find("btnReplayGame");
+  ASSERT_NE(restart, nullptr);
+  const UiElement* element = restart->GetComponentInChildren<UiElement>();
+  ASSERT_NE(element, nullptr);
+  const auto rect = play_.GetScene().Ui().RectOf(*element);
+  ASSERT_TRUE(rect.has_value());
+  play_.Host().PressPixels(rect->Center());
+  play_.Frames(1);
+  EXPECT_FALSE(play_.Map().bPlay);
+  play_.Release();
+  play_.Frames(2);
+  EXPECT_FALSE(GameCostSystem::IsShowing()) << "restart asks for a life only while the level is in play";
+  EXPECT_EQ(GameConfig::Instance()->GamelevelHP(), lives);
 }
 
 TEST_F(FirstPress, OnAStandInHudButtonOverTheBoardLeavesTheClockStoppedUntilTheBoardIsTouched) {

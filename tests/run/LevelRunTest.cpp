@@ -102,6 +102,17 @@ TEST_F(LevelRun, BuildsTheStoredLevelReadyButWithTheClockStopped) {
   EXPECT_EQ(map_->GameRunTime, 60);
 }
 
+TEST_F(LevelRun, ABoardWhoseBuildStoppedIsNeverStarted) {
+  // Without the main camera the board cannot be fitted, so its build stops with one error line.
+  GetScene().Destroy(GetScene().Find("Main Camera"));
+  host_.Frame();
+  BuildLevel(5, 60);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"scene main camera is null !"});
+  EXPECT_FALSE(map_->bStart);
+  host_.RunSeconds(2);
+  EXPECT_FALSE(map_->bPlay);
+}
+
 TEST_F(LevelRun, StoredLevelAboveTheLastLoadsTheLastButKeepsTheStoredName) {
   BuildLevel(301, 45, 300);
   ASSERT_NE(map_->LevObj.get(), nullptr);
