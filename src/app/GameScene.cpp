@@ -2,6 +2,7 @@
 
 #include "app/LevelStarter.h"
 #include "platform/Scene.h"
+#include "progress/GameConfig.h"
 #include "run/BootGame.h"
 #include "run/GameMgr.h"
 
@@ -9,6 +10,9 @@ namespace sg {
 
 void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   const GameObjects objects = BootGame(scene);
+  // The record's start-up has run (first start is told by a level below 1); the boot itself
+  // runs at the first frame.
+  if (objects.config && options.level) objects.config->SetGameLevelID(*options.level);
   if (objects.mgr && options.lang == "en") objects.mgr->SetDisplayLanguage(LanguageEnum::En);
   if (objects.mgr && options.lang == "zh") objects.mgr->SetDisplayLanguage(LanguageEnum::Zw);
   // Last in the tree, so its start runs after the boot's.

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "screens/ScreenPicture.h"
+
 namespace sg {
 
 namespace {
@@ -75,6 +77,12 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          o.screenshot = std::filesystem::path(v);
          return "";
        }},
+      {"--screen", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v != "home" && v != "level" && v != "result")
+           return fmt::format("--screen wants {}, not '{}'", ScreenPicture::kNames, v);
+         o.screen = v;
+         return "";
+       }},
       {"--frames", [](std::string_view v, AppOptions& o) -> std::string {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0 || n > AppOptions::kMaxFrames)
@@ -86,14 +94,22 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
   return options;
 }
 
+bool* Flag(std::string_view arg, AppOptions& o) {
+  if (arg == "--headless") return &o.headless;
+  if (arg == "--demo") return &o.demo;
+  if (arg == "--colorblind") return &o.colorBlind;
+  if (arg == "--dump") return &o.dump;
+  return nullptr;
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return Result::Help;
-    if (arg == "--headless" || arg == "--demo" || arg == "--colorblind") {
-      (arg == "--headless" ? out.headless : arg == "--demo" ? out.demo : out.colorBlind) = true;
+    if (bool* flag = Flag(arg, out)) {
+      *flag = true;
       continue;
     }
     std::string_view name = arg, value;
@@ -121,6 +137,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, AppOpt
       return Result::Error;
     }
   }
+  // The screen is put up in the booted game; a scenario opens its own screens.
+  if (!out.screen.empty() && (out.scenario || out.demo)) {
+    error = fmt::format("--screen cannot be used with {}", out.scenario ? "--scenario" : "--demo");
+    return Result::Error;
+  }
   return Result::Run;
 }
 
@@ -128,21 +149,26 @@ std::string CommandLine::HelpText() {
   return fmt::format(
       "Usage: slidegate [options]\n"
       "Opens the game window. Options:\n"
-      "  --level N            store N (1..{}) as the current level before boot\n"
+      "  --level N            store N (1..{}) as the current level (a fresh store still gets its first-start\n"
+      "                       lives and boosters)\n"
       "  --lang en|zh         language of the game's texts\n"
       "  --data-dir DIR       folder of the preferences store (default: the user's data folder)\n"
       "  --resources DIR      folder of the text resources (default: the build's resources/)\n"
       "  --ads test|sim       advertising provider (not yet used)\n"
       "  --seed N             seed of the random source\n"
       "  --headless           run without a window for --frames frames (default 60), then exit\n"
-      "  --scenario FILE      play a scripted scenario headless (not yet used: runs headless)\n"
+      "  --scenario FILE      play a scripted scenario headless and print its dumps as JSON lines\n"
+      "                       (with --screenshot: save the last frame of the scenario as well)\n"
       "  --screenshot FILE.png  draw one frame offscreen after --frames frames (default 1) and save it\n"
+      "  --screen {}  open that screen (the current level, or it won) before the frames run\n"
       "  --frames K           frames to run in --headless or before --screenshot\n"
+      "  --dump               print the game's state as one JSON line at the end of a run without a window\n"
       "  --colorblind         every colour also carries its own small glyph on pieces and doors\n"
       "  --demo               a draggable demo box instead of the game\n"
       "  --help               this list\n"
-      "Exit status: 0 done, 1 failure while running, 2 bad command line.\n",
-      AppOptions::kMaxLevel);
+      "Options that need no window (--scenario, --screenshot, --screen, --dump) run headless.\n"
+      "Exit status: 0 done, 1 failure while running, 2 bad command line or scenario file.\n",
+      AppOptions::kMaxLevel, ScreenPicture::kNames);
 }
 
 }  // namespace sg

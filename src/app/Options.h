@@ -12,7 +12,7 @@ struct AppOptions {
   static constexpr int kMaxLevel = 300;
   static constexpr int kMaxFrames = 1'000'000;
 
-  std::optional<int> level;               // --level N: stored as the current level before boot
+  std::optional<int> level;               // --level N: stored as the current level before the game boots
   std::string lang;                       // --lang en|zh
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> resources;
@@ -23,7 +23,12 @@ struct AppOptions {
   bool colorBlind = false;  // --colorblind: every colour also carries its own glyph
   std::optional<std::filesystem::path> scenario;
   std::optional<std::filesystem::path> screenshot;
+  std::string screen;       // --screen home|level|result: the screen a headless run shows
+  bool dump = false;        // --dump: the state as one JSON line at the end of a headless run
   std::optional<int> frames;
+
+  /// Whether the run has no window: every option that needs the headless host implies it.
+  bool RunsHeadless() const { return headless || scenario || screenshot || dump || !screen.empty(); }
 };
 
 class CommandLine final {

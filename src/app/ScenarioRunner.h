@@ -38,6 +38,8 @@ class ScenarioRunner final {
   /// Boots and plays every step. On a step that cannot run, answers kExitInvalid with
   /// `error` set to one line.
   int Run(std::string& error);
+  /// The host the steps played on, once Run has booted it (null before).
+  HeadlessHost* Host() { return host_.get(); }
 
  private:
   void Boot();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -9,6 +11,8 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/Options.h"
+#include "app/ScenarioDump.h"
+#include "app/ScenarioFile.h"
 #include "app/ScenarioRunner.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
@@ -20,6 +24,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlHost.h"
+#include "screens/ScreenPicture.h"
 
 namespace {
 
@@ -29,7 +34,7 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kDefaultHeadlessFrames = 60;
 constexpr int kDefaultScreenshotFrames = 1;
-constexpr const char* kCurrentLevelKey = "tap_gamelevel";
+constexpr const char* kDumpLabel = "end";
 
 void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   scene.Resources().SetRoot(o.resources.value_or(SLIDEGATE_RESOURCES));
@@ -37,12 +42,23 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   // Runs without a window keep their hands off the player's own store unless told where it is.
   if (persistentPrefs || o.dataDir)
     scene.Services().SetPrefs(sg::OpenPrefsInDataDir(o.dataDir.value_or(sg::DefaultDataDir())));
-  if (o.level) scene.Services().GetPrefs().SetInt(kCurrentLevelKey, *o.level);
   scene.Ui().colorBlind = o.colorBlind;
   if (o.demo)
     sg::BuildDemoScene(scene);
   else
-    sg::BuildGameScene(scene, {o.lang, true});
+    sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty(), .level = o.level});
+}
+
+// The end of a run without a window: the state dump and the picture, as asked.
+int Finish(sg::HeadlessHost& host, const AppOptions& o) {
+  if (o.dump) std::cout << sg::ScenarioDump::Make(kDumpLabel, host.GetScene()) << '\n' << std::flush;
+  if (!o.screenshot) return 0;
+  std::string error;
+  if (!sg::SaveScreenshot(host.GetScene(), o.screenshot->string(), error)) {
+    std::fprintf(stderr, "slidegate: %s\n", error.c_str());
+    return kExitFailure;
+  }
+  return 0;
 }
 
 int RunHeadless(const AppOptions& o) {
@@ -54,16 +70,38 @@ int RunHeadless(const AppOptions& o) {
   if (o.seed) hostOptions.seed = *o.seed;
   sg::HeadlessHost host(hostOptions);
   Prepare(host.GetScene(), o, false);
-  if (o.scenario && !o.screenshot)
-    sg::Log::Info(fmt::format("the scenario runner is not built yet: {} was not played", o.scenario->string()));
-  host.Frames(o.frames.value_or(o.screenshot ? kDefaultScreenshotFrames : kDefaultHeadlessFrames));
-  if (!o.screenshot) return 0;
-  std::string error;
-  if (!sg::SaveScreenshot(host.GetScene(), o.screenshot->string(), error)) {
-    std::fprintf(stderr, "slidegate: %s\n", error.c_str());
-    return kExitFailure;
+  if (!o.screen.empty()) {
+    host.Frame();  // the boot runs at the first frame
+    std::string error;
+    if (!sg::ScreenPicture::Open(host, o.screen, error)) {
+      std::fprintf(stderr, "slidegate: --screen %s: %s\n", o.screen.c_str(), error.c_str());
+      return kExitFailure;
+    }
   }
-  return 0;
+  host.Frames(o.frames.value_or(o.screenshot ? kDefaultScreenshotFrames : kDefaultHeadlessFrames));
+  return Finish(host, o);
+}
+
+// A scenario's steps, then --frames more frames, then its last state and picture when asked.
+int PlayScenario(const AppOptions& o) {
+  const sg::ScenarioOptions scenarioOptions{o.resources.value_or(SLIDEGATE_RESOURCES)};
+  if (!o.screenshot && !o.dump && !o.frames) return sg::RunScenario(*o.scenario, scenarioOptions);
+  std::string error;
+  std::optional<sg::ScenarioFile> file = sg::ScenarioFile::Read(*o.scenario, error);
+  int status = sg::ScenarioRunner::kExitInvalid;
+  std::optional<sg::ScenarioRunner> runner;
+  if (file) {
+    runner.emplace(std::move(*file), scenarioOptions);
+    status = runner->Run(error);
+  }
+  if (status != sg::ScenarioRunner::kExitOk) {
+    std::cout.flush();
+    std::fprintf(stderr, "slidegate: scenario %s: %s\n", o.scenario->string().c_str(), error.c_str());
+    return status;
+  }
+  sg::HeadlessHost& host = *runner->Host();
+  if (o.frames) host.Frames(*o.frames);
+  return Finish(host, o);
 }
 
 int RunWindow(const AppOptions& o) {
@@ -92,8 +130,8 @@ int main(int argc, char** argv) {
     case sg::CommandLine::Result::Run: break;
   }
   try {
-    if (options.scenario && !options.screenshot) return sg::RunScenario(*options.scenario, {options.resources.value_or(SLIDEGATE_RESOURCES)});
-    if (options.headless || options.scenario || options.screenshot) return RunHeadless(options);
+    if (options.scenario) return PlayScenario(options);
+    if (options.RunsHeadless()) return RunHeadless(options);
     return RunWindow(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "slidegate: %s\n", e.what());

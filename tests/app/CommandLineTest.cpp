@@ -10,6 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/DataDir.h"
+#include "platform/Prefs.h"
+
 namespace {
 
 struct Outcome {
@@ -44,13 +49,36 @@ Outcome RunApp(const std::string& args) {
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
+std::filesystem::path TempPath(const std::string& stem) {
+  return std::filesystem::temp_directory_path() / ("slidegate_cli_" + stem + "_" + std::to_string(::getpid()));
+}
+
+// The last line of standard output, read as the --dump JSON object.
+nlohmann::json LastDump(const Outcome& o) {
+  std::string line, last;
+  std::istringstream in(o.out);
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  return nlohmann::json::parse(last, nullptr, false);
+}
+
+// Width and height of a PNG, or (0, 0) when it cannot be read.
+std::pair<int, int> PngSize(const std::filesystem::path& png) {
+  SDL_Surface* image = IMG_Load(png.string().c_str());
+  if (!image) return {0, 0};
+  const std::pair<int, int> size{image->w, image->h};
+  SDL_FreeSurface(image);
+  return size;
+}
+
 TEST(CommandLine, BadArgumentsExitTwoWithOneLine) {
   const char* cases[] = {
       "--bogus",          "extra",           "--level",          "--level abc",       "--level 0",
       "--level 301",      "--level 5x",      "--level=-3",       "--lang fr",         "--lang",
       "--ads real",       "--seed -1",       "--seed 99999999999999999999999",        "--frames -3",
       "--frames 1.5",     "--screenshot out.jpg", "--screenshot", "--resources /nonexistent/dir",
-      "--headless=yes",   "--level 3 --bogus",
+      "--headless=yes",   "--level 3 --bogus", "--screen shop",    "--screen",          "--screen level --demo",
+      "--scenario x.json --screen home",
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);
@@ -67,8 +95,85 @@ TEST(CommandLine, HelpListsEveryOption) {
   EXPECT_EQ(o.status, 0);
   for (const char* option : {"--level N", "--lang en|zh", "--data-dir DIR", "--resources DIR", "--ads test|sim",
                              "--seed N", "--headless", "--scenario FILE", "--screenshot FILE.png", "--frames K",
-                             "--colorblind", "--demo", "--help"})
+                             "--screen home|level|result", "--dump", "--colorblind", "--demo", "--help"})
     EXPECT_NE(o.out.find(option), std::string::npos) << option;
+  EXPECT_EQ(o.out.find("not yet used: runs headless"), std::string::npos);
+}
+
+// --level on a store that has never been played still gets the first start's five lives and
+// boosters, and opens that level; on a played store it changes the level and nothing else.
+TEST(CommandLine, LevelOptionKeepsTheFirstStartDefaults) {
+  const auto data = TempPath("fresh");
+  std::filesystem::remove_all(data);
+  const std::string common = " --headless --frames 5 --dump --data-dir '" + data.string() + "'";
+  const Outcome fresh = RunApp("--level 5" + common);
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  const nlohmann::json first = LastDump(fresh);
+  ASSERT_TRUE(first.is_object()) << fresh.out;
+  EXPECT_EQ(first["prefs"]["tap_gamelevel"], 5);
+  EXPECT_EQ(first["prefs"]["tap_levelHP"], 5);
+  EXPECT_EQ(first["prefs"]["tap_guideID"], 0);
+  EXPECT_EQ(first["board"]["level"], 5);
+  EXPECT_EQ(first["screens"], nlohmann::json::array({"GameLevelSystem"})) << "no shop, no home screen";
+
+  {  // the player has since lost lives and earned gold
+    auto prefs = sg::OpenPrefsInDataDir(data);
+    prefs->SetInt("tap_levelHP", 2);
+    prefs->SetInt("tap_levelGold", 300);
+  }
+  const Outcome played = RunApp("--level 6" + common);
+  ASSERT_EQ(played.status, 0) << played.err;
+  const nlohmann::json second = LastDump(played);
+  EXPECT_EQ(second["prefs"]["tap_gamelevel"], 6);
+  EXPECT_EQ(second["prefs"]["tap_levelHP"], 2);
+  EXPECT_EQ(second["prefs"]["tap_levelGold"], 300);
+  EXPECT_EQ(second["board"]["level"], 6);
+  std::filesystem::remove_all(data);
+}
+
+TEST(CommandLine, ScreenOptionOpensTheNamedScreen) {
+  struct Case {
+    const char* screen;
+    const char* shown;  // a controller whose view is up
+    bool board;
+  };
+  for (const Case& c : {Case{"home", "GameInitSystem", false}, Case{"level", "GameLevelSystem", true},
+                        Case{"result", "GameOverSystem", true}}) {
+    SCOPED_TRACE(c.screen);
+    const auto png = TempPath(c.screen).replace_extension(".png");
+    const Outcome o = RunApp(std::string("--level 3 --dump --screen ") + c.screen + " --screenshot '" + png.string() + "'");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const nlohmann::json dump = LastDump(o);
+    ASSERT_TRUE(dump.is_object()) << o.out;
+    const auto& screens = dump["screens"];
+    EXPECT_NE(std::find(screens.begin(), screens.end(), c.shown), screens.end()) << screens;
+    EXPECT_EQ(dump["board"].is_null(), !c.board);
+    EXPECT_EQ(PngSize(png), std::make_pair(540, 960));
+    std::filesystem::remove(png);
+  }
+}
+
+// A scenario's last frame saved as a picture, with its dumps still on standard output; a bad
+// scenario file is told and no picture is written.
+TEST(CommandLine, ScenarioWithScreenshotSavesItsLastFrame) {
+  const auto scenario = TempPath("scenario").replace_extension(".json");
+  const auto png = TempPath("scenario").replace_extension(".png");
+  std::ofstream(scenario) << R"({"screen": [360, 640], "start": "level", "prefs": {"tap_gamelevel": 2},
+                                 "steps": [{"frames": 3}, {"dump": "played"}]})";
+  const Outcome o = RunApp("--scenario '" + scenario.string() + "' --frames 2 --screenshot '" + png.string() + "' --dump");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(Lines(o.out), 2) << "the scenario's own dump and the final one";
+  EXPECT_EQ(LastDump(o)["label"], "end");
+  EXPECT_EQ(LastDump(o)["frame"].get<int>(), nlohmann::json::parse(o.out.substr(0, o.out.find('\n')))["frame"].get<int>() + 2);
+  EXPECT_EQ(PngSize(png), std::make_pair(360, 640));
+  std::filesystem::remove(png);
+
+  std::ofstream(scenario) << R"({"steps": [{"jump": 3}]})";
+  const Outcome bad = RunApp("--scenario '" + scenario.string() + "' --screenshot '" + png.string() + "'");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(Lines(bad.err), 1) << bad.err;
+  EXPECT_FALSE(std::filesystem::exists(png));
+  std::filesystem::remove(scenario);
 }
 
 TEST(CommandLine, GoodOptionsRunHeadlessAndQuietOnStdout) {
