@@ -96,7 +96,8 @@ void AddBody(Node& root, ShapeEntity& shape, int id, const Geometry& g) {
     shape.uChildColor.push_back({"icon/child/" + std::to_string(colour), kChildIconSize});
   }
   // The body's boxes stay inside their cells, so a press on the seam between two cells of one
-  // piece would miss them; full-cell triggers beside the body take those presses.
+  // piece would miss them; full-cell boxes beside the body take those presses. They only answer
+  // the press query, so they stay out of the physics world.
   Node* touch = root.CreateChild(kTouchName);
   touch->SetLocalPosition(g.centre);
   for (Vec2i c : g.cells) {
@@ -104,6 +105,7 @@ void AddBody(Node& root, ShapeEntity& shape, int id, const Geometry& g) {
     box->SetSize({1, 1});
     box->SetCornerBevel(false);
     box->SetTrigger(true);
+    box->SetQueryOnly(true);
     box->SetOffset({static_cast<float>(c.x) - g.centre.x, static_cast<float>(c.y) - g.centre.y});
   }
   shape.uLight = Icon(root, "light", "shape/" + std::to_string(id) + "/light", g.size, g.centre, kBodyOrder + 1);

@@ -50,7 +50,17 @@ void BoxCollider2D::SetCornerBevel(bool on) {
   if (physics_) physics_->RebuildCollider(*this);
 }
 
-Rigidbody2D* BoxCollider2D::AttachedRigidbody() const { return owner_; }
+void BoxCollider2D::SetQueryOnly(bool on) {
+  if (on == queryOnly_) return;
+  queryOnly_ = on;
+  if (physics_) physics_->RebuildCollider(*this);
+}
+
+Rigidbody2D* BoxCollider2D::AttachedRigidbody() const {
+  // A query-only collider keeps no link to its body, so that moves and re-parenting cost it nothing.
+  if (queryOnly_) return physics_ ? Physics2D::FindOwner(*this) : nullptr;
+  return owner_;
+}
 
 bool BoxCollider2D::ContainsPoint(Vec2 world) const {
   const Node* node = GetNode();

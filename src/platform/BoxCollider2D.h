@@ -41,11 +41,17 @@ class BoxCollider2D final : public Component {
   /// Seam bevels on the corners (on by default). Off gives a plain Box2D box.
   bool CornerBevel() const { return bevel_; }
   void SetCornerBevel(bool on);
+  /// A query-only collider answers OverlapPoint (and comes and goes with its node and component
+  /// like any other) but has no Box2D fixture: it neither blocks nor meets bodies, and costs the
+  /// physics step nothing. For boxes that only catch presses.
+  bool QueryOnly() const { return queryOnly_; }
+  void SetQueryOnly(bool on);
   Rigidbody2D* AttachedRigidbody() const;
 
   /// True if the world point lies inside the box (the box as sized, bevels and skin ignored).
   bool ContainsPoint(Vec2 world) const;
 
+  /// The Box2D fixture, or null while out of play or query-only.
   b2Fixture* Fixture() const { return fixture_; }
 
   void OnEnable() override;
@@ -58,6 +64,7 @@ class BoxCollider2D final : public Component {
   float edgeRadius_ = 0;
   bool trigger_ = false;
   bool bevel_ = true;
+  bool queryOnly_ = false;
   b2Fixture* fixture_ = nullptr;
 
   // Engine bookkeeping, owned by Physics2D while the collider is in play.

@@ -340,6 +340,7 @@ void Physics2D::RebuildCollidersOf(const Rigidbody2D& rb) {
 }
 
 void Physics2D::Attach(BoxCollider2D& c, Rigidbody2D* owner) {
+  if (c.queryOnly_) return;  // no fixture; its body is looked up when asked for
   Node& node = *c.GetNode();
   b2Body* body = nullptr;
   const Node* frame = &node;
@@ -391,7 +392,7 @@ void Physics2D::Detach(BoxCollider2D& c) {
 void Physics2D::SyncCollider(BoxCollider2D& c) {
   // Bodies come and go through AddBody and RemoveBody; only a move, rescale or re-parenting on
   // the way up can change what this collider needs.
-  if (c.fixture_ && ChainUnchanged(c)) return;
+  if (c.queryOnly_ || (c.fixture_ && ChainUnchanged(c))) return;
   Rigidbody2D* owner = FindOwner(c);
   if (owner != c.owner_ || !c.fixture_) {  // re-parented under another body, or out from one
     Detach(c);

@@ -5,6 +5,7 @@
 // tween) teleports its body, after the step every moving body writes its node's world x and y
 // (and rotation unless frozen). Colliders come into play with their component and node and leave
 // with them; a collider whose body goes away moves to the next body up or becomes static.
+// Query-only colliders are in the list OverlapPoint searches but have no Box2D fixture.
 //
 // Seams: Box2D picks a contact normal from one of the two boxes' faces, so a box sliding along a
 // row of separate boxes can catch on the side face of the next box (a "ghost" contact) and stop.
