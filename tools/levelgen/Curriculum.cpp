@@ -9,42 +9,45 @@ namespace sg::levels {
 namespace {
 
 struct Row {
-  int width, height, pieces, grey, doors, minLen, maxLen, colours, holes, tiles, arrows, star, shapes, minRep, maxRep;
+  int width, height, pieces, grey, doors, minLen, maxLen, colours, holes, tiles, arrows, star, shapes, minRep, maxRep,
+      obstacles, largestObstacle;
 };
 
 // Levels 1..24. shapes: the largest shape id used (4: the small straight pieces, 6: the long
-// ones, 23: every bent piece too).
+// ones, 23: every bent piece too). ob: obstacles, obx: the largest obstacle id (3: up to two
+// cells, 5: three, 7: four).
 constexpr std::array<Row, 24> kFirstLevels{{
-    //  W   H  pc gr dr mn mx col ho ti ar st  sh  r0 r1
-    {5, 5, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0},     // 1: one piece, a one-cell door
-    {5, 5, 2, 0, 2, 1, 2, 2, 0, 0, 0, 0, 4, 0, 0},     // 2: two-cell doors
-    {5, 6, 3, 0, 3, 1, 3, 3, 0, 0, 0, 0, 6, 0, 1},     // 3: three-cell doors
-    {6, 6, 4, 0, 3, 1, 3, 3, 1, 0, 0, 0, 6, 0, 1},     // 4: a hole, doors on several sides
-    {6, 6, 4, 1, 4, 1, 3, 3, 1, 0, 0, 20, 6, 1, 2},    // 5: a grey block
-    {6, 7, 5, 1, 4, 1, 3, 3, 2, 0, 0, 0, 8, 1, 2},     // 6
-    {6, 7, 4, 0, 3, 2, 3, 3, 0, 3, 0, 0, 6, 0, 1},     // 7: floor tiles
-    {6, 7, 5, 1, 4, 1, 3, 3, 0, 3, 0, 0, 9, 1, 2},     // 8
-    {7, 7, 6, 1, 4, 1, 3, 4, 1, 0, 0, 30, 12, 1, 2},   // 9
-    {7, 11, 7, 2, 5, 1, 3, 4, 1, 0, 0, 0, 12, 1, 3},   // 10: the tall board
-    {7, 8, 6, 1, 4, 1, 3, 4, 1, 4, 0, 0, 14, 1, 2},    // 11
-    {7, 8, 6, 2, 5, 1, 3, 4, 0, 0, 0, 40, 16, 1, 3},   // 12
-    {7, 8, 7, 1, 5, 1, 3, 4, 1, 4, 0, 0, 18, 1, 3},    // 13
-    {7, 9, 7, 1, 5, 1, 3, 5, 2, 0, 0, 30, 23, 2, 3},   // 14
-    {7, 8, 5, 0, 4, 1, 3, 4, 0, 0, 2, 0, 12, 0, 2},    // 15: arrows
-    {7, 9, 6, 1, 5, 1, 3, 4, 1, 0, 2, 0, 16, 1, 2},    // 16
-    {8, 9, 7, 1, 5, 1, 3, 5, 1, 4, 2, 30, 20, 1, 3},   // 17
-    {8, 9, 8, 2, 6, 1, 3, 5, 1, 0, 2, 0, 23, 2, 3},    // 18
-    {8, 10, 8, 1, 6, 1, 3, 5, 2, 4, 3, 30, 23, 2, 3},  // 19
-    {8, 9, 6, 1, 5, 1, 3, 4, 0, 0, 1, 0, 23, 1, 2},    // 20: a lighter one
-    {8, 10, 8, 1, 6, 1, 3, 5, 1, 4, 3, 0, 23, 2, 3},   // 21
-    {8, 10, 9, 2, 6, 1, 3, 5, 2, 0, 2, 40, 23, 2, 4},  // 22
-    {9, 10, 9, 2, 7, 1, 3, 6, 1, 4, 3, 0, 23, 2, 4},   // 23
-    {9, 11, 10, 2, 7, 1, 3, 6, 2, 4, 3, 30, 23, 3, 4},  // 24
+    //  W   H  pc gr dr mn mx col ho ti ar st  sh  r0 r1 ob obx
+    {5, 5, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},    // 1: one piece, a one-cell door
+    {5, 5, 2, 0, 2, 1, 2, 2, 0, 0, 0, 0, 4, 0, 0, 0, 0},    // 2: two-cell doors
+    {5, 6, 3, 0, 3, 1, 3, 3, 0, 0, 0, 0, 6, 0, 1, 0, 0},    // 3: three-cell doors
+    {6, 6, 4, 0, 3, 1, 3, 3, 1, 0, 0, 0, 6, 0, 1, 0, 0},    // 4: a hole, doors on several sides
+    {6, 6, 4, 1, 4, 1, 3, 3, 1, 0, 0, 20, 6, 1, 2, 1, 3},   // 5: a grey block, an obstacle
+    {6, 7, 5, 1, 4, 1, 3, 3, 2, 0, 0, 0, 8, 1, 2, 1, 3},    // 6
+    {6, 7, 4, 0, 3, 2, 3, 3, 0, 3, 0, 0, 6, 0, 1, 0, 0},    // 7: floor tiles
+    {6, 7, 5, 1, 4, 1, 3, 3, 0, 3, 0, 0, 9, 1, 2, 1, 5},    // 8
+    {7, 7, 6, 1, 4, 1, 3, 4, 1, 0, 0, 30, 12, 1, 2, 2, 5},  // 9
+    {7, 11, 7, 2, 5, 1, 3, 4, 1, 0, 0, 0, 12, 1, 3, 1, 5},  // 10: the tall board
+    {7, 8, 6, 1, 4, 1, 3, 4, 1, 4, 0, 0, 14, 1, 2, 0, 0},   // 11
+    {7, 8, 6, 2, 5, 1, 3, 4, 0, 0, 0, 40, 16, 1, 3, 2, 7},  // 12
+    {7, 8, 7, 1, 5, 1, 3, 4, 1, 4, 0, 0, 18, 1, 3, 1, 7},   // 13
+    {7, 9, 7, 1, 5, 1, 3, 5, 2, 0, 0, 30, 23, 2, 3, 2, 7},  // 14
+    {7, 8, 5, 0, 4, 1, 3, 4, 0, 0, 2, 0, 12, 0, 2, 0, 0},   // 15: arrows
+    {7, 9, 6, 1, 5, 1, 3, 4, 1, 0, 2, 0, 16, 1, 2, 1, 7},   // 16
+    {8, 9, 7, 1, 5, 1, 3, 5, 1, 4, 2, 30, 20, 1, 3, 2, 7},  // 17
+    {8, 9, 8, 2, 6, 1, 3, 5, 1, 0, 2, 0, 23, 2, 3, 2, 7},   // 18
+    {8, 10, 8, 1, 6, 1, 3, 5, 2, 4, 3, 30, 23, 2, 3, 1, 7},  // 19
+    {8, 9, 6, 1, 5, 1, 3, 4, 0, 0, 1, 0, 23, 1, 2, 0, 0},   // 20: a lighter one
+    {8, 10, 8, 1, 6, 1, 3, 5, 1, 4, 3, 0, 23, 2, 3, 2, 7},  // 21
+    {8, 10, 9, 2, 6, 1, 3, 5, 2, 0, 2, 40, 23, 2, 4, 3, 7},  // 22
+    {9, 10, 9, 2, 7, 1, 3, 6, 1, 4, 3, 0, 23, 2, 4, 2, 7},  // 23
+    {9, 11, 10, 2, 7, 1, 3, 6, 2, 4, 3, 30, 23, 3, 4, 3, 7},  // 24
 }};
 
 constexpr int kLargestWidth = 9;
 constexpr int kLargestHeight = 12;
 constexpr int kTallLevel = 10;
+constexpr int kLongestStraightObstacle = 7;
 
 LevelPlan FromRow(int level, const Row& r) {
   LevelPlan p;
@@ -64,13 +67,16 @@ LevelPlan FromRow(int level, const Row& r) {
   p.largestShape = r.shapes;
   p.minRepositions = r.minRep;
   p.maxRepositions = r.maxRep;
+  p.obstacles = r.obstacles;
+  p.largestObstacle = r.largestObstacle;
   return p;
 }
 
 // Past the table: the board and the piece count grow slowly towards the largest board.
 LevelPlan Later(int level) {
   const int step = std::min((level - 25) / 10, 10);
-  Row r{8 + std::min(step, 1), 10 + std::min(step, 2), 9 + std::min(step / 2, 3), 2, 7, 1, 3, 6, 2, 4, 3, 30, 23, 2, 4};
+  Row r{8 + std::min(step, 1), 10 + std::min(step, 2), 9 + std::min(step / 2, 3), 2, 7, 1, 3, 6, 2, 4, 3, 30, 23, 2, 4,
+        2, 7};
   return FromRow(level, r);
 }
 
@@ -91,12 +97,15 @@ LevelPlan PlanFor(int level, const std::vector<int>& hardLevels) {
     p.greyBlocks += 1;
     p.minRepositions += 1;
     p.maxRepositions += 2;
+    p.obstacles += 1;
+    p.largestObstacle = std::max(p.largestObstacle, kLongestStraightObstacle);
     p.height = std::min(p.height + 1, kLargestHeight);
   } else if (p.breather) {
     p.pieces = std::max(3, p.pieces - 3);
     p.greyBlocks = std::max(0, p.greyBlocks - 1);
     p.minRepositions = 0;
     p.maxRepositions = 1;
+    p.obstacles = std::max(0, p.obstacles - 1);
   }
   p.width = std::min(p.width, kLargestWidth);
   p.height = std::min(p.height, kLargestHeight);

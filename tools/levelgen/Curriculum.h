@@ -2,8 +2,9 @@
 // Curriculum: what a level number puts on the board. Levels 1 to 24 follow a fixed table (plain
 // pieces and doors of 1 to 3 cells first, holes and grey blocks from 4, floor tiles from 7, the
 // tall board at 10, arrows from 15, a star door now and then); later levels grow steadily with
-// the same features until their own hazards are generated. Hard levels get more pieces and need
-// more repositioning; the level after a hard one is lighter.
+// the same features until their own hazards are generated. Straight obstacles appear now and then
+// from level 5. Hard levels get more pieces, obstacles and repositioning; the level after a hard
+// one is lighter.
 
 #include <vector>
 
@@ -22,6 +23,8 @@ struct LevelPlan {
   int holes = 0;
   int tiles = 0;   // floor tile cells, of one piece colour
   int arrows = 0;  // pieces that move along one axis only
+  int obstacles = 0;        // fixed blocks
+  int largestObstacle = 0;  // obstacle ids 1..largestObstacle (1..7: the straight ones)
   int starDoorChance = 0;  // percent
   int largestShape = 4;    // shape ids 1..largestShape (1..6 straight pieces, 7+ bent ones)
   int minRepositions = 0;

@@ -11,10 +11,12 @@
 namespace sg::levels {
 namespace {
 
-constexpr int kAttempts = 600;
+constexpr int kAttempts = 1500;
 constexpr int kPlacementTries = 80;
 constexpr int kPaletteSize = 10;  // colours 1..10: those floor tiles exist for
 constexpr int kGreyColour = 11;
+constexpr int kLastStraightObstacle = 7;  // 8 and on are the shaped ones
+constexpr int kSameDirectionStep = 2;     // 1 cell; then 2, 3, 4 cells, vertical before horizontal
 constexpr int kLeftRight = 1;
 constexpr int kUpDown = 2;
 constexpr int kBaseSeconds = 20;
@@ -24,9 +26,23 @@ constexpr int kShortestRunTime = 40;
 const SolveBudget kGeneratorBudget{20'000, 1e9};
 const std::vector<int> kGreyShapes{1, 2, 3, 4};
 
+// One cell toward a side of the board.
+Vec2i Outward(int side) {
+  switch (side) {
+    case 1: return {0, 1};
+    case 2: return {0, -1};
+    case 3: return {-1, 0};
+    default: return {1, 0};
+  }
+}
+
 class Layout final {
  public:
-  Layout(const LevelPlan& plan, Rng& rng) : plan_(plan), rng_(rng) {
+  Layout(const LevelPlan& plan, Rng& rng)
+      : plan_(plan),
+        rng_(rng),
+        taken_(static_cast<std::size_t>(plan.width * plan.height), 0),
+        lanes_(taken_.size(), 0) {
     sketch_.id = plan.level;
     sketch_.width = plan.width;
     sketch_.height = plan.height;
@@ -36,7 +52,7 @@ class Layout final {
     Holes();
     if (!Doors()) return false;
     Tiles();
-    return Pieces();
+    return Pieces() && Obstacles();
   }
   LevelSketch& Sketch() { return sketch_; }
 
@@ -109,6 +125,65 @@ class Layout final {
     }
   }
 
+  bool IsDoorCell(Vec2i c) const {
+    return std::any_of(sketch_.doors.begin(), sketch_.doors.end(), [&](const SketchDoor& d) {
+      const Vec2i first = DoorCell(d, d.first), last = DoorCell(d, d.first + d.length - 1);
+      return c.x >= first.x && c.x <= last.x && c.y >= first.y && c.y <= last.y;
+    });
+  }
+  // The board cell that the door's `i`-th cell along its side borders.
+  Vec2i DoorCell(const SketchDoor& d, int i) const {
+    switch (d.side) {
+      case 1: return {i, plan_.height - 1};
+      case 2: return {i, 0};
+      case 3: return {0, i};
+      default: return {plan_.width - 1, i};
+    }
+  }
+  bool IsTile(Vec2i c) const {
+    return std::any_of(sketch_.tiles.begin(), sketch_.tiles.end(), [c](const SketchTile& t) { return t.cell == c; });
+  }
+  bool NearObstacle(Vec2i c) const {
+    for (const SketchObstacle& o : sketch_.obstacles) {
+      for (Vec2i d : GameLevelConfigVorn::FindObstacle(o.obstacleId)->lisPos) {
+        if (std::abs(o.cell.x + d.x - c.x) <= 1 && std::abs(o.cell.y + d.y - c.y) <= 1) return true;
+      }
+    }
+    return false;
+  }
+
+  // Straight blocks on free board cells: never on a piece, a door's cell (the door would look
+  // open but be shut), a floor tile or an arrow piece's straight way to its door, and apart from
+  // each other so that they never join into a wall. Whether every door can still be reached is
+  // the solver's question.
+  bool Obstacles() {
+    const int largest = std::min(plan_.largestObstacle, kLastStraightObstacle);
+    for (int n = 0; n < plan_.obstacles && largest >= 1; ++n) {
+      // Where a long block finds no room, the next shorter one of the same direction is tried,
+      // so that long blocks are not crowded out by short ones.
+      bool placed = false;
+      for (int id = rng_.Between(1, largest); id >= 1 && !placed; id -= kSameDirectionStep) placed = PlaceObstacle(id);
+      if (!placed) return false;
+    }
+    return true;
+  }
+
+  bool PlaceObstacle(int id) {
+    const auto& cells = GameLevelConfigVorn::FindObstacle(id)->lisPos;
+    for (int t = 0; t < kPlacementTries; ++t) {
+      const SketchObstacle o{id, {rng_.Between(0, plan_.width - 1), rng_.Between(0, plan_.height - 1)}};
+      const bool fits = std::all_of(cells.begin(), cells.end(), [&](Vec2i d) {
+        const Vec2i c = o.cell + d;
+        if (c.x < 0 || c.y < 0 || c.x >= plan_.width || c.y >= plan_.height) return false;
+        return !IsHole(c) && !taken_[At(c)] && !lanes_[At(c)] && !IsDoorCell(c) && !IsTile(c) && !NearObstacle(c);
+      });
+      if (!fits) continue;
+      sketch_.obstacles.push_back(o);
+      return true;
+    }
+    return false;
+  }
+
   // Shapes whose extent across the door fits through it.
   std::vector<int> ShapesFor(const SketchDoor& d) const {
     std::vector<int> ids;
@@ -121,7 +196,7 @@ class Layout final {
   }
 
   // `lane`: the door an arrow piece travels to; the piece has to lie within the door's span.
-  bool Free(const SketchPiece& p, std::vector<char>& taken, const SketchDoor* lane) const {
+  bool Free(const SketchPiece& p, const SketchDoor* lane) const {
     for (Vec2i o : GameLevelConfigVorn::FindShape(p.shapeId)->lisPos) {
       const Vec2i c = p.anchor + o;
       if (c.x < 0 || c.y < 0 || c.x >= plan_.width || c.y >= plan_.height || IsHole(c)) return false;
@@ -129,7 +204,7 @@ class Layout final {
         const int along = lane->side <= 2 ? c.x : c.y;
         if (along < lane->first || along >= lane->first + lane->length) return false;
       }
-      if (taken[c.x * plan_.height + c.y]) return false;
+      if (taken_[At(c)]) return false;
       for (const SketchTile& t : sketch_.tiles) {
         if (t.cell == c && t.colour != p.colour) return false;
       }
@@ -137,11 +212,24 @@ class Layout final {
     return true;
   }
 
-  bool Place(SketchPiece p, std::vector<char>& taken, const SketchDoor* lane = nullptr) {
+  std::size_t At(Vec2i c) const { return static_cast<std::size_t>(c.x * plan_.height + c.y); }
+
+  // Marks the cells an arrow piece sweeps on its straight way out through `door`.
+  void KeepLaneClear(const SketchPiece& p, const SketchDoor& door) {
+    const Vec2i step = Outward(door.side);
+    for (Vec2i o : GameLevelConfigVorn::FindShape(p.shapeId)->lisPos) {
+      for (Vec2i c = p.anchor + o; c.x >= 0 && c.y >= 0 && c.x < plan_.width && c.y < plan_.height; c = c + step) {
+        lanes_[At(c)] = 1;
+      }
+    }
+  }
+
+  bool Place(SketchPiece p, const SketchDoor* lane = nullptr) {
     for (int t = 0; t < kPlacementTries; ++t) {
       p.anchor = {rng_.Between(0, plan_.width - 1), rng_.Between(0, plan_.height - 1)};
-      if (!Free(p, taken, lane)) continue;
-      for (Vec2i o : GameLevelConfigVorn::FindShape(p.shapeId)->lisPos) taken[(p.anchor + o).x * plan_.height + (p.anchor + o).y] = 1;
+      if (!Free(p, lane)) continue;
+      for (Vec2i o : GameLevelConfigVorn::FindShape(p.shapeId)->lisPos) taken_[At(p.anchor + o)] = 1;
+      if (lane) KeepLaneClear(p, *lane);
       sketch_.pieces.push_back(p);
       return true;
     }
@@ -149,7 +237,6 @@ class Layout final {
   }
 
   bool Pieces() {
-    std::vector<char> taken(static_cast<std::size_t>(plan_.width * plan_.height), 0);
     for (int i = 0; i < plan_.pieces; ++i) {
       const SketchDoor& door = i < static_cast<int>(sketch_.doors.size()) ? sketch_.doors[i] : rng_.Pick(sketch_.doors);
       const std::vector<int> shapes = ShapesFor(door);
@@ -157,10 +244,10 @@ class Layout final {
       // The first pieces get the arrows, pointing along the way to their door.
       const bool arrow = i < plan_.arrows;
       const int axis = door.side <= 2 ? kUpDown : kLeftRight;
-      if (!Place({rng_.Pick(shapes), door.colour, {}, arrow ? axis : 0, false}, taken, arrow ? &door : nullptr)) return false;
+      if (!Place({rng_.Pick(shapes), door.colour, {}, arrow ? axis : 0, false}, arrow ? &door : nullptr)) return false;
     }
     for (int i = 0; i < plan_.greyBlocks; ++i) {
-      if (!Place({rng_.Pick(kGreyShapes), kGreyColour, {}, 0, false}, taken)) return false;
+      if (!Place({rng_.Pick(kGreyShapes), kGreyColour, {}, 0, false})) return false;
     }
     return true;
   }
@@ -168,6 +255,8 @@ class Layout final {
   const LevelPlan& plan_;
   Rng& rng_;
   LevelSketch sketch_;
+  std::vector<char> taken_;  // per cell: a piece covers it
+  std::vector<char> lanes_;  // per cell: an arrow piece's way out crosses it
 };
 
 int Distance(const LevelPlan& plan, int repositions) {
