@@ -10,6 +10,7 @@
 #include "LevelGenerator.h"
 #include "PuzzleFixture.h"
 #include "art/Art.h"
+#include "data/GameLevelConfigVorn.h"
 #include "data/LevelConfigReader.h"
 #include "platform/Resources.h"
 
@@ -39,10 +40,34 @@ TEST(Generator, SameSeedSameLevels) {
   EXPECT_NE(Generate(4, kSeed), Generate(4, kSeed + 1));
 }
 
+// Straight obstacles only, as many as planned, from level 5 on, each on free board cells: no
+// piece, door cell or floor tile under it.
+void CheckObstacles(const LevelConfig& level, const Puzzle& puzzle, const LevelPlan& plan) {
+  EXPECT_EQ(level.obstacles.size(), static_cast<std::size_t>(plan.obstacles));
+  if (plan.level < 5) {
+    EXPECT_TRUE(level.obstacles.empty());
+  }
+  std::set<std::pair<int, int>> used;
+  for (const PuzzlePiece& p : puzzle.Pieces())
+    for (Vec2i o : p.offsets) used.insert({p.start.x + o.x, p.start.y + o.y});
+  for (const PuzzleDoor& d : puzzle.Doors())
+    for (Vec2i c : d.cells) used.insert({c.x, c.y});
+  for (const CWalkData& t : level.walkDatas) used.insert({std::stoi(t.Point.x), std::stoi(t.Point.y)});
+  for (const CObstacles& o : level.obstacles) {
+    EXPECT_GE(o.ObstacleID, 1);
+    EXPECT_LE(o.ObstacleID, 7);
+    const Vec2i at{std::stoi(o.Point.x), std::stoi(o.Point.y)};
+    for (Vec2i d : GameLevelConfigVorn::FindObstacle(o.ObstacleID)->lisPos) {
+      EXPECT_TRUE(puzzle.IsCell(at + d)) << o.ObstacleID << " at " << at.x << "," << at.y;
+      EXPECT_FALSE(used.count({at.x + d.x, at.y + d.y})) << o.ObstacleID << " at " << at.x << "," << at.y;
+    }
+  }
+}
+
 class GeneratedLevel : public ::testing::TestWithParam<int> {};
 
 // The first levels and the ones that introduce something.
-INSTANTIATE_TEST_SUITE_P(Curriculum, GeneratedLevel, ::testing::Values(1, 2, 3, 4, 5, 7, 10, 15));
+INSTANTIATE_TEST_SUITE_P(Curriculum, GeneratedLevel, ::testing::Values(1, 2, 3, 4, 5, 7, 9, 10, 14, 15));
 
 TEST_P(GeneratedLevel, ReadsBackSolvesAndFollowsThePlan) {
   const int n = GetParam();
@@ -71,6 +96,7 @@ TEST_P(GeneratedLevel, ReadsBackSolvesAndFollowsThePlan) {
   }
   EXPECT_EQ(level->bGuide != 0, n == 1);
   for (const PuzzleDoor& d : puzzle.Doors()) EXPECT_LE(d.cells.size(), static_cast<std::size_t>(plan.maxDoorLength));
+  CheckObstacles(*level, puzzle, plan);
 }
 
 TEST_P(GeneratedLevel, NamesOnlyTemplatesTheArtRegisters) {

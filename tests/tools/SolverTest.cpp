@@ -94,6 +94,11 @@ LevelSketch WithTiles(LevelSketch s, int colour) {
   return s;
 }
 
+LevelSketch WithObstacle(LevelSketch s, int obstacleId, Vec2i cell) {
+  s.obstacles.push_back({obstacleId, cell});
+  return s;
+}
+
 class DoorFitCases : public ::testing::TestWithParam<FitCase> {};
 
 // The door is always at the far end of the board from the piece, so it has to travel.
@@ -113,12 +118,41 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"TileOfAnotherColourBars", WithTiles(Open(3, 3, {kUp, 1, 1, 1, false}, Piece(1, 1, {1, 0})), 2),
                 SolveStatus::Unsolvable},
         FitCase{"TileOfItsColourLetsThrough", WithTiles(Open(3, 3, {kUp, 1, 1, 1, false}, Piece(1, 1, {1, 0})), 1),
-                SolveStatus::Solved}),
+                SolveStatus::Solved},
+        // An L (13) wedged under a two-cell top door: its edge is on the door line, but its short
+        // arm would slide up through the obstacle.
+        FitCase{"LShapeAtItsDoor", Open(2, 3, {kUp, 0, 2, 1, false}, Piece(13, 1, {0, 0})), SolveStatus::Solved},
+        FitCase{"LShapeArmSweepsAnObstacle",
+                WithObstacle(Open(2, 3, {kUp, 0, 2, 1, false}, Piece(13, 1, {0, 0})), 1, {1, 2}), SolveStatus::Unsolvable},
+        // A vertical bar (obstacle 2) closes the middle column but the top row stays open.
+        FitCase{"ObstacleToGoRound", WithObstacle(Open(3, 3, {kUp, 2, 1, 1, false}, Piece(1, 1, {0, 0})), 2, {1, 0}),
+                SolveStatus::Solved},
+        FitCase{"ObstacleWallsOffTheDoor", WithObstacle(Open(3, 3, {kUp, 2, 1, 1, false}, Piece(1, 1, {0, 0})), 4, {1, 0}),
+                SolveStatus::Unsolvable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DoorFitCases, Solves) {
   for (bool greedy : {true, false}) {
     EXPECT_EQ(Solve(Read(GetParam().sketch), {}, greedy).status, GetParam().expected) << "greedy " << greedy;
+  }
+}
+
+TEST(Obstacles, CoverTheirCellsFromTheFloorOfTheirPoint) {
+  // A three-cell bar (obstacle 5) across the middle row of a 3 x 3 board: placed from column 0
+  // it closes the row and the piece below never reaches its door above; shifted left by one it
+  // leaves the right column open.
+  const struct {
+    const char* x;
+    SolveStatus expected;
+  } cases[] = {{"0", SolveStatus::Unsolvable},
+               {"0.6", SolveStatus::Unsolvable},  // not rounded to column 1
+               {"-0.4", SolveStatus::Solved},     // floored to -1, not truncated to 0
+               {"1", SolveStatus::Solved}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    LevelConfig level = ToLevelConfig(WithObstacle(Open(3, 3, {kUp, 0, 1, 1, false}, Piece(1, 1, {0, 0})), 5, {0, 1}));
+    level.obstacles[0].Point.x = c.x;
+    EXPECT_EQ(Solve(Read(level)).status, c.expected);
   }
 }
 
