@@ -13,6 +13,8 @@
 namespace sg::test {
 namespace {
 
+constexpr int kShippedLevels = 24;
+
 class ShippedLevels : public BoardTest {
  protected:
   ShippedLevels() { scene().Resources().SetRoot(SLIDEGATE_RESOURCES); }
@@ -35,7 +37,7 @@ class ShippedLevels : public BoardTest {
 };
 
 TEST_F(ShippedLevels, EveryLevelBuildsCleanlyInsideAClosedRingOfWallsAndDoors) {
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= kShippedLevels; ++n) {
     SCOPED_TRACE(n);
     LevelConfig cfg = Load(n);
     LevelsEntity& board = Build(cfg);
@@ -66,7 +68,7 @@ TEST_F(ShippedLevels, EveryLevelBuildsCleanlyInsideAClosedRingOfWallsAndDoors) {
 
 TEST_F(ShippedLevels, NoPieceStartsOnAFloorTileOfAnotherColour) {
   // Such a piece would start inside a solid collider and stick there at its first drag.
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= kShippedLevels; ++n) {
     SCOPED_TRACE(n);
     LevelsEntity& board = Build(Load(n));
     for (const Ref<Node>& tile : board.cWalkObject) {
@@ -86,7 +88,7 @@ TEST_F(ShippedLevels, NoPieceStartsOnAFloorTileOfAnotherColour) {
 }
 
 TEST_F(ShippedLevels, NoPieceStartsOnAnObstacleOrAnotherPiece) {
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= kShippedLevels; ++n) {
     SCOPED_TRACE(n);
     LevelsEntity& board = Build(Load(n));
     std::set<std::pair<int, int>> taken;
@@ -104,7 +106,7 @@ TEST_F(ShippedLevels, NoPieceStartsOnAnObstacleOrAnotherPiece) {
 TEST_F(ShippedLevels, TogetherTheyUseEveryPieceKind) {
   std::set<std::pair<int, std::size_t>> doorSizes;  // (side, cells)
   bool star = false, hole = false, obstacle = false, tile = false, arrow = false, neutral = false;
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= kShippedLevels; ++n) {
     const LevelConfig cfg = Load(n);
     for (const CWallData& w : cfg.wallDatas) {
       if (IsDoor(w.WallType)) doorSizes.insert({static_cast<int>(DoorSide(w.WallType)), w.DoorPoint.size()});
