@@ -1,7 +1,8 @@
 // Shape templates "shapebf/Shape1".."shapebf/Shape65". The body sprite "tuxin" is centred on the
-// shape's bounding box and carries one rounded box collider per catalogue cell; the icons sit on
-// the body's centre; the glue-marker pool holds one marker per free cell side, enough for every
-// joint the member can have.
+// shape's bounding box and carries one rounded box collider per catalogue cell; the icons and
+// counts share the shape's icon spot, kept apart by its IconLayout; the ropes run along the
+// spot's column of cells; the glue-marker pool holds one marker per free cell side, enough for
+// every joint the member can have.
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "art/Art.h"
 #include "art/ArtMetrics.h"
+#include "art/IconLayout.h"
 #include "data/GameLevelConfigVorn.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Node.h"
@@ -28,6 +30,9 @@ constexpr int kIconOrder = 12;
 constexpr Vec2 kIconSize{0.5f, 0.5f};
 constexpr Vec2 kChildIconSize{0.4f, 0.4f};
 constexpr Vec2 kMarkerAcross{0.5f, 0.16f};
+constexpr float kRopeWidth = 0.1f;
+/// A rope stops this far short of the piece's edge at each end.
+constexpr float kRopeInset = 0.05f;
 
 Node* Icon(Node& parent, const char* name, const std::string& sprite, Vec2 size, Vec3 at, int order = kIconOrder) {
   Node* n = parent.CreateChild(name);
@@ -111,15 +116,16 @@ void AddBody(Node& root, ShapeEntity& shape, int id, const Geometry& g) {
   shape.uLight = Icon(root, "light", "shape/" + std::to_string(id) + "/light", g.size, g.centre, kBodyOrder + 1);
 }
 
-void AddHazardIcons(Node& root, ShapeEntity& shape, const Geometry& g) {
+void AddHazardIcons(Node& root, ShapeEntity& shape, const Geometry& g, IconLayout& layout) {
   const Vec3 c = g.centre;
+  const Vec3 spot{layout.spot.x, layout.spot.y, 0};
   Node* holder = root.CreateChild("childroot");
   holder->SetLocalPosition(c);
   shape.childroot = holder;
-  shape.childIcon = Icon(*holder, "childIcon", "icon/child", kChildIconSize, {});
+  shape.childIcon = Icon(*holder, "childIcon", "icon/child", kChildIconSize, spot - c);
 
   Node* arrow = root.CreateChild("arrow");
-  arrow->SetLocalPosition(c);
+  arrow->SetLocalPosition(spot);
   shape.uArrow = arrow;
   shape.uArrowUpDown = Icon(*arrow, "arrowUpDown", "icon/arrow-updown", kIconSize, {});
   shape.uArrowLeftRight = Icon(*arrow, "arrowLeftRight", "icon/arrow-leftright", kIconSize, {});
@@ -127,31 +133,35 @@ void AddHazardIcons(Node& root, ShapeEntity& shape, const Geometry& g) {
   Node* freeze = Icon(root, "freeze", "icon/ice", g.size, c, kIconOrder + 1);
   shape.uFreeze = freeze;
   shape.uFreezeCount = Label(*freeze, "freezeCount");
-  shape.uStarsign = Icon(root, "star", "icon/star", kIconSize, c);
+  shape.uFreezeCount->SetLocalPosition(spot - c);
+  shape.uStarsign = Icon(root, "star", "icon/star", kIconSize, spot);
 
   Node* lock = root.CreateChild("lockRoot");
-  lock->SetLocalPosition(c);
+  lock->SetLocalPosition(spot);
   shape.uLockRoot = lock;
   Icon(*lock, "lock", "icon/lock", kIconSize, {});
   shape.uLockCount = Label(*lock, "lockCount");
 
-  shape.uKey = Icon(root, "key", "icon/key", kIconSize, c);
-  shape.uScissors = Icon(root, "scissors", "icon/scissors", kIconSize, c);
+  shape.uKey = Icon(root, "key", "icon/key", kIconSize, spot);
+  shape.uScissors = Icon(root, "scissors", "icon/scissors", kIconSize, spot);
 
+  // Behind the icons, which may share the spot with them.
+  const IconLayout::Run run = IconLayout::Column(g.cells, layout.spot);
   Node* ropes = root.CreateChild("ropeRoot");
-  ropes->SetLocalPosition(c);
+  ropes->SetLocalPosition({layout.spot.x, run.centreY, 0});
   shape.uRopeRoot = ropes;
   for (std::size_t i = 0; i < ShapeEntity::kRopeSprites; ++i) {
-    const float across = (static_cast<float>(i) - 2.5f) * 0.14f;
-    shape.uRope.emplace_back(Icon(*ropes, "rope", "icon/rope", {0.1f, g.size.y}, {across, 0, 0}));
+    Node* rope = Icon(*ropes, "rope", "icon/rope", {kRopeWidth, run.length - 2 * kRopeInset}, {}, kIconOrder - 1);
+    shape.uRope.emplace_back(rope);
+    layout.ropes.emplace_back(rope);
   }
 
-  Node* boom = Icon(root, "boom", "icon/bomb", kIconSize, c);
+  Node* boom = Icon(root, "boom", "icon/bomb", kIconSize, spot);
   shape.uBoom = boom;
   shape.uBoomTime = Label(*boom, "boomTime");
 }
 
-void AddGlueAndLabels(Node& root, ShapeEntity& shape, const Geometry& g) {
+void AddGlueAndLabels(Node& root, ShapeEntity& shape, const Geometry& g, const IconLayout& layout) {
   shape.uAdhesionChild = root.CreateChild("adhesionChild");
   Node* glue = root.CreateChild("adhesionRoot");
   shape.uAdhesionRoot = glue;
@@ -161,7 +171,7 @@ void AddGlueAndLabels(Node& root, ShapeEntity& shape, const Geometry& g) {
   shape.mShu = {"glue/v", {kMarkerAcross.y, kMarkerAcross.x}};
 
   Node* count = Label(root, "coverCount");
-  count->SetLocalPosition(g.centre);
+  count->SetLocalPosition({layout.spot.x, layout.spot.y, 0});
   shape.uCoverCount = count;
   Node* effect = root.CreateChild("effect");
   effect->SetLocalPosition(g.centre);
@@ -176,8 +186,17 @@ std::unique_ptr<Node> Shape(int id) {
   body->SetBodyType(BodyType::Kinematic);
   body->SetContinuous(true);
   AddBody(*root, *shape, id, g);
-  AddHazardIcons(*root, *shape, g);
-  AddGlueAndLabels(*root, *shape, g);
+  auto* layout = root->AddComponent<IconLayout>();
+  layout->spot = IconLayout::Spot(g.cells, {g.centre.x, g.centre.y});
+  AddHazardIcons(*root, *shape, g, *layout);
+  AddGlueAndLabels(*root, *shape, g, *layout);
+  // What blocks the piece first, then what it carries. The ice count and the child's badge hang
+  // under holders on the box's centre.
+  const Vec2 box{g.centre.x, g.centre.y};
+  for (const auto& [node, parentAt] : {std::pair{shape->uLockRoot, Vec2{}}, {shape->uKey, Vec2{}}, {shape->uScissors, Vec2{}},
+                                       {shape->uFreezeCount, box}, {shape->uCoverCount, Vec2{}}, {shape->uBoom, Vec2{}},
+                                       {shape->uArrow, Vec2{}}, {shape->uStarsign, Vec2{}}, {shape->childIcon, box}})
+    layout->items.push_back({node, parentAt});
   return root;
 }
 

@@ -82,9 +82,10 @@ void RegisterWallArt(Resources& resources) {
     for (int n = 1; n <= art::kWidestDoor; ++n)
       resources.RegisterTemplate("door/door-" + side + "_" + std::to_string(n), [side, n] { return Door(side, n); });
   }
-  for (const std::string corner : {"wall-leftDown", "wall-leftUp", "wall-RightDown", "wall-RightUp"}) {
-    resources.RegisterTemplate("wall/" + corner, [corner] {
-      return Piece(corner, "wall/corner", {art::kCornerSize, art::kCornerSize});
+  // Each outer corner has its own picture, rounded on the side that faces out.
+  for (const std::string corner : {"leftDown", "leftUp", "RightDown", "RightUp"}) {
+    resources.RegisterTemplate("wall/wall-" + corner, [corner] {
+      return Piece("wall-" + corner, "wall/corner-" + corner, {art::kCornerSize, art::kCornerSize});
     });
   }
   // Bends and connectors fill a corner square of the outline; their art is centred on it.

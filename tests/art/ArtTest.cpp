@@ -12,6 +12,8 @@
 #include "guides/LevelGuide.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/sdl/PictureBook.h"
 
 namespace sg::test {
 namespace {
@@ -96,6 +98,42 @@ TEST_F(Art, WallAndDoorPiecesExistForEveryNameTheLevelsUse) {
   for (const char* corner : {"wall/wall-leftDown", "wall/wall-leftUp", "wall/wall-RightDown", "wall/wall-RightUp"})
     EXPECT_NE(Make(corner), nullptr);
   for (int t = 21; t <= 64; ++t) EXPECT_NE(Make("wall/bend_" + std::to_string(t)), nullptr);
+}
+
+bool Inside(const std::vector<PicturePolygon>& picture, Vec2 p) {
+  return std::any_of(picture.begin(), picture.end(), [&](const PicturePolygon& poly) {
+    bool left = false, right = false;
+    for (std::size_t i = 0; i < poly.points.size(); ++i) {
+      const Vec2 a = poly.points[i], b = poly.points[(i + 1) % poly.points.size()];
+      const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      left |= cross > 0;
+      right |= cross < 0;
+    }
+    return !(left && right);
+  });
+}
+
+// Each outer corner names its own picture, rounded on the corner that faces out of the board and
+// square where it meets the two side pieces.
+TEST_F(Art, OuterCornersArePaintedRoundedOutward) {
+  struct Corner {
+    const char* name;
+    Vec2 out;
+  };
+  for (const Corner c : {Corner{"leftDown", {-1, -1}}, Corner{"leftUp", {-1, 1}}, Corner{"RightDown", {1, -1}},
+                         Corner{"RightUp", {1, 1}}}) {
+    SCOPED_TRACE(c.name);
+    Node* corner = Make(std::string("wall/wall-") + c.name);
+    ASSERT_NE(corner, nullptr);
+    const Sprite& sprite = corner->GetComponent<SpriteRenderer>()->sprite;
+    EXPECT_EQ(sprite.name, std::string("wall/corner-") + c.name);
+    const std::vector<PicturePolygon> picture = PictureBook::Paint(sprite.name, sprite.size);
+    const float reach = 0.48f * sprite.size.x;
+    EXPECT_FALSE(Inside(picture, {c.out.x * reach, c.out.y * reach})) << "the outer corner is rounded off";
+    EXPECT_TRUE(Inside(picture, {-c.out.x * reach, -c.out.y * reach}));
+    EXPECT_TRUE(Inside(picture, {c.out.x * reach, -c.out.y * reach}));
+    EXPECT_TRUE(Inside(picture, {-c.out.x * reach, c.out.y * reach}));
+  }
 }
 
 TEST_F(Art, ObstaclesTilesEffectsGuidesAndMaterialsAreRegistered) {

@@ -52,19 +52,6 @@ Color PolygonColour(const PicturePolygon& poly, Color tint) {
   return c;
 }
 
-// Corners are one template per side of the board; the picture rounds the corner that faces out.
-std::string_view PictureName(const SpriteRenderer& renderer, std::string& scratch) {
-  const std::string_view name = renderer.sprite.name;
-  const Node* node = renderer.GetNode();
-  if (name != "wall/corner" || !node) return name;
-  for (const char* corner : {"leftDown", "leftUp", "RightDown", "RightUp"}) {
-    if (node->name.find(corner) == std::string::npos) continue;
-    scratch = std::string("wall/corner-") + corner;
-    return scratch;
-  }
-  return name;
-}
-
 void AddCells(const Node& node, Vec2 shift, Vec2 scale, std::vector<Vec2>& centres) {
   for (auto& c : node.Components())
     if (const auto* box = dynamic_cast<const BoxCollider2D*>(c.get()))
@@ -143,8 +130,8 @@ void SdlPainter::Draw(const Scene& scene) {
 void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) {
   if (renderer.color.a <= 0) return;
   const SpritePlacement place = PlaceSprite(renderer);
-  std::string scratch;
-  const std::string_view name = PictureName(renderer, scratch);
+  // Each outer corner's sprite names its own picture ("wall/corner-leftDown", ...).
+  const std::string_view name = renderer.sprite.name;
   PaintOptions options;
   options.colorBlind = scene.Ui().colorBlind;
   std::optional<pic::CellGrid> grid;
