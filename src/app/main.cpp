@@ -100,6 +100,7 @@ int PlayScenario(const AppOptions& o) {
     return status;
   }
   sg::HeadlessHost& host = *runner->Host();
+  host.GetScene().Ui().colorBlind = o.colorBlind;  // it changes the drawing only
   if (o.frames) host.Frames(*o.frames);
   return Finish(host, o);
 }

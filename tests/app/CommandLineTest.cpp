@@ -62,6 +62,31 @@ nlohmann::json LastDump(const Outcome& o) {
   return nlohmann::json::parse(last, nullptr, false);
 }
 
+// Pixels whose colour differs between two PNGs of one size; -1 when either cannot be read.
+int DifferingPixels(const std::filesystem::path& first, const std::filesystem::path& second) {
+  auto load = [](const std::filesystem::path& p) {
+    SDL_Surface* loaded = IMG_Load(p.string().c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    return rgba;
+  };
+  SDL_Surface* a = load(first);
+  SDL_Surface* b = load(second);
+  int differing = -1;
+  if (a && b && a->w == b->w && a->h == b->h) {
+    differing = 0;
+    for (int y = 0; y < a->h; ++y)
+      for (int x = 0; x < a->w; ++x) {
+        const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
+        const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
+        if (pa[0] != pb[0] || pa[1] != pb[1] || pa[2] != pb[2]) ++differing;
+      }
+  }
+  if (a) SDL_FreeSurface(a);
+  if (b) SDL_FreeSurface(b);
+  return differing;
+}
+
 // Width and height of a PNG, or (0, 0) when it cannot be read.
 std::pair<int, int> PngSize(const std::filesystem::path& png) {
   SDL_Surface* image = IMG_Load(png.string().c_str());
@@ -166,6 +191,12 @@ TEST(CommandLine, ScenarioWithScreenshotSavesItsLastFrame) {
   EXPECT_EQ(LastDump(o)["label"], "end");
   EXPECT_EQ(LastDump(o)["frame"].get<int>(), nlohmann::json::parse(o.out.substr(0, o.out.find('\n')))["frame"].get<int>() + 2);
   EXPECT_EQ(PngSize(png), std::make_pair(360, 640));
+  // --colorblind reaches the picture of a scenario too.
+  const auto glyphs = TempPath("scenario_glyphs").replace_extension(".png");
+  ASSERT_EQ(RunApp("--scenario '" + scenario.string() + "' --screenshot '" + glyphs.string() + "' --colorblind").status, 0);
+  ASSERT_EQ(RunApp("--scenario '" + scenario.string() + "' --screenshot '" + png.string() + "'").status, 0);
+  EXPECT_GT(DifferingPixels(png, glyphs), 100);
+  std::filesystem::remove(glyphs);
   std::filesystem::remove(png);
 
   std::ofstream(scenario) << R"({"steps": [{"jump": 3}]})";
@@ -211,20 +242,7 @@ TEST(CommandLine, ColourBlindScreenshotOfALevelAddsGlyphs) {
   const auto glyphs = dir / ("slidegate_cli_glyphs_" + std::to_string(::getpid()) + ".png");
   ASSERT_EQ(RunApp("--screenshot '" + plain.string() + "' --level 5 --frames 2").status, 0);
   ASSERT_EQ(RunApp("--screenshot '" + glyphs.string() + "' --level 5 --frames 2 --colorblind").status, 0);
-  SDL_Surface* a = SDL_ConvertSurfaceFormat(IMG_Load(plain.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* b = SDL_ConvertSurfaceFormat(IMG_Load(glyphs.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
-  ASSERT_NE(a, nullptr);
-  ASSERT_NE(b, nullptr);
-  int differing = 0;
-  for (int y = 0; y < a->h; ++y)
-    for (int x = 0; x < a->w; ++x) {
-      const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
-      const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
-      if (pa[0] != pb[0] || pa[1] != pb[1] || pa[2] != pb[2]) ++differing;
-    }
-  EXPECT_GT(differing, 100);
-  SDL_FreeSurface(a);
-  SDL_FreeSurface(b);
+  EXPECT_GT(DifferingPixels(plain, glyphs), 100);
   std::filesystem::remove(plain);
   std::filesystem::remove(glyphs);
 }
