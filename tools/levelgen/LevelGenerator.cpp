@@ -131,6 +131,7 @@ class Layout final {
       return c.x >= first.x && c.x <= last.x && c.y >= first.y && c.y <= last.y;
     });
   }
+
   // The board cell that the door's `i`-th cell along its side borders.
   Vec2i DoorCell(const SketchDoor& d, int i) const {
     switch (d.side) {
@@ -140,9 +141,11 @@ class Layout final {
       default: return {plan_.width - 1, i};
     }
   }
+
   bool IsTile(Vec2i c) const {
     return std::any_of(sketch_.tiles.begin(), sketch_.tiles.end(), [c](const SketchTile& t) { return t.cell == c; });
   }
+
   bool NearObstacle(Vec2i c) const {
     for (const SketchObstacle& o : sketch_.obstacles) {
       for (Vec2i d : GameLevelConfigVorn::FindObstacle(o.obstacleId)->lisPos) {
