@@ -181,6 +181,11 @@ bool PictureBook::FollowsCells(std::string_view name) {
   return name.starts_with("shape/") || name.starts_with("cover/") || name.starts_with("obstacle/") || name == "icon/ice";
 }
 
+bool PictureBook::IsScenery(std::string_view name) {
+  return name == "cell" || name.starts_with("walk/") || name.starts_with("obstacle/") || name.starts_with("wall/") ||
+         name.starts_with("bend/") || name.starts_with("door/");
+}
+
 Color PictureBook::PaletteColour(int colourId) {
   if (colourId < 1 || colourId > static_cast<int>(std::size(kPalette))) return {1, 1, 1, 1};
   return kPalette[colourId - 1];

@@ -43,6 +43,9 @@ class PictureBook final {
   static std::vector<PicturePolygon> Paint(std::string_view name, Vec2 size, const PaintOptions& options = {});
   /// True for pictures drawn over a piece's own cells (bodies, covers, obstacles, highlight, ice).
   static bool FollowsCells(std::string_view name);
+  /// True for the board's own pictures that stay put while a level is played (cells, floor
+  /// tiles, stones, walls and doors): the painter may keep them in a texture.
+  static bool IsScenery(std::string_view name);
   /// The colour id a name carries in its last segment (0 for none).
   static int ColourIdOf(std::string_view name);
   /// The tint with a shade applied (see PicturePolygon::shade); alpha is kept.

@@ -33,20 +33,91 @@ CellGrid GridOf(const PaintOptions& o, Vec2 size) {
 
 Vec2 Rise(const PaintOptions& o) { return {0, kLiftRise * std::clamp(o.lift, 0.f, 1.f)}; }
 
+// The layers of a piece lie over each other, and the software renderer pays for every pixel of
+// every layer. Each cell's lower layers are therefore cut down to the bands the next layer up
+// leaves showing, with this much to spare (cells), so the look stays as it was.
+constexpr float kHiddenMargin = 0.04f;
+constexpr float kLightRadius = kRadius - 0.02f;
+constexpr float kFaceRadius = kRadius - 0.04f;
+// Cell-relative: the rim shows below this (under the light's rounded lower corners), the light
+// above this (over the face's upper corners), the shadow below the first and right of the second.
+constexpr float kRimShowsBelow = -0.5f + kEdge + kRimDepth + kLightRadius + kHiddenMargin;
+constexpr float kLightShowsAbove = 0.5f - kEdge - kTopLight - kFaceRadius - kHiddenMargin;
+constexpr float kShadowShowsBelow = -0.5f + kEdge + kRadius + kHiddenMargin;
+constexpr float kShadowShowsRight = 0.5f - kEdge - kRadius - kHiddenMargin;
+
+// The part of a convex polygon on one side of the line x = at (alongX) or y = at.
+std::vector<Vec2> ClipTo(const std::vector<Vec2>& poly, bool alongX, float at, bool keepBelow) {
+  std::vector<Vec2> out;
+  auto side = [&](Vec2 p) { return keepBelow ? at - (alongX ? p.x : p.y) : (alongX ? p.x : p.y) - at; };
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    const float da = side(a), db = side(b);
+    if (da >= 0) out.push_back(a);
+    if ((da >= 0) != (db >= 0)) {
+      const float t = da / (da - db);
+      out.push_back({Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)});
+    }
+  }
+  return out;
+}
+
+// Polyomino appends one polygon per cell, in the grid's order: cuts those from `first` on
+// with `cut(polygon, cell, cell centre)`, which appends what is left to `kept`.
+template <class Cut>
+void CutCells(Polys& polys, std::size_t first, const CellGrid& grid, Vec2 offset, Cut cut) {
+  Polys kept;
+  const std::vector<Vec2i>& cells = grid.Cells();
+  for (std::size_t i = first; i < polys.size(); ++i) cut(polys[i], cells[i - first], grid.Centre(cells[i - first]) + offset, kept);
+  polys.resize(first);
+  for (auto& p : kept)
+    if (p.points.size() >= 3) polys.push_back(std::move(p));
+}
+
 void Shadow(Polys& out, const CellGrid& grid, const PaintOptions& o) {
   // Opaque, in the colour a shadow takes on the board's tiles, so its cells may overlap.
   const float t = std::clamp(o.lift, 0.f, 1.f);
   const Vec2 at{Lerp(kShadowAtRest.x, kShadowLifted.x, t), Lerp(kShadowAtRest.y, kShadowLifted.y, t)};
   Polys shadow;
   Polyomino(shadow, grid, Insets::All(kEdge, kRadius + 0.02f), 1, at);
+  // It peeks out below and to the right of the piece; the rest lies under the (risen) rim.
+  const Vec2 cs = grid.CellSize();
+  CutCells(shadow, 0, grid, Rise(o), [&](PicturePolygon& p, Vec2i, Vec2 c, Polys& kept) {
+    const float below = c.y + kShadowShowsBelow * cs.y;
+    PicturePolygon right = p;
+    right.points = ClipTo(ClipTo(p.points, false, below, false), true, c.x + kShadowShowsRight * cs.x, false);
+    p.points = ClipTo(p.points, false, below, true);
+    kept.push_back(std::move(p));
+    kept.push_back(std::move(right));
+  });
   for (auto& p : shadow) out.push_back(Fixed(std::move(p), look::kShadow));
 }
 
 // Rim, top light and face: the same three layers for every solid piece.
 void Layers(Polys& out, const CellGrid& grid, Vec2 rise, float rimShade, float lightShade, float faceShade) {
+  const Vec2 cs = grid.CellSize();
+  std::size_t first = out.size();
+  // Where the piece goes on past a cell's edge, the layers run on with it and the one below
+  // shows only in an inner corner's notch, whose cut is deeper on the layer above.
+  auto innerCorner = [&](Vec2i cell, int dy) {
+    for (int dx : {-1, 1})
+      if (grid.Has(cell.x + dx, cell.y) && !grid.Has(cell.x + dx, cell.y + dy)) return true;
+    return false;
+  };
   Polyomino(out, grid, Insets::All(kEdge, kRadius), rimShade, rise);
-  Polyomino(out, grid, {kEdge, kEdge, kEdge + kRimDepth, kEdge, kRadius - 0.02f}, lightShade, rise);
-  Polyomino(out, grid, {kEdge, kEdge, kEdge + kRimDepth, kEdge + kTopLight, kRadius - 0.04f}, faceShade, rise);
+  CutCells(out, first, grid, rise, [&](PicturePolygon& p, Vec2i cell, Vec2 c, Polys& kept) {
+    if (grid.Has(cell.x, cell.y - 1) && !innerCorner(cell, -1)) return;
+    p.points = ClipTo(p.points, false, c.y + kRimShowsBelow * cs.y, true);
+    kept.push_back(std::move(p));
+  });
+  first = out.size();
+  Polyomino(out, grid, {kEdge, kEdge, kEdge + kRimDepth, kEdge, kLightRadius}, lightShade, rise);
+  CutCells(out, first, grid, rise, [&](PicturePolygon& p, Vec2i cell, Vec2 c, Polys& kept) {
+    if (grid.Has(cell.x, cell.y + 1) && !innerCorner(cell, 1)) return;
+    p.points = ClipTo(p.points, false, c.y + kLightShowsAbove * cs.y, false);
+    kept.push_back(std::move(p));
+  });
+  Polyomino(out, grid, {kEdge, kEdge, kEdge + kRimDepth, kEdge + kTopLight, kFaceRadius}, faceShade, rise);
 }
 
 // The cell a piece's glyph sits on: the top row's leftmost cell.

@@ -98,6 +98,10 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
       PointerAt({e.tfinger.x * ww, e.tfinger.y * wh}, !up);
       break;
     }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:  // the kept scenery went with the textures
+      if (painter_) painter_->ForgetScenery();
+      break;
     case SDL_APP_WILLENTERBACKGROUND: app.NotifyPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: app.NotifyPause(false); break;
     case SDL_WINDOWEVENT:

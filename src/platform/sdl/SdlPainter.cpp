@@ -108,52 +108,125 @@ struct SdlPainter::Vanish {
   Vanish Flipped(float at) const { return {alongX, !keepGreater, at}; }
 };
 
+/// Everything a sprite's pixels depend on.
+struct SdlPainter::SpriteInputs {
+  SpritePlacement place;
+  std::string picture;
+  std::vector<Vec2> cells;  // empty: the picture's own box
+  Vec2 cellSize{1, 1};
+  float lift = 0;
+  bool colorBlind = false;
+  Color color;
+  int direction = 0;
+  float vanish = -1;  // the material's offset in [0, 1], -1 without one
+};
+
 std::string SdlPainter::DefaultFontPath() { return SLIDEGATE_FONT; }
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer, std::move(fontPath))) {}
+    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer, std::move(fontPath))), scenery_(renderer) {}
 
 SdlPainter::~SdlPainter() = default;
 
-void SdlPainter::Draw(const Scene& scene) {
+void SdlPainter::DrawBackground() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(renderer_, nullptr);
-  for (const SpriteRenderer* r : SpriteDrawOrder(scene)) DrawSprite(scene, *r);
+}
+
+void SdlPainter::Draw(const Scene& scene) {
+  const std::vector<SpriteRenderer*> order = SpriteDrawOrder(scene);
+  // The scenery is the run of the board's own pictures at the bottom of the order.
+  std::size_t sceneryCount = 0;
+  while (sceneryCount < order.size() && PictureBook::IsScenery(order[sceneryCount]->sprite.name)) ++sceneryCount;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const SceneryLayer::FrameKey frame{viewport.w, viewport.h, scene.Camera().UnitsPerPixel(), background, scene.Ui().colorBlind};
+  std::vector<SceneryLayer::SpriteKey> keys;
+  keys.reserve(sceneryCount);
+  for (std::size_t i = 0; i < sceneryCount; ++i) keys.push_back(KeyOf(scene, *order[i]));
+  lastPlan_ = scenery_.Prepare(frame, std::move(keys));
+  if (lastPlan_ == SceneryLayer::Plan::Copy) {
+    scenery_.CopyInto();
+  } else {
+    const bool intoTexture = lastPlan_ == SceneryLayer::Plan::Paint && scenery_.BeginPaint();
+    if (lastPlan_ == SceneryLayer::Plan::Paint && !intoTexture) {
+      scenery_.Invalidate();
+      lastPlan_ = SceneryLayer::Plan::Direct;
+    }
+    DrawBackground();
+    for (std::size_t i = 0; i < sceneryCount; ++i) DrawSprite(scene, *order[i]);
+    Flush();
+    if (intoTexture) scenery_.EndPaint();
+  }
+  for (std::size_t i = sceneryCount; i < order.size(); ++i) DrawSprite(scene, *order[i]);
   Flush();
   for (const Text* t : WorldTextOrder(scene)) DrawWorldLabel(scene, *t);
   for (const UiElement* e : scene.Ui().DrawOrder()) DrawElement(scene, *e);
   Flush();
 }
 
+SdlPainter::SpriteInputs SdlPainter::InputsOf(const Scene& scene, const SpriteRenderer& renderer) {
+  SpriteInputs in;
+  in.place = PlaceSprite(renderer);
+  // Each outer corner's sprite names its own picture ("wall/corner-leftDown", ...).
+  in.picture = renderer.sprite.name;
+  in.colorBlind = scene.Ui().colorBlind;
+  in.color = renderer.color;
+  if (const Node* node = renderer.GetNode(); node && PictureBook::FollowsCells(in.picture)) {
+    const Vec3 scale = node->LossyScale();
+    in.cellSize = {std::fabs(scale.x), std::fabs(scale.y)};
+    in.cells = CellCentres(*node, in.cellSize);
+    in.lift = std::clamp(-node->Position().z / kHeldDepth, 0.f, 1.f);
+  }
+  const Material& m = renderer.GetMaterial();
+  in.direction = m.GetInt(kDirection);
+  if (m.HasFloat(kDisappearOffset)) in.vanish = std::clamp(m.GetFloat(kDisappearOffset), 0.f, 1.f);
+  return in;
+}
+
+SceneryLayer::SpriteKey SdlPainter::KeyOf(const Scene& scene, const SpriteRenderer& renderer) {
+  SpriteInputs in = InputsOf(scene, renderer);
+  SceneryLayer::SpriteKey key;
+  key.renderer = &renderer;
+  key.picture = std::move(in.picture);
+  key.screenCentre = scene.Camera().WorldToScreen({in.place.centre.x, in.place.centre.y, 0});
+  key.size = in.place.size;
+  key.rotation = in.place.rotation;
+  key.flipX = in.place.flipX;
+  key.flipY = in.place.flipY;
+  key.color = in.color;
+  key.direction = in.direction;
+  key.vanish = in.vanish;
+  key.lift = in.lift;
+  key.cells = std::move(in.cells);
+  key.cellSize = in.cellSize;
+  return key;
+}
+
 void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) {
   if (renderer.color.a <= 0) return;
-  const SpritePlacement place = PlaceSprite(renderer);
-  // Each outer corner's sprite names its own picture ("wall/corner-leftDown", ...).
-  const std::string_view name = renderer.sprite.name;
+  const SpriteInputs in = InputsOf(scene, renderer);
+  const SpritePlacement& place = in.place;
+  const std::string_view name = in.picture;
   PaintOptions options;
-  options.colorBlind = scene.Ui().colorBlind;
+  options.colorBlind = in.colorBlind;
+  options.lift = in.lift;
   std::optional<pic::CellGrid> grid;
-  if (const Node* node = renderer.GetNode(); node && PictureBook::FollowsCells(name)) {
-    const Vec3 scale = node->LossyScale();
-    const Vec2 cell{std::fabs(scale.x), std::fabs(scale.y)};
-    if (std::vector<Vec2> centres = CellCentres(*node, cell); !centres.empty()) {
-      grid.emplace(centres, cell);
-      options.cells = &*grid;
-    }
-    options.lift = std::clamp(-node->Position().z / kHeldDepth, 0.f, 1.f);
+  if (!in.cells.empty()) {
+    grid.emplace(in.cells, in.cellSize);
+    options.cells = &*grid;
   }
   std::vector<PicturePolygon> picture = PictureBook::Paint(name, place.size, options);
-  const Color tint = Multiply(renderer.color, PictureBook::ColourOf(name));
+  const Color tint = Multiply(in.color, PictureBook::ColourOf(name));
 
   // The vanish works in the sprite's own frame, as a shader on its picture would: it turns and
   // flips with the sprite.
-  const Material& m = renderer.GetMaterial();
-  const int side = m.GetInt(kDirection);
+  const int side = in.direction;
   std::vector<PicturePolygon> seam;
-  if (m.HasFloat(kDisappearOffset) && side >= 1 && side <= 4) {
-    const float t = std::clamp(m.GetFloat(kDisappearOffset), 0.f, 1.f);
+  if (in.vanish >= 0 && side >= 1 && side <= 4) {
+    const float t = in.vanish;
     if (t >= 1) return;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (const PicturePolygon& poly : picture)

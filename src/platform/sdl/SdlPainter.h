@@ -16,6 +16,7 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/PictureBook.h"
+#include "platform/sdl/SceneryLayer.h"
 
 namespace sg {
 
@@ -42,11 +43,21 @@ class SdlPainter final {
 
   Color background = kDefaultBackground;
 
-  /// Paints one whole frame of the scene (does not present).
+  /// Paints one whole frame of the scene (does not present). The board's scenery at the bottom
+  /// of the frame is kept in a texture while it stays as it is (see SceneryLayer).
   void Draw(const Scene& scene);
+  /// Paints the next frame without the kept scenery, which is painted afresh once it holds still
+  /// (after the renderer lost its textures, say).
+  void ForgetScenery() { scenery_.Invalidate(); }
+  /// How the scenery of the last frame was drawn.
+  SceneryLayer::Plan LastSceneryPlan() const { return lastPlan_; }
 
  private:
   struct Vanish;
+  struct SpriteInputs;
+  static SpriteInputs InputsOf(const Scene& scene, const SpriteRenderer& renderer);
+  static SceneryLayer::SpriteKey KeyOf(const Scene& scene, const SpriteRenderer& renderer);
+  void DrawBackground();
   void DrawSprite(const Scene& scene, const SpriteRenderer& renderer);
   void DrawWorldLabel(const Scene& scene, const Text& text);
   void DrawElement(const Scene& scene, const UiElement& element);
@@ -59,6 +70,8 @@ class SdlPainter final {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   bool batchOpaque_ = true;
+  SceneryLayer scenery_;
+  SceneryLayer::Plan lastPlan_ = SceneryLayer::Plan::Direct;
 };
 
 }  // namespace sg
