@@ -39,6 +39,18 @@ class FirstPress : public ::testing::Test {
     button->AddComponent<Button>();
   }
 
+  /// Puts the finger down on the level screen's real button `name` and runs a frame.
+  void PressHudButton(const char* name) {
+    Node* node = play_.GetScene().Find(name);
+    ASSERT_NE(node, nullptr);
+    const UiElement* element = node->GetComponentInChildren<UiElement>();
+    ASSERT_NE(element, nullptr);
+    const auto rect = play_.GetScene().Ui().RectOf(*element);
+    ASSERT_TRUE(rect.has_value());
+    play_.Host().PressPixels(rect->Center());
+    play_.Frames(1);
+  }
+
   void Tap(Vec2i cell) {
     play_.Press({static_cast<float>(cell.x), static_cast<float>(cell.y)});
     play_.Release();
@@ -71,14 +83,7 @@ TEST_F(FirstPress, OnAPieceStartsTheClockAndPicksIt) {
 TEST_F(FirstPress, OnTheLevelScreensPauseButtonLeavesTheClockStopped) {
   Log::SetEcho(false);
   ASSERT_TRUE(GameLevelSystem::IsShowing());
-  Node* pause = play_.GetScene().Find("btnstop");
-  ASSERT_NE(pause, nullptr);
-  const UiElement* element = pause->GetComponentInChildren<UiElement>();
-  ASSERT_NE(element, nullptr);
-  const auto rect = play_.GetScene().Ui().RectOf(*element);
-  ASSERT_TRUE(rect.has_value());
-  play_.Host().PressPixels(rect->Center());
-  play_.Frames(1);
+  ASSERT_NO_FATAL_FAILURE(PressHudButton("btnstop"));
   EXPECT_FALSE(play_.Map().bPlay);
   EXPECT_EQ(play_.Board()->uiTouchShape.get(), nullptr);
   play_.Release();  // the click opens the pause screen, which holds the clock anyway
@@ -90,14 +95,7 @@ TEST_F(FirstPress, OnTheLevelScreensPauseButtonLeavesTheClockStopped) {
 TEST_F(FirstPress, OnRestartOfAnUntouchedLevelLeavesTheClockStoppedAndCostsNoLife) {
   Log::SetEcho(false);
   const int lives = GameConfig::Instance()->GamelevelHP();
-  Node* restart = play_.GetScene().Find("btnReplayGame");
-  ASSERT_NE(restart, nullptr);
-  const UiElement* element = restart->GetComponentInChildren<UiElement>();
-  ASSERT_NE(element, nullptr);
-  const auto rect = play_.GetScene().Ui().RectOf(*element);
-  ASSERT_TRUE(rect.has_value());
-  play_.Host().PressPixels(rect->Center());
-  play_.Frames(1);
+  ASSERT_NO_FATAL_FAILURE(PressHudButton("btnReplayGame"));
   EXPECT_FALSE(play_.Map().bPlay);
   play_.Release();
   play_.Frames(2);
