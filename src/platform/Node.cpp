@@ -58,6 +58,7 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
   const bool wasActive = ActiveInHierarchy();
   std::unique_ptr<Node> self = Detach();
   if (!self) return;  // the root has no parent to leave
+  if (scene_) scene_->NoteHierarchyChange();
   self->parent_ = newParent;
   newParent->children_.push_back(std::move(self));
   if (keepWorld) {
@@ -162,6 +163,7 @@ void Node::SetActive(bool active) {
   const bool was = ActiveInHierarchy();
   activeSelf_ = active;
   const bool now = ActiveInHierarchy();
+  if (scene_) scene_->NoteHierarchyChange();
   if (scene_ && was != now) PropagateActive(now);
 }
 
@@ -219,6 +221,7 @@ void Node::PropagateActive(bool nowActive) {
 
 void Node::TearDown() {
   destroying_ = true;
+  if (scene_) scene_->NoteHierarchyChange();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->TearDown();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();

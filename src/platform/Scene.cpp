@@ -114,12 +114,19 @@ void Scene::RunUpdates(float dt) {
     }
   };
   Walk::Collect(root_.get(), updateSnapshot_);
+  // Every snapshotted component sat on a node active in the hierarchy; while no node changes its
+  // active state or parent, that still holds and only the component's own flags need a look.
+  const std::uint64_t epoch = hierarchyEpoch_;
+  auto runnable = [this, epoch](const Component* c) {
+    if (!c->enabled_ || c->destroyed_) return false;
+    return hierarchyEpoch_ == epoch || c->IsActiveAndEnabled();
+  };
   for (Component* c : updateSnapshot_) {
-    if (!c->IsActiveAndEnabled()) continue;
+    if (!runnable(c)) continue;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
-      if (!c->IsActiveAndEnabled()) continue;
+      if (!runnable(c)) continue;
     }
     c->Update(dt);
   }

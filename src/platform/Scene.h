@@ -63,6 +63,10 @@ class Scene {
   sg::Services& Services() const { return *services_; }
   UiSystem& Ui() const { return *ui_; }
 
+  /// Called by nodes whenever what is active in the hierarchy may have changed, so the update
+  /// pass re-checks ancestors only when it has to.
+  void NoteHierarchyChange() { ++hierarchyEpoch_; }
+
   // --- timed routines (used by Component) ---
   RoutineHandle StartRoutine(Component* owner, Routine routine);
   void StopRoutine(RoutineHandle handle);
@@ -94,6 +98,7 @@ class Scene {
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<Component*> updateSnapshot_;
   std::uint64_t frame_ = 0;
+  std::uint64_t hierarchyEpoch_ = 0;
   std::uint64_t nextRoutineId_ = 1;
   double time_ = 0;
   float dt_ = 0;

@@ -111,6 +111,28 @@ TEST(Scene, UpdatesRunInTreeOrder) {
   EXPECT_EQ(updates, (std::vector<std::string>{"a:Update", "a1:Update", "b:Update"}));
 }
 
+// Deactivates its target during its own update.
+class Switcher final : public Component {
+ public:
+  Node* target = nullptr;
+  void Update(float) override {
+    if (target) target->SetActive(false);
+  }
+};
+
+TEST(Scene, ANodeDeactivatedEarlierInThePassGetsNoUpdateThatFrame) {
+  std::vector<std::string> journal;  // outlives the scene, which writes to it on teardown
+  Scene scene;
+  Node* first = scene.CreateNode("first");
+  Node* parent = scene.CreateNode("parent");
+  parent->CreateChild("child")->AddComponent<Probe>(&journal, "child");
+  scene.Frame(kFrame);
+  journal.clear();
+  first->AddComponent<Switcher>()->target = parent;
+  scene.Frame(kFrame);
+  EXPECT_EQ(journal, (std::vector<std::string>{"child:OnDisable"}));
+}
+
 TEST(Node, ReparentKeepsWorldPositionAndFindsByPath) {
   Scene scene;
   Node* a = scene.CreateNode("a");
