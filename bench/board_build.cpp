@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/LargeLevel.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -18,29 +20,15 @@
 
 namespace {
 
-sg::LevelConfig LargeLevel() {
-  std::ifstream in(std::string(SLIDEGATE_RESOURCES) + "/../tests/data/fixtures/level_large.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  auto cfg = sg::ParseLevelConfig(text.str(), error);
-  if (!cfg) throw std::runtime_error("level_large.json: " + error);
-  return *cfg;
-}
-
 void BM_InitLevelLargest(benchmark::State& state) {
   sg::Log::SetEcho(false);
   sg::HeadlessHost host;
   sg::Scene& scene = host.GetScene();
-  sg::RegisterArt(scene.Resources());
   // As in the game: the level run and the player record are in the scene.
-  scene.CreateNode("Main Camera");
-  scene.CreateNode("GameConfig")->AddComponent<sg::GameConfig>();
-  sg::Node* run = scene.CreateNode("MapMgr");
-  run->AddComponent<sg::MapMgr>();
+  sg::Node* run = sg::bench::PrepareBoardScene(scene);
   host.Frame();
   sg::Log::TakeLines();
-  const sg::LevelConfig level = LargeLevel();
+  const sg::LevelConfig level = sg::bench::LargeLevel();
   for (auto _ : state) {
     state.PauseTiming();
     std::optional<sg::LevelConfig> copy = level;

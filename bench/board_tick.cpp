@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/LargeLevel.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,13 +18,6 @@ namespace {
 using sg::play::Playthrough;
 
 constexpr int kEndlessClock = 1'000'000'000;
-
-std::string LargeLevelText() {
-  std::ifstream in(std::string(SLIDEGATE_RESOURCES) + "/../tests/data/fixtures/level_large.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 /// Picks up the first piece that the finger can hold without it fitting a door; null if none.
 sg::ShapeEntity* HoldSomePiece(Playthrough& play) {
@@ -41,7 +36,7 @@ sg::ShapeEntity* HoldSomePiece(Playthrough& play) {
 
 void BM_BoardTickDraggingOnLargestBoard(benchmark::State& state) {
   sg::Log::SetEcho(false);
-  Playthrough play(LargeLevelText(), {.level = 300});
+  Playthrough play(sg::bench::LargeLevelText(), {.level = 300});
   // The level clock must not run out during a long run: a board whose time is up ticks idle.
   play.Map().GameRunTime = kEndlessClock;
   sg::ShapeEntity* held = HoldSomePiece(play);

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/LargeLevel.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,16 +18,9 @@ namespace {
 using sg::play::LevelJson;
 using sg::play::Playthrough;
 
-std::string LargeLevelText() {
-  std::ifstream in(std::string(SLIDEGATE_RESOURCES) + "/../tests/data/fixtures/level_large.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void BM_DoorFitHeldPieceLargestLevel(benchmark::State& state) {
   sg::Log::SetEcho(false);
-  Playthrough play(LargeLevelText(), {.level = 300});
+  Playthrough play(sg::bench::LargeLevelText(), {.level = 300});
   sg::ShapeEntity* held = nullptr;
   for (int i = 0; i < static_cast<int>(play.PieceCount()) && !held; ++i) {
     sg::ShapeEntity* piece = play.Piece(i);

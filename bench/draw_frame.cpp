@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/LargeLevel.h"
+
 #include <SDL.h>
 
 #include <fstream>
@@ -27,16 +29,6 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-sg::LevelConfig LargeLevel() {
-  std::ifstream in(std::string(SLIDEGATE_RESOURCES) + "/../tests/data/fixtures/level_large.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  auto cfg = sg::ParseLevelConfig(text.str(), error);
-  if (!cfg) throw std::runtime_error("level_large.json: " + error);
-  return *cfg;
-}
-
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
@@ -48,15 +40,12 @@ void BM_DrawFrameLargest(benchmark::State& state) {
   sg::Log::SetEcho(false);
   sg::HeadlessHost host({.screenWidth = kWidth, .screenHeight = kHeight});
   sg::Scene& scene = host.GetScene();
-  sg::RegisterArt(scene.Resources());
-  scene.CreateNode("Main Camera");
-  scene.CreateNode("GameConfig")->AddComponent<sg::GameConfig>();
-  sg::Node* run = scene.CreateNode("MapMgr");
-  run->AddComponent<sg::MapMgr>();
+  // As in the game: the level run and the player record are in the scene.
+  sg::Node* run = sg::bench::PrepareBoardScene(scene);
   host.Frame();
   sg::Node* level = run->CreateChild("level300");
   run->GetComponent<sg::MapMgr>()->LevObj = level;
-  level->AddComponent<sg::LevelsEntity>()->InitLevel(LargeLevel());
+  level->AddComponent<sg::LevelsEntity>()->InitLevel(sg::bench::LargeLevel());
   host.Frame();
   sg::Log::TakeLines();
 

@@ -1,6 +1,8 @@
 // Reading the largest level file (9 x 12 board, 30 shapes) from text into its record tree.
 #include <benchmark/benchmark.h>
 
+#include "support/LargeLevel.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,15 +11,8 @@
 
 namespace {
 
-std::string LargeLevelText() {
-  std::ifstream in(std::string(SLIDEGATE_RESOURCES) + "/../tests/data/fixtures/level_large.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void BM_ReadLargeLevel(benchmark::State& state) {
-  const std::string text = LargeLevelText();
+  const std::string text = sg::bench::LargeLevelText();
   std::string error;
   if (text.empty() || !sg::ParseLevelConfig(text, error)) {
     state.SkipWithError(("fixture does not load: " + error).c_str());
