@@ -99,6 +99,7 @@ bool* Flag(std::string_view arg, AppOptions& o) {
   if (arg == "--demo") return &o.demo;
   if (arg == "--colorblind") return &o.colorBlind;
   if (arg == "--dump") return &o.dump;
+  if (arg == "--stats") return &o.stats;
   return nullptr;
 }
 
@@ -142,6 +143,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, AppOpt
     error = fmt::format("--screen cannot be used with {}", out.scenario ? "--scenario" : "--demo");
     return Result::Error;
   }
+  // The figures are the window's drawing and presenting; a run without one has nothing to measure.
+  if (out.stats && out.RunsHeadless()) {
+    error = "--stats measures the window and cannot be used with --headless, --scenario, --screenshot, --screen or --dump";
+    return Result::Error;
+  }
   return Result::Run;
 }
 
@@ -161,7 +167,10 @@ std::string CommandLine::HelpText() {
       "                       --frames, --screenshot and --dump then act after its last step\n"
       "  --screenshot FILE.png  draw one frame offscreen after --frames frames (default 1) and save it\n"
       "  --screen {}  open that screen (the current level, or it won) before the frames run\n"
-      "  --frames K           frames to run in --headless, before --screenshot or after a scenario\n"
+      "  --frames K           frames to run in --headless, before --screenshot or after a scenario; with the\n"
+      "                       window open, it closes after K frames\n"
+      "  --stats              on closing the window, print its frame count, average fps and median, 95th\n"
+      "                       percentile and worst frame time (update, draw, present) to stderr\n"
       "  --dump               print the game's state as one JSON line at the end of a run without a window\n"
       "  --colorblind         every colour also carries its own small glyph on pieces and doors\n"
       "  --demo               a draggable demo box instead of the game\n"

@@ -25,7 +25,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   std::string screen;       // --screen home|level|result: the screen a headless run shows
   bool dump = false;        // --dump: the state as one JSON line at the end of a headless run
-  std::optional<int> frames;
+  std::optional<int> frames;  // a window run ends after them too
+  bool stats = false;         // --stats: frame-time figures of a window run on stderr at its end
 
   /// Whether the run has no window: every option that needs the headless host implies it.
   bool RunsHeadless() const { return headless || scenario || screenshot || dump || !screen.empty(); }

@@ -109,7 +109,7 @@ int RunWindow(const AppOptions& o) {
   sg::SdlHost host;
   Prepare(host.GetScene(), o, true);
   std::string error;
-  if (!host.Open({}, error)) {
+  if (!host.Open({.maxFrames = o.frames, .stats = o.stats}, error)) {
     std::fprintf(stderr, "slidegate: %s\n", error.c_str());
     return kExitFailure;
   }

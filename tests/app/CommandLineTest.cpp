@@ -104,6 +104,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithOneLine) {
       "--frames 1.5",     "--screenshot out.jpg", "--screenshot", "--resources /nonexistent/dir",
       "--headless=yes",   "--level 3 --bogus", "--screen shop",    "--screen",          "--screen level --demo",
       "--scenario x.json --screen home",
+      "--stats --headless", "--stats --dump",  "--stats --screen home", "--screenshot s.png --stats", "--stats=1",
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);
@@ -120,7 +121,7 @@ TEST(CommandLine, HelpListsEveryOption) {
   EXPECT_EQ(o.status, 0);
   for (const char* option : {"--level N", "--lang en|zh", "--data-dir DIR", "--resources DIR", "--ads test|sim",
                              "--seed N", "--headless", "--scenario FILE", "--screenshot FILE.png", "--frames K",
-                             "--screen home|level|result", "--dump", "--colorblind", "--demo", "--help"})
+                             "--screen home|level|result", "--dump", "--colorblind", "--demo", "--stats", "--help"})
     EXPECT_NE(o.out.find(option), std::string::npos) << option;
   EXPECT_EQ(o.out.find("not yet used: runs headless"), std::string::npos);
 }
@@ -215,6 +216,33 @@ TEST(CommandLine, GoodOptionsRunHeadlessAndQuietOnStdout) {
   EXPECT_TRUE(o.out.empty()) << o.out;
   // --data-dir puts the store there, and --level wrote into it.
   EXPECT_TRUE(std::filesystem::exists(data / "prefs.db"));
+  std::filesystem::remove_all(data);
+}
+
+// The window opens on SDL's offscreen driver too: --frames ends it, --stats sums it up in one line.
+TEST(CommandLine, WindowRunEndsAfterItsFramesAndReportsThem) {
+  const auto data = TempPath("window");
+  std::filesystem::remove_all(data);
+  struct Case {
+    const char* args;
+    const char* stats;  // the start of the stats line, or nullptr for none
+  };
+  for (const Case& c : {Case{"--frames 4 --stats", "slidegate: stats: 4 frames, "},
+                        Case{"--stats --frames 0", "slidegate: stats: 0 frames, 0.0 fps average"},
+                        Case{"--frames 3", nullptr}, Case{"--demo --frames 2 --stats", "slidegate: stats: 2 frames, "}}) {
+    SCOPED_TRACE(c.args);
+    const Outcome o = RunApp(std::string(c.args) + " --level 24 --data-dir '" + data.string() + "'");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.out.empty()) << o.out;
+    if (!c.stats) {
+      EXPECT_EQ(o.err.find("stats:"), std::string::npos) << o.err;
+      continue;
+    }
+    ASSERT_EQ(Lines(o.err), 1) << o.err;
+    EXPECT_TRUE(o.err.starts_with(c.stats)) << o.err;
+    for (const char* part : {" fps average, frame time median ", " ms, 95th percentile ", " ms, worst ", " (renderer "})
+      EXPECT_NE(o.err.find(part), std::string::npos) << part;
+  }
   std::filesystem::remove_all(data);
 }
 

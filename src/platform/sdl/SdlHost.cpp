@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <fmt/format.h>
 
@@ -45,6 +46,10 @@ bool SdlHost::Open(const Options& options, std::string& error) {
     error = fmt::format("cannot create a renderer: {}", SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info{};
+  rendererName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+  maxFrames_ = options.maxFrames;
+  if (options.stats) stats_.emplace();
   painter_ = std::make_unique<SdlPainter>(renderer_);
   scene_->Services().SetVibrator(SdlVibrator::Create());
   UpdateViewport();
@@ -123,13 +128,21 @@ void SdlHost::DrawFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlHost::ReportStats(double wallSeconds) const {
+  if (!stats_) return;
+  const std::string line = FrameStats::Format(stats_->Summarize(wallSeconds), rendererName_);
+  std::fprintf(stderr, "slidegate: %s\n", line.c_str());
+}
+
 int SdlHost::Run() {
   if (!renderer_) return 1;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 last = start;
   float dt = 1.f / 60.f;
+  int frames = 0;
   Application& app = scene_->Services().App();
-  while (!quit_ && !app.QuitRequested()) {
+  while (!quit_ && !app.QuitRequested() && !(maxFrames_ && frames >= *maxFrames_)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (quit_) break;
@@ -138,8 +151,11 @@ int SdlHost::Run() {
       last = SDL_GetPerformanceCounter();
       continue;
     }
+    const Uint64 begin = SDL_GetPerformanceCounter();
     scene_->Frame(dt);
     DrawFrame();
+    ++frames;
+    if (stats_) stats_->Add(static_cast<double>(SDL_GetPerformanceCounter() - begin) / ticksPerSecond);
     // Hold to the target rate on fast displays, so a 144 Hz screen plays at the game's speed.
     if (app.targetFrameRate > 0) {
       const double minSeconds = 1.0 / app.targetFrameRate;
@@ -150,6 +166,7 @@ int SdlHost::Run() {
     dt = std::min(static_cast<float>((now - last) / ticksPerSecond), kMaxFrameSeconds);
     last = now;
   }
+  ReportStats(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
   return 0;
 }
 

@@ -4,12 +4,14 @@
 // application's target frame rate) with the measured dt, and the scene drawn after each frame.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "platform/sdl/FrameStats.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace sg {
@@ -26,6 +28,8 @@ class SdlHost final {
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     std::string title = "Slidegate";
+    std::optional<int> maxFrames;  // end the run after this many frames (an unattended measurement)
+    bool stats = false;            // print the frame-time figures to stderr when the run ends
   };
 
   SdlHost();
@@ -37,7 +41,8 @@ class SdlHost final {
   Scene& GetScene() { return *scene_; }
   /// Opens the window and the haptics. False, with a one-line reason, when there is no display.
   bool Open(const Options& options, std::string& error);
-  /// Runs frames until the window is closed or the application quits. Answers the exit status.
+  /// Runs frames until the window is closed, the application quits or maxFrames are done.
+  /// Answers the exit status.
   int Run();
 
  private:
@@ -45,6 +50,7 @@ class SdlHost final {
   void PointerAt(Vec2 windowPx, bool down);
   void UpdateViewport();
   void DrawFrame();
+  void ReportStats(double wallSeconds) const;
 
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
@@ -57,6 +63,9 @@ class SdlHost final {
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   bool quit_ = false;
+  std::optional<int> maxFrames_;
+  std::optional<FrameStats> stats_;
+  std::string rendererName_;
 };
 
 }  // namespace sg
