@@ -32,14 +32,26 @@ class LevelJson final {
 
   /// A shape record at `at`; `extra` adds fields such as Arrow or Starsign.
   LevelJson& Piece(int shapeId, int colour, Vec2i at, const nlohmann::ordered_json& extra = {}) {
-    nlohmann::ordered_json s = {{"point", Point(at.x, at.y)},
-                                {"ColorID", colour},
-                                {"ShapeID", shapeId},
-                                {"ShapeScale", {{"x", "1"}, {"y", "1"}, {"z", "1"}}}};
+    nlohmann::ordered_json s = ShapeRecord(shapeId, colour, at);
     if (extra.is_object())
       for (const auto& [key, value] : extra.items()) s[key] = value;
     shapes_.push_back(std::move(s));
     return *this;
+  }
+
+  /// One member of a glued group: its catalogue id, colour and board cell.
+  struct Member {
+    int shapeId;
+    int colour;
+    Vec2i at;
+  };
+
+  /// A glued group: `main` is the shape record, `members` its Children, placed at their board
+  /// cells (a glued member's point is a world position). `embedded` is the record's Embedded.
+  LevelJson& Glued(Member main, const std::vector<Member>& members, int embedded = 2) {
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (const Member& m : members) children.push_back(ShapeRecord(m.shapeId, m.colour, m.at));
+    return Piece(main.shapeId, main.colour, main.at, {{"Embedded", embedded}, {"Children", std::move(children)}});
   }
 
   LevelJson& Obstacle(int obstacleId, Vec2i at) {
@@ -88,6 +100,13 @@ class LevelJson final {
     return s;
   }
   static nlohmann::ordered_json Point(float x, float y) { return {{"x", Num(x)}, {"y", Num(y)}, {"z", "0"}}; }
+
+  static nlohmann::ordered_json ShapeRecord(int shapeId, int colour, Vec2i at) {
+    return {{"point", Point(static_cast<float>(at.x), static_cast<float>(at.y))},
+            {"ColorID", colour},
+            {"ShapeID", shapeId},
+            {"ShapeScale", {{"x", "1"}, {"y", "1"}, {"z", "1"}}}};
+  }
 
   static const char* SideName(Side side) {
     switch (side) {

@@ -1,0 +1,218 @@
+// Glued groups played with the finger: the group moves as one from a press on any member, stops
+// when any member meets something, members leave by their own doors, and the rest regroup.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/LevelsEntity.h"
+#include "play/support/LevelJson.h"
+#include "play/support/Playthrough.h"
+#include "screens/GameOverSystem.h"
+
+namespace sg::play {
+namespace {
+
+constexpr int kSingle = 1;
+constexpr int kNeutral = 11;
+
+using Member = LevelJson::Member;
+
+std::vector<Vec2i> RowPath(int fromX, int toX, int y) {
+  std::vector<Vec2i> path;
+  const int step = toX >= fromX ? 1 : -1;
+  for (int x = fromX;; x += step) {
+    path.push_back({x, y});
+    if (x == toX) break;
+  }
+  return path;
+}
+
+/// The glued members of a group main, as its member list holds them.
+std::vector<ShapeEntity*> MembersOf(const ShapeEntity& main) {
+  std::vector<ShapeEntity*> out;
+  for (const Ref<Node>& n : main.bChildEmbedded)
+    if (ShapeEntity* s = n ? n->GetComponent<ShapeEntity>() : nullptr) out.push_back(s);
+  return out;
+}
+
+Vec3 At(Vec2i cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0}; }
+
+TEST(Glue, AGroupIsDraggedAsOneFromAnyMemberAndStopsWhenAnyMemberMeetsSomething) {
+  Log::SetEcho(false);
+  // A 6 x 3 board; the main (colour 1) at (1, 1) with a member (colour 2) glued on its right at
+  // (2, 1). Each case drags the group along row 1 by a press on the main or on the member.
+  struct Case {
+    const char* name;
+    Vec2 grab;  // press point relative to the main's cell
+    std::function<void(LevelJson&)> put;
+    std::vector<Vec2i> path;  // the main's cells
+    Vec2i mainStops;
+  };
+  const Case cases[] = {
+      {"pressed on the main, the member meets the right wall", {0, 0}, [](LevelJson&) {}, RowPath(1, 6, 1), {4, 1}},
+      {"pressed on the member, the member meets the right wall", {1, 0}, [](LevelJson&) {}, RowPath(1, 6, 1), {4, 1}},
+      {"the member meets an obstacle", {1, 0}, [](LevelJson& l) { l.Obstacle(1, {4, 1}); }, RowPath(1, 6, 1), {2, 1}},
+      {"the member meets another piece", {0, 0}, [](LevelJson& l) { l.Piece(kSingle, 3, {5, 1}); }, RowPath(1, 6, 1),
+       {3, 1}},
+      {"the main meets the left wall, pressed on the member", {1, 0}, [](LevelJson&) {}, RowPath(1, -2, 1), {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelJson level(6, 3);
+    level.Glued({kSingle, 1, {1, 1}}, {{kSingle, 2, {2, 1}}});
+    c.put(level);
+    Playthrough play(level.Text());
+    ShapeEntity* main = play.Piece(0);
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(MembersOf(*main).size(), 1u);
+    ShapeEntity* member = MembersOf(*main).front();
+
+    const MoveResult r = play.Play({0, c.path}, c.grab);
+    EXPECT_EQ(r.outcome, MoveOutcome::Blocked) << r.why;
+    EXPECT_EQ(r.cell, c.mainStops);
+    EXPECT_EQ(main->GetNode()->Position(), At(c.mainStops));
+    EXPECT_EQ(member->GetNode()->Position(), At({c.mainStops.x + 1, c.mainStops.y})) << "the member moved with it";
+    EXPECT_EQ(MembersOf(*main), (std::vector<ShapeEntity*>{member})) << "still one group";
+    EXPECT_EQ(play.Board()->cShapeObject.size(), play.PieceCount()) << "the member stays off the board's list";
+    EXPECT_EQ(play.Board()->uiTouchShape.get(), nullptr);
+  }
+}
+
+TEST(Glue, AGroupStaysDraggableAfterADragAndCarriesItsMemberAcrossTheBoard) {
+  Log::SetEcho(false);
+  // An L of three: the main at (0, 0), a member above it and one to its right. Three drags in
+  // turn, pressed on different members; the group must hold together and keep its shape.
+  LevelJson level(4, 4);
+  level.Glued({kSingle, 1, {0, 0}}, {{kSingle, 2, {0, 1}}, {kSingle, 3, {1, 0}}});
+  Playthrough play(level.Text());
+  ShapeEntity* main = play.Piece(0);
+  const std::vector<ShapeEntity*> members = MembersOf(*main);
+  ASSERT_EQ(members.size(), 2u);
+
+  const auto expectShape = [&](Vec2i mainCell) {
+    EXPECT_EQ(main->GetNode()->Position(), At(mainCell));
+    EXPECT_EQ(members[0]->GetNode()->Position(), At({mainCell.x, mainCell.y + 1}));
+    EXPECT_EQ(members[1]->GetNode()->Position(), At({mainCell.x + 1, mainCell.y}));
+    EXPECT_EQ(MembersOf(*main), members);
+  };
+  MoveResult r = play.Play({0, {{0, 0}, {1, 0}, {2, 0}}}, {0, 1});  // pressed on the upper member
+  EXPECT_EQ(r.outcome, MoveOutcome::Stayed) << r.why;
+  expectShape({2, 0});
+  r = play.Play({0, {{2, 0}, {2, 1}, {2, 2}, {2, 3}}}, {1, 0});  // on the right member; the upper meets the wall
+  EXPECT_EQ(r.outcome, MoveOutcome::Blocked) << r.why;
+  expectShape({2, 2});
+  r = play.Play({0, {{2, 2}, {1, 2}, {0, 2}}});  // on the main
+  EXPECT_EQ(r.outcome, MoveOutcome::Stayed) << r.why;
+  expectShape({0, 2});
+}
+
+TEST(Glue, TwoMembersLeavingInTheSameFrameWinOnceAndShowTheResultOnce) {
+  Log::SetEcho(false);
+  // A glued pair of colours 1 and 2 under 1-cell up doors of their colours. Either it is pushed
+  // up into both doors, or it stands where both fit from the start and is only pressed and let go.
+  struct Case {
+    const char* name;
+    int startRow;
+  };
+  for (const Case c : {Case{"pushed up into both doors", 0}, Case{"released where both fit", 2}}) {
+    SCOPED_TRACE(c.name);
+    LevelJson level(4, 3);
+    level.Door(LevelJson::Up, {{1, 2}}, 1)
+        .Door(LevelJson::Up, {{2, 2}}, 2)
+        .Glued({kSingle, 1, {1, c.startRow}}, {{kSingle, 2, {2, c.startRow}}});
+    Playthrough play(level.Text());
+    ShapeEntity* main = play.Piece(0);
+    const Ref<Node> mainNode = main->GetNode();
+    const Ref<Node> memberNode = main->bChildEmbedded.at(0);
+    const int levelBefore = play.Config().GameLevelID();
+    Log::TakeLines();
+
+    play.Press({1, static_cast<float>(c.startRow)});
+    ASSERT_EQ(play.Board()->uiTouchShape.get(), main);
+    HeadlessHost& host = play.Host();
+    for (int i = 1; i <= 20 && play.Board()->uiTouchShape; ++i) {
+      host.MoveWorld({1, std::min(2.f, static_cast<float>(c.startRow) + 0.25f * static_cast<float>(i))});
+      host.Frame();
+    }
+    EXPECT_EQ(play.Board()->uiTouchShape.get(), nullptr) << "the fit ended the drag";
+    ASSERT_TRUE(mainNode && memberNode);
+    EXPECT_TRUE(main->bOverTouch);
+    EXPECT_TRUE(memberNode->GetComponent<ShapeEntity>()->bOverTouch) << "both leave in the same frame";
+    EXPECT_TRUE(play.Board()->cShapeObject.empty());
+    EXPECT_TRUE(play.Won());
+    play.Release();
+
+    play.Seconds(2);
+    EXPECT_FALSE(mainNode);
+    EXPECT_FALSE(memberNode);
+    EXPECT_TRUE(GameOverSystem::IsShowing());
+    // Each showing of the won result advances the stored level; once means by one.
+    EXPECT_EQ(play.Config().GameLevelID(), levelBefore + 1);
+    EXPECT_TRUE(play.Won());
+  }
+}
+
+TEST(Glue, AMemberThatFitsItsDoorLeavesAloneAndTheRestRegroupAndStayDraggable) {
+  Log::SetEcho(false);
+  // Three in a row on a 3 x 3 board: the main (colour 1) at (0, 0) and members of colours 2 and
+  // 3 at (1, 0) and (2, 0); the door of colour 2 is over one of them. The group is pushed up to
+  // row 2, where that member fits its door.
+  struct Case {
+    const char* name;
+    int doorColumn;            // the colour-2 member's column, where its door is
+    bool restSplits;           // the main and the colour-3 member are no longer adjacent
+  };
+  for (const Case c : {Case{"the member in the middle leaves, the ends part", 1, true},
+                       Case{"the member at the end leaves, the others stay glued", 2, false}}) {
+    SCOPED_TRACE(c.name);
+    LevelJson level(3, 3);
+    const int otherColumn = c.doorColumn == 1 ? 2 : 1;
+    level.Door(LevelJson::Up, {{c.doorColumn, 2}}, 2)
+        .Glued({kSingle, 1, {0, 0}}, {{kSingle, 2, {c.doorColumn, 0}}, {kSingle, 3, {otherColumn, 0}}});
+    Playthrough play(level.Text());
+    ShapeEntity* main = play.Piece(0);
+    const std::vector<ShapeEntity*> members = MembersOf(*main);
+    ASSERT_EQ(members.size(), 2u);
+    const Ref<Node> leaver = members[0]->GetNode();
+    ShapeEntity* rest = members[1];
+
+    const MoveResult r = play.Play({0, {{0, 0}, {0, 1}, {0, 2}}});
+    EXPECT_EQ(r.outcome, MoveOutcome::Stayed) << r.why;
+    ASSERT_TRUE(leaver);
+    EXPECT_TRUE(leaver->GetComponent<ShapeEntity>()->bOverTouch) << "the colour-2 member is on its way out";
+    EXPECT_FALSE(play.OnBoard(leaver->GetComponent<ShapeEntity>()));
+    play.Seconds(Playthrough::kLeaveSeconds);
+    EXPECT_FALSE(leaver) << "the colour-2 member went out through its door";
+    EXPECT_FALSE(play.Won());
+    EXPECT_FALSE(main->bOverTouch) << "the main stays and can be picked up again";
+    EXPECT_EQ(main->GetNode()->Position(), At({0, 2}));
+    EXPECT_EQ(rest->GetNode()->Position(), At({otherColumn, 2}));
+
+    if (c.restSplits) {
+      EXPECT_TRUE(MembersOf(*main).empty());
+      EXPECT_EQ(rest->bMainAdhesion, 1) << "alone, it is the main of its own group";
+      EXPECT_TRUE(play.OnBoard(rest));
+      // The two are separate pieces now: each moves on its own.
+      MoveResult m = play.Play({-1, {{2, 2}, {2, 1}, {2, 0}}});
+      EXPECT_EQ(m.outcome, MoveOutcome::Stayed) << m.why;
+      EXPECT_EQ(main->GetNode()->Position(), At({0, 2})) << "the old main stayed behind";
+      m = play.Play({0, {{0, 2}, {1, 2}, {2, 2}}});
+      EXPECT_EQ(m.outcome, MoveOutcome::Stayed) << m.why;
+      EXPECT_EQ(rest->GetNode()->Position(), At({2, 0}));
+    } else {
+      EXPECT_EQ(MembersOf(*main), (std::vector<ShapeEntity*>{rest}));
+      EXPECT_FALSE(play.OnBoard(rest));
+      // Still glued: a press on the member drags both down.
+      const MoveResult m = play.Play({0, {{0, 2}, {0, 1}, {0, 0}}}, {1, 0});
+      EXPECT_EQ(m.outcome, MoveOutcome::Stayed) << m.why;
+      EXPECT_EQ(rest->GetNode()->Position(), At({1, 0}));
+    }
+    EXPECT_EQ(play.Board()->cShapeObject.size(), c.restSplits ? 2u : 1u);
+  }
+}
+
+}  // namespace
+}  // namespace sg::play
