@@ -93,9 +93,18 @@ void ShapeEntity::MouseDrag() {
   bool fits = false;
   if (bEmbedded == 2 && bMainAdhesion == 1) {
     fits = ChackAdhesionShape() != ExitShapeDirection::None || ChackAgreeDoor() != ExitShapeDirection::None;
-    if (fits)
+    if (fits) {
       for (const Ref<ShapeEntity>& member : shapeEntitiesEmbedded)
         if (member) Show(member->uLight, false);
+      // A member's fit commits the member but not the main, which carries the body: stop the
+      // group on the cell where the member fitted, or it keeps going for a step and the member
+      // would leave from a cell past its door.
+      if (rigidbody2D && rigidbody2D->GetBodyType() != BodyType::Kinematic) {
+        rigidbody2D->SetBodyType(BodyType::Kinematic);
+        rigidbody2D->SetVelocity({0, 0});
+        GetNode()->SetLocalPosition(SettledPosition(GetNode()->LocalPosition()));
+      }
+    }
   } else {
     fits = ChackAgreeDoor() != ExitShapeDirection::None;
   }

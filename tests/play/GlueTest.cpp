@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,42 @@ TEST(Glue, AMemberThatFitsItsDoorLeavesAloneAndTheRestRegroupAndStayDraggable) {
       EXPECT_EQ(rest->GetNode()->Position(), At({1, 0}));
     }
     EXPECT_EQ(play.Board()->cShapeObject.size(), c.restSplits ? 2u : 1u);
+  }
+}
+
+TEST(Glue, AGroupStopsWhereAMemberFitsItsDoorAndTheMemberLeavesFromThatDoor) {
+  Log::SetEcho(false);
+  // The main (colour 1) at (1, 0) with a member (colour 2) glued on its left; the member's door
+  // is on the left side at row 2. The finger sweeps up column 1 past row 2, slow or fast.
+  for (const float pace : {0.25f, 0.6f, 0.9f}) {
+    SCOPED_TRACE("cells per frame " + std::to_string(pace));
+    LevelJson level(3, 6);
+    level.Door(LevelJson::Left, {{0, 2}}, 2).Glued({kSingle, 1, {1, 0}}, {{kSingle, 2, {0, 0}}});
+    Playthrough play(level.Text());
+    ShapeEntity* main = play.Piece(0);
+    ShapeEntity* member = MembersOf(*main).at(0);
+    const Ref<Node> memberNode = member->GetNode();
+    play.Press({1, 0});
+    ASSERT_EQ(play.Board()->uiTouchShape.get(), main);
+    HeadlessHost& host = play.Host();
+    std::optional<Vec3> leftFrom;
+    for (int i = 1; i <= 40 && memberNode && !leftFrom; ++i) {
+      host.MoveWorld({1, std::min(5.f, pace * static_cast<float>(i))});
+      host.Frame();
+      if (member->bOverTouch) leftFrom = memberNode->Position();
+    }
+    ASSERT_TRUE(leftFrom.has_value()) << "the member never left";
+    // Seen a frame into its slide out to the left: on row 2, a little left of column 0.
+    EXPECT_EQ(leftFrom->y, 2) << "it leaves from the cell beside its door";
+    EXPECT_GT(leftFrom->x, -0.5f);
+    EXPECT_LE(leftFrom->x, 0);
+    EXPECT_EQ(main->GetNode()->Position(), At({1, 2})) << "the group stopped where the member fitted";
+    EXPECT_EQ(play.Board()->uiTouchShape.get(), nullptr);
+    play.Release();
+    play.Seconds(Playthrough::kLeaveSeconds);
+    EXPECT_FALSE(memberNode);
+    EXPECT_EQ(main->GetNode()->Position(), At({1, 2}));
+    EXPECT_FALSE(main->bOverTouch);
   }
 }
 
