@@ -71,6 +71,9 @@ void MapMgr::StartGame() {
 
 Routine MapMgr::RunGameKeepTime() {
   co_await NextFrame{};
+  // A level won before the clock's first frame (a tap on a piece that already fits its door) is
+  // over: starting the clock now would undo the win and the result would show a loss.
+  if (gameRunState == GameRunState::Win) co_return;
   gameRunState = GameRunState::None;
   bStart = true;
   GameLevelSystem::Instance().StartRunTimeCorotinue();

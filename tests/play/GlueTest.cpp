@@ -135,9 +135,13 @@ TEST(Glue, TwoMembersLeavingInTheSameFrameWinOnceAndShowTheResultOnce) {
     play.Press({1, static_cast<float>(c.startRow)});
     ASSERT_EQ(play.Board()->uiTouchShape.get(), main);
     HeadlessHost& host = play.Host();
-    for (int i = 1; i <= 20 && play.Board()->uiTouchShape; ++i) {
-      host.MoveWorld({1, std::min(2.f, static_cast<float>(c.startRow) + 0.25f * static_cast<float>(i))});
-      host.Frame();
+    if (c.startRow == 2) {
+      play.Release();  // no drag frame: the release step finds both fitting
+    } else {
+      for (int i = 1; i <= 20 && play.Board()->uiTouchShape; ++i) {
+        host.MoveWorld({1, std::min(2.f, 0.25f * static_cast<float>(i))});
+        host.Frame();
+      }
     }
     EXPECT_EQ(play.Board()->uiTouchShape.get(), nullptr) << "the fit ended the drag";
     ASSERT_TRUE(mainNode && memberNode);
@@ -145,7 +149,7 @@ TEST(Glue, TwoMembersLeavingInTheSameFrameWinOnceAndShowTheResultOnce) {
     EXPECT_TRUE(memberNode->GetComponent<ShapeEntity>()->bOverTouch) << "both leave in the same frame";
     EXPECT_TRUE(play.Board()->cShapeObject.empty());
     EXPECT_TRUE(play.Won());
-    play.Release();
+    if (host.Held()) play.Release();
 
     play.Seconds(2);
     EXPECT_FALSE(mainNode);
@@ -250,6 +254,55 @@ TEST(Glue, AGroupStopsWhereAMemberFitsItsDoorAndTheMemberLeavesFromThatDoor) {
     EXPECT_EQ(main->GetNode()->Position(), At({1, 2}));
     EXPECT_FALSE(main->bOverTouch);
   }
+}
+
+TEST(Glue, ARestingGroupBlocksOtherPiecesWithEveryMemberBeforeAndAfterItFirstMoved) {
+  Log::SetEcho(false);
+  // A 5 x 3 board: the group's main at (0, 2) with a member glued below it at (0, 1); a plain
+  // piece is dragged left along row 1 into the member.
+  for (const bool movedFirst : {false, true}) {
+    SCOPED_TRACE(movedFirst ? "after the group was dragged" : "before the group was ever pressed");
+    LevelJson level(5, 3);
+    level.Glued({kSingle, 1, {0, 2}}, {{kSingle, 2, {0, 1}}}).Piece(kSingle, 3, {4, 1});
+    Playthrough play(level.Text());
+    if (movedFirst) {
+      // Over and back: the member has lost its own body to the main's by now.
+      ASSERT_EQ(play.Play({0, {{0, 2}, {1, 2}}}).outcome, MoveOutcome::Stayed);
+      ASSERT_EQ(play.Play({0, {{1, 2}, {0, 2}}}, {0, -1}).outcome, MoveOutcome::Stayed);
+    }
+    const MoveResult r = play.Play({1, RowPath(4, -1, 1)});
+    EXPECT_EQ(r.outcome, MoveOutcome::Blocked) << r.why;
+    EXPECT_EQ(r.cell, (Vec2i{1, 1}));
+  }
+}
+
+TEST(Glue, AMainLeavingAloneLeavesItsUnjoinedMembersAsSeparatePieces) {
+  Log::SetEcho(false);
+  // A 1 x 2 main (colour 1) at (1, 0) with single members of colours 2 and 3 on either side; its
+  // door is over column 1. Pushed up, the main leaves and the members no longer touch.
+  constexpr int kTall = 3;  // 1 wide, 2 high
+  LevelJson level(3, 4);
+  level.Door(LevelJson::Up, {{1, 3}}, 1).Glued({kTall, 1, {1, 0}}, {{kSingle, 2, {0, 0}}, {kSingle, 3, {2, 0}}});
+  Playthrough play(level.Text());
+  ShapeEntity* main = play.Piece(0);
+  const std::vector<ShapeEntity*> members = MembersOf(*main);
+  ASSERT_EQ(members.size(), 2u);
+
+  const MoveResult r = play.Play({0, {{1, 0}, {1, 1}, {1, 2}}});
+  ASSERT_EQ(r.outcome, MoveOutcome::Left) << r.why;
+  EXPECT_FALSE(play.Won());
+  for (ShapeEntity* m : members) {
+    ASSERT_TRUE(play.OnBoard(m));
+    EXPECT_EQ(m->bMainAdhesion, 1);
+    EXPECT_TRUE(m->bChildEmbedded.empty());
+  }
+  EXPECT_EQ(members[0]->GetNode()->Position(), At({0, 2}));
+  EXPECT_EQ(members[1]->GetNode()->Position(), At({2, 2}));
+  // Each is a piece of its own: the right one, dragged left, stops against the left one.
+  const MoveResult m = play.Play({-1, RowPath(2, -1, 2)});
+  EXPECT_EQ(m.outcome, MoveOutcome::Blocked) << m.why;
+  EXPECT_EQ(m.cell, (Vec2i{1, 2}));
+  EXPECT_EQ(members[0]->GetNode()->Position(), At({0, 2}));
 }
 
 }  // namespace
