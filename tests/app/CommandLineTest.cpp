@@ -29,13 +29,14 @@ std::string Slurp(const std::filesystem::path& p) {
   return s.str();
 }
 
-// Runs the built program with `args` (shell words) and collects its exit status and output.
-Outcome RunApp(const std::string& args) {
+// Runs the built program with `args` (shell words), `env` (NAME=value words) added to its
+// environment, and collects its exit status and output.
+Outcome RunApp(const std::string& args, const std::string& env = "") {
   const auto dir = std::filesystem::temp_directory_path();
   const std::string tag = std::to_string(::getpid());
   const auto out = dir / ("slidegate_cli_" + tag + ".out");
   const auto err = dir / ("slidegate_cli_" + tag + ".err");
-  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen '") + SLIDEGATE_BINARY + "' " + args + " >'" +
+  const std::string cmd = "SDL_VIDEODRIVER=offscreen " + env + " '" + SLIDEGATE_BINARY + "' " + args + " >'" +
                           out.string() + "' 2>'" + err.string() + "'";
   const int raw = std::system(cmd.c_str());
   Outcome o;
@@ -220,7 +221,10 @@ TEST(CommandLine, GoodOptionsRunHeadlessAndQuietOnStdout) {
 }
 
 // The window opens on SDL's offscreen driver too: --frames ends it, --stats sums it up in one line.
+// The software renderer drawing straight into the window keeps the system's GL driver (and the
+// memory it never gives back) out of the run.
 TEST(CommandLine, WindowRunEndsAfterItsFramesAndReportsThem) {
+  const std::string noGl = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0";
   const auto data = TempPath("window");
   std::filesystem::remove_all(data);
   struct Case {
@@ -231,7 +235,7 @@ TEST(CommandLine, WindowRunEndsAfterItsFramesAndReportsThem) {
                         Case{"--stats --frames 0", "slidegate: stats: 0 frames, 0.0 fps average"},
                         Case{"--frames 3", nullptr}, Case{"--demo --frames 2 --stats", "slidegate: stats: 2 frames, "}}) {
     SCOPED_TRACE(c.args);
-    const Outcome o = RunApp(std::string(c.args) + " --level 24 --data-dir '" + data.string() + "'");
+    const Outcome o = RunApp(std::string(c.args) + " --level 24 --data-dir '" + data.string() + "'", noGl);
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(o.out.empty()) << o.out;
     if (!c.stats) {
@@ -242,6 +246,7 @@ TEST(CommandLine, WindowRunEndsAfterItsFramesAndReportsThem) {
     EXPECT_TRUE(o.err.starts_with(c.stats)) << o.err;
     for (const char* part : {" fps average, frame time median ", " ms, 95th percentile ", " ms, worst ", " (renderer "})
       EXPECT_NE(o.err.find(part), std::string::npos) << part;
+    EXPECT_NE(o.err.find("(renderer software)"), std::string::npos) << o.err;
   }
   std::filesystem::remove_all(data);
 }
