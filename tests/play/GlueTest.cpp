@@ -305,5 +305,23 @@ TEST(Glue, AMainLeavingAloneLeavesItsUnjoinedMembersAsSeparatePieces) {
   EXPECT_EQ(members[0]->GetNode()->Position(), At({0, 2}));
 }
 
+TEST(Glue, AColouredMemberKeepsTheLevelGoingUnderANeutralMainUntilItLeaves) {
+  Log::SetEcho(false);
+  // A neutral main at (0, 0) with a colour-1 member at (1, 0), and a plain colour-2 piece at
+  // (3, 0); each coloured piece has an up door over its column.
+  LevelJson level(4, 3);
+  level.Door(LevelJson::Up, {{1, 2}}, 1)
+      .Door(LevelJson::Up, {{3, 2}}, 2)
+      .Glued({kSingle, kNeutral, {0, 0}}, {{kSingle, 1, {1, 0}}})
+      .Piece(kSingle, 2, {3, 0});
+  Playthrough play(level.Text());
+  ASSERT_EQ(play.Play({1, {{3, 0}, {3, 1}, {3, 2}}}).outcome, MoveOutcome::Left);
+  EXPECT_FALSE(play.Won()) << "the glued colour-1 member is still on the board";
+
+  const MoveResult r = play.Play({0, {{0, 0}, {0, 1}, {0, 2}}});
+  EXPECT_EQ(r.outcome, MoveOutcome::Stayed) << "the neutral main stays: " << r.why;
+  EXPECT_TRUE(play.Won());
+}
+
 }  // namespace
 }  // namespace sg::play
