@@ -17,23 +17,10 @@
 #include "screens/GameLevelSystem.h"
 #include "screens/SystemBase.h"
 #include "screens/UIBase.h"
+#include "support/SmallLevel.h"
 
 namespace sg {
 namespace {
-
-// A 3 x 3 board ringed by walls with one shape and a door: enough for the level run to build.
-std::string SmallLevel(int runTime) {
-  return R"({"ID": 3, "CreameraPoint": {"x": "0", "y": "1", "z": "0"}, "RunTime": )" + std::to_string(runTime) +
-         R"(, "Width": 3, "Height": 3, "MapData": "111111111",
-  "wallDatas": [
-    {"point": {"x": "1", "y": "-0.82", "z": "0"}, "ObjName": "wall-down_3", "WallType": 4},
-    {"point": {"x": "1", "y": "2.82", "z": "0"}, "ObjName": "door-up_1", "WallType": 11, "ColorID": 2,
-     "DoorPoint": [{"x": "1", "y": "2", "z": "0"}]}
-  ],
-  "shapeDatas": [
-    {"point": {"x": "1", "y": "1", "z": "0"}, "ColorID": 2, "ShapeID": 1, "ShapeScale": {"x": "1", "y": "1", "z": "1"}}
-  ]})";
-}
 
 // A stand-in for a screen that holds the level clock while it shows.
 class StandInPanel final : public UIBase {
@@ -68,7 +55,7 @@ class LevelRun : public ::testing::Test {
 
   /// Stores `storedLevel` as the current level and gives level `fileLevel` a small record.
   void BuildLevel(int storedLevel, int runTime, int fileLevel = -1) {
-    Res().SetTextOverride("Config/level" + std::to_string(fileLevel < 0 ? storedLevel : fileLevel), SmallLevel(runTime));
+    Res().SetTextOverride("Config/level" + std::to_string(fileLevel < 0 ? storedLevel : fileLevel), testing::SmallLevel(3, runTime));
     Config().SetGameLevelID(storedLevel);
     map_->InitMap();
   }
