@@ -3,7 +3,8 @@
 # build one preset. Quick when nothing changed.
 set -euo pipefail
 
-PACKAGES=(cmake g++ ninja-build pkg-config
+# clang builds the sanitizer preset (the phones' compiler), so every change builds with both.
+PACKAGES=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
           libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
@@ -23,7 +24,8 @@ install_missing() {
 
 build_preset() {
   local preset=$1
-  if [ ! -f "build/$preset/build.ninja" ]; then
+  # A preset that changed (its compiler, say) needs a fresh configure of a folder made before.
+  if [ ! -f "build/$preset/build.ninja" ] || [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ]; then
     cmake --preset "$preset" >/dev/null
   fi
   cmake --build --preset "$preset" -- -j"$(nproc)"

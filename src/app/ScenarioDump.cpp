@@ -217,7 +217,7 @@ Json ErrorBox(const GameMgr* mgr) {
 Json PrefsJson(const Prefs& prefs) {
   Json out = Json::object();
   for (const auto& [key, value] : prefs.All())
-    std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
   return out;
 }
 

@@ -196,7 +196,7 @@ TEST_F(PieceIcons, PiecesFromALevelShowTheirIconsApart) {
 
   sa->uStarsign->SetActive(false);  // as when the piece leaves by its star door
   host_.Frame();
-  EXPECT_EQ(sa->uArrow->Position().xy(), Vec2(4, 0));
+  EXPECT_EQ(sa->uArrow->Position().xy(), (Vec2{4, 0}));
   EXPECT_EQ(sa->uArrow->LocalScale().x, 1.f);
 
   ASSERT_TRUE(r->uRope[0]->ActiveInHierarchy());

@@ -17,7 +17,7 @@ class Drag : public BoardTest {
   }
   ShapeEntity& One(json record) {
     json level = Level(6, 6);
-    level["shapeDatas"] = {std::move(record)};
+    level["shapeDatas"] = json::array({std::move(record)});
     board_ = &Build(level);
     host_.Frame();
     return *ShapeOf(board_->cShapeObject.at(0));
