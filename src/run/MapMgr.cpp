@@ -19,11 +19,11 @@ namespace sg {
 
 MapMgr::MapMgr()
     : wallColors{
-          {1, Color::FromRgb8(32, 138, 212)},  {2, Color::FromRgb8(148, 94, 191)},
+          {1, Color::FromRgb8(64, 200, 250)},  {2, Color::FromRgb8(148, 94, 191)},
           {3, Color::FromRgb8(121, 216, 71)},  {4, Color::FromRgb8(235, 219, 80)},
           {5, Color::FromRgb8(227, 138, 188)}, {6, Color::FromRgb8(209, 138, 72)},
-          {7, Color::FromRgb8(57, 97, 245)},   {8, Color::FromRgb8(44, 141, 64)},
-          {9, Color::FromRgb8(44, 141, 64)},   {10, Color::FromRgb8(24, 217, 178)},
+          {7, Color::FromRgb8(16, 112, 204)},  {8, Color::FromRgb8(44, 141, 64)},
+          {9, Color::FromRgb8(210, 36, 56)},   {10, Color::FromRgb8(24, 217, 178)},
           {11, Color::FromRgb8(191, 201, 184)},
       } {}
 

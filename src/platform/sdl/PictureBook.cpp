@@ -157,13 +157,15 @@ const Painter* Find(std::string_view name) {
   return nullptr;
 }
 
-// Colour ids 1..11 are the game's tint table; 12 and 13 are ours, chosen to stand apart from
-// all of those (a clear red and a deep ink).
+// Colour ids 1..11 are the game's tint table; 12 and 13 are ours. Every two of the thirteen
+// differ by a CIEDE2000 distance of at least 20, so no piece can be taken for a door of another
+// colour: 9 is a crimson of its own (it was drawn as 8's green), 1 a light sky blue and 7 a
+// cobalt (they were two mid blues), 12 a chocolate brown and 13 a deep ink.
 constexpr Color kPalette[] = {
-    Color::FromRgb8(32, 138, 212),  Color::FromRgb8(148, 94, 191), Color::FromRgb8(121, 216, 71),
+    Color::FromRgb8(64, 200, 250),  Color::FromRgb8(148, 94, 191), Color::FromRgb8(121, 216, 71),
     Color::FromRgb8(235, 219, 80),  Color::FromRgb8(227, 138, 188), Color::FromRgb8(209, 138, 72),
-    Color::FromRgb8(57, 97, 245),   Color::FromRgb8(44, 141, 64),   Color::FromRgb8(44, 141, 64),
-    Color::FromRgb8(24, 217, 178),  Color::FromRgb8(191, 201, 184), Color::FromRgb8(226, 58, 58),
+    Color::FromRgb8(16, 112, 204),  Color::FromRgb8(44, 141, 64),   Color::FromRgb8(210, 36, 56),
+    Color::FromRgb8(24, 217, 178),  Color::FromRgb8(191, 201, 184), Color::FromRgb8(102, 70, 24),
     Color::FromRgb8(44, 40, 62),
 };
 

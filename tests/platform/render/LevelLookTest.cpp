@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/Screenshot.h"
 #include "run/MapMgr.h"
+#include "support/Ciede2000.h"
 
 namespace sg::test {
 namespace {
@@ -36,21 +37,12 @@ Rgb ToRgb(Color c) { return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int
                                        << b.g << ", " << b.b << ")";
 }
 
-// A 5 x 5 board: cell (4, 4) is a hole; a colour-5 door on the left at row 2; pieces of colour 3
-// at (1, 1), colour 11 at (3, 1), colour 12 at (1, 3) with a lock of 2.
-class LevelLook : public BoardTest {
+// Screenshots of a board drawn at 540 x 960, read back pixel by pixel.
+class LookTest : public BoardTest {
  protected:
   void SetUp() override {
     scene().Camera().screenWidth = 540;
     scene().Camera().screenHeight = 960;
-    json level = Level(5, 5);
-    level["MapData"] = std::string(24, '1') + "0";  // column-major: the last cell is (4, 4)
-    level["wallDatas"].push_back(Door("left", 9, 5, -0.82f, 2, {{0, 2}}));
-    json locked = ShapeAt(1, 12, 1, 3);
-    locked["Lock"] = 2;
-    level["shapeDatas"] = json::array({ShapeAt(1, 3, 1, 1), ShapeAt(1, 11, 3, 1), locked});
-    board = &Build(level);
-    host_.Frame();
     file = std::filesystem::temp_directory_path() /
            ("slidegate_look_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
   }
@@ -85,6 +77,23 @@ class LevelLook : public BoardTest {
   SDL_Surface* image = nullptr;
 };
 
+// A 5 x 5 board: cell (4, 4) is a hole; a colour-5 door on the left at row 2; pieces of colour 3
+// at (1, 1), colour 11 at (3, 1), colour 12 at (1, 3) with a lock of 2.
+class LevelLook : public LookTest {
+ protected:
+  void SetUp() override {
+    LookTest::SetUp();
+    json level = Level(5, 5);
+    level["MapData"] = std::string(24, '1') + "0";  // column-major: the last cell is (4, 4)
+    level["wallDatas"].push_back(Door("left", 9, 5, -0.82f, 2, {{0, 2}}));
+    json locked = ShapeAt(1, 12, 1, 3);
+    locked["Lock"] = 2;
+    level["shapeDatas"] = json::array({ShapeAt(1, 3, 1, 1), ShapeAt(1, 11, 3, 1), locked});
+    board = &Build(level);
+    host_.Frame();
+  }
+};
+
 TEST_F(LevelLook, CellCentresShowPiecesTilesHolesAndDoors) {
   Shoot();
   EXPECT_TRUE(Near(At({1, 1}), ToRgb(PictureBook::PaletteColour(3))));
@@ -109,6 +118,57 @@ TEST(LookPalette, GameColoursAreTheLevelRunTintsAndTwelveAndThirteenStandApart) 
       if (id != extra) {
         EXPECT_GT(distance(PictureBook::PaletteColour(extra), PictureBook::PaletteColour(id)), 0.3f) << extra << " vs " << id;
       }
+}
+
+TEST(Ciede2000, MatchesPublishedReferencePairs) {
+  struct Pair {
+    Lab p, q;
+    double expected;
+  };
+  // Reference pairs that exercise the hue wrap, the blue rotation term and near-greys.
+  const Pair pairs[] = {
+      {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},    {{50, 0, 0}, {50, -1, 2}, 2.3669},
+      {{50, 2.49, -0.001}, {50, -2.49, 0.0011}, 7.2195},       {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+      {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+      {{2.0776, 0.0795, -1.135}, {0.9033, -0.0636, -0.5514}, 0.9082},
+  };
+  for (const Pair& pair : pairs) EXPECT_NEAR(Ciede2000(pair.p, pair.q), pair.expected, 1e-4);
+}
+
+// Thirteen one-cell pieces along the bottom row, colours 1 to 13, each under a top door of its
+// colour: every two colours a piece or a door can take must read as different colours.
+class PaletteAsDrawn : public LookTest {
+ protected:
+  static constexpr int kColours = 13;
+  void SetUp() override {
+    LookTest::SetUp();
+    json level = Level(kColours, 2);
+    level["shapeDatas"] = json::array();
+    for (int c = 1; c <= kColours; ++c) {
+      const float x = static_cast<float>(c - 1);
+      level["shapeDatas"].push_back(ShapeAt(1, c, x, 0));
+      level["wallDatas"].push_back(Door("up", 11, c, x, 1.82f, {{c - 1, 1}}));
+    }
+    board = &Build(level);
+    host_.Frame();
+  }
+  static Lab LabOf(Rgb c) { return SrgbToLab(c.r, c.g, c.b); }
+};
+
+TEST_F(PaletteAsDrawn, EveryTwoPieceAndDoorColoursDifferByAtLeastTwentyCiede2000) {
+  Shoot();
+  std::vector<Rgb> pieces, doors;
+  for (int c = 1; c <= kColours; ++c) {
+    pieces.push_back(At({static_cast<float>(c - 1), 0}));
+    doors.push_back(At({static_cast<float>(c - 1), 1.82f}));
+    // A piece and the door that takes it are one colour.
+    EXPECT_LT(Ciede2000(LabOf(pieces.back()), LabOf(doors.back())), 3) << "colour " << c;
+  }
+  for (int a = 0; a < kColours; ++a)
+    for (int b = a + 1; b < kColours; ++b) {
+      EXPECT_GE(Ciede2000(LabOf(pieces[a]), LabOf(pieces[b])), 20) << "pieces " << a + 1 << " and " << b + 1;
+      EXPECT_GE(Ciede2000(LabOf(doors[a]), LabOf(doors[b])), 20) << "doors " << a + 1 << " and " << b + 1;
+    }
 }
 
 TEST_F(LevelLook, AHeldPieceRisesOffALongerShadow) {
