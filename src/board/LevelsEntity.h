@@ -78,14 +78,15 @@ class LevelsEntity final : public Component {
   // --- board queries (cells are board cells (x, y)) ---
   /// Every cell is a board cell and touches no other shape and no obstacle.
   bool ChackMapArray(const std::vector<Vec2i>& point) const;
-  /// Some cell is covered by a shape of cShapeObject other than the dragged one.
+  /// Some cell is covered by a shape of cShapeObject or a glued member of one, the dragged group
+  /// excepted.
   bool ChackOtherShape(const std::vector<Vec2i>& point) const;
   /// Some cell is covered by an obstacle.
   bool ChackObstacles(const std::vector<Vec2i>& point) const;
   /// The two lists share a cell.
   static bool ChackCoverShape(const std::vector<Vec2i>& pointVers, const std::vector<Vec2i>& pointCover);
   /// The way-out test of a leaving shape: `cells` moved by `step`, `steps` times, touch no other
-  /// shape (the dragged one and `mover` excluded) and no obstacle. Allocation-free.
+  /// shape (glued members included, `mover` alone excluded) and no obstacle. Allocation-free.
   bool SweepIsFree(const std::vector<Vec2i>& cells, Vec2i step, int steps, const ShapeEntity* mover) const;
   /// Every cover shape on the board pays `_cost` layers.
   void ReflushCoverShape(int _cost);

@@ -43,6 +43,35 @@ Vec2i ObstacleAnchor(const Node& n) {
 
 bool IsGroupMain(const ShapeEntity& s) { return s.bEmbedded == 2 && s.bMainAdhesion == 1; }
 
+int RoundCell(float v) { return TruncToCell(RoundHalfEven(v)); }
+
+/// Calls `visit(shape, anchor)` for every piece on the board: the shapes of the list and the
+/// glued members of their groups, which sit under their main and so are placed through it. The
+/// held group is taken where the door test sees it (rounded, as it moves between cells); every
+/// other piece rests on whole cells, taken as the board counts them (rounded up). Stops at the
+/// first visit that answers true.
+template <class Visit>
+bool AnyPiece(const std::vector<Ref<Node>>& shapes, const ShapeEntity* held, Visit&& visit) {
+  for (const Ref<Node>& n : shapes) {
+    const ShapeEntity* s = ShapeOf(n);
+    if (!s) continue;
+    const bool moving = s == held;
+    const Vec3 p = n->LocalPosition();
+    const Vec2i anchor = moving ? Vec2i{RoundCell(p.x), RoundCell(p.y)} : ShapeAnchor(*n);
+    if (visit(*s, anchor)) return true;
+    if (!IsGroupMain(*s)) continue;
+    const Vec3 world = n->Position();
+    for (const Ref<Node>& m : s->bChildEmbedded) {
+      const ShapeEntity* member = ShapeOf(m);
+      if (!member) continue;
+      const Vec3 at = p + (m->Position() - world);
+      const Vec2i a = moving ? Vec2i{RoundCell(at.x), RoundCell(at.y)} : Vec2i{CeilToCell(at.x), CeilToCell(at.y)};
+      if (visit(*member, a)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool LevelsEntity::ChackMapArray(const std::vector<Vec2i>& point) const {
@@ -60,14 +89,13 @@ bool LevelsEntity::ChackMapArray(const std::vector<Vec2i>& point) const {
 
 bool LevelsEntity::ChackOtherShape(const std::vector<Vec2i>& point) const {
   const ShapeEntity* dragged = uiTouchShape.get();
-  for (const Ref<Node>& n : cShapeObject) {
-    const ShapeEntity* s = ShapeOf(n);
-    if (!s || s == dragged) continue;
-    const Vec2i anchor = ShapeAnchor(*n);
+  const Node* draggedNode = dragged ? dragged->GetNode() : nullptr;
+  return AnyPiece(cShapeObject, dragged, [&](const ShapeEntity& s, Vec2i anchor) {
+    if (&s == dragged || (draggedNode && s.uMainAdhesionObject.get() == draggedNode)) return false;
     for (Vec2i c : point)
-      if (Covers(anchor, s->vector2s, c)) return true;
-  }
-  return false;
+      if (Covers(anchor, s.vector2s, c)) return true;
+    return false;
+  });
 }
 
 bool LevelsEntity::ChackObstacles(const std::vector<Vec2i>& point) const {
@@ -92,12 +120,12 @@ bool LevelsEntity::SweepIsFree(const std::vector<Vec2i>& cells, Vec2i step, int 
         if (Covers(anchor, offsets, {c.x + step.x * k, c.y + step.y * k})) return true;
     return false;
   };
-  const ShapeEntity* dragged = uiTouchShape.get();
-  // A shape never blocks its own way out, held or not.
-  for (const Ref<Node>& n : cShapeObject) {
-    const ShapeEntity* s = ShapeOf(n);
-    if (s && s != dragged && s != mover && blocked(ShapeAnchor(*n), s->vector2s)) return false;
-  }
+  // Only the mover itself is out of its way: the rest of its group stays behind when it leaves,
+  // so a group mate, held or not, blocks it like any other piece.
+  const bool shapeInWay = AnyPiece(cShapeObject, uiTouchShape.get(), [&](const ShapeEntity& s, Vec2i anchor) {
+    return &s != mover && blocked(anchor, s.vector2s);
+  });
+  if (shapeInWay) return false;
   for (const Ref<Node>& n : cObstaclesObject) {
     const ObsEntity* o = n ? n->GetComponent<ObsEntity>() : nullptr;
     if (o && blocked(ObstacleAnchor(*n), o->vector2s)) return false;

@@ -323,5 +323,36 @@ TEST(Glue, AColouredMemberKeepsTheLevelGoingUnderANeutralMainUntilItLeaves) {
   EXPECT_TRUE(play.Won());
 }
 
+TEST(Glue, AGluedMemberInTheNotchOfAnLBlocksItsWayOutWhicheverGroupItBelongsTo) {
+  Log::SetEcho(false);
+  // A 3 x 4 board with a 2-cell up door of colour 1 over columns 0 and 1. An L (id 21: cells
+  // (0, 0), (1, 0), (0, 1)) of colour 1 stands at (0, 2) with its edge on the door, so a press
+  // and release there tries it. Its notch (1, 3) is on its way out.
+  constexpr int kL = 21;
+  struct Case {
+    const char* name;
+    std::function<void(LevelJson&)> put;
+    MoveOutcome outcome;
+  };
+  const Case cases[] = {
+      {"nothing in the notch: it leaves", [](LevelJson& l) { l.Piece(kL, 1, {0, 2}); }, MoveOutcome::Left},
+      {"a resting group's member in the notch",
+       [](LevelJson& l) { l.Piece(kL, 1, {0, 2}).Glued({kSingle, 3, {2, 3}}, {{kSingle, 2, {1, 3}}}); },
+       MoveOutcome::Stayed},
+      {"its own glued member in the notch", [](LevelJson& l) { l.Glued({kL, 1, {0, 2}}, {{kSingle, 2, {1, 3}}}); },
+       MoveOutcome::Stayed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelJson level(3, 4);
+    level.Door(LevelJson::Up, {{0, 3}, {1, 3}}, 1);
+    c.put(level);
+    Playthrough play(level.Text());
+    const MoveResult r = play.Play({0, {{0, 2}}});
+    EXPECT_EQ(r.outcome, c.outcome) << r.why;
+    EXPECT_EQ(play.Won(), c.outcome == MoveOutcome::Left);
+  }
+}
+
 }  // namespace
 }  // namespace sg::play
