@@ -72,6 +72,11 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          o.scenario = std::filesystem::path(v);
          return "";
        }},
+      {"--prototype", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v.empty()) return "--prototype wants a scene file";
+         o.prototype = std::filesystem::path(v);
+         return "";
+       }},
       {"--screenshot", [](std::string_view v, AppOptions& o) -> std::string {
          if (!EndsWithPng(v)) return fmt::format("--screenshot wants a file name ending in .png, not '{}'", v);
          o.screenshot = std::filesystem::path(v);
@@ -143,6 +148,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, AppOpt
     error = fmt::format("--screen cannot be used with {}", out.scenario ? "--scenario" : "--demo");
     return Result::Error;
   }
+  if (out.prototype && (out.demo || !out.screen.empty())) {
+    error = fmt::format("--prototype cannot be used with {}", out.demo ? "--demo" : "--screen");
+    return Result::Error;
+  }
   // The figures are the window's drawing and presenting; a run without one has nothing to measure.
   if (out.stats && out.RunsHeadless()) {
     error = "--stats measures the window and cannot be used with --headless, --scenario, --screenshot, --screen or --dump";
@@ -174,9 +183,11 @@ std::string CommandLine::HelpText() {
       "  --dump               print the game's state as one JSON line at the end of a run without a window\n"
       "  --colorblind         every colour also carries its own small glyph on pieces and doors\n"
       "  --demo               a draggable demo box instead of the game\n"
+      "  --prototype FILE     the prototype board of a scene file (see the README) instead of a level; with\n"
+      "                       --scenario, its steps play on that board\n"
       "  --help               this list\n"
       "Options that need no window (--scenario, --screenshot, --screen, --dump) run headless.\n"
-      "Exit status: 0 done, 1 failure while running, 2 bad command line or scenario file.\n",
+      "Exit status: 0 done, 1 failure while running, 2 bad command line, scenario or prototype scene file.\n",
       AppOptions::kMaxLevel, ScreenPicture::kNames);
 }
 

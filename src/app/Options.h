@@ -27,6 +27,7 @@ struct AppOptions {
   bool dump = false;        // --dump: the state as one JSON line at the end of a headless run
   std::optional<int> frames;  // a window run ends after them too
   bool stats = false;         // --stats: frame-time figures of a window run on stderr at its end
+  std::optional<std::filesystem::path> prototype;  // --prototype FILE: the prototype board of that scene
 
   /// Whether the run has no window: every option that needs the headless host implies it.
   bool RunsHeadless() const { return headless || scenario || screenshot || dump || !screen.empty(); }

@@ -17,6 +17,8 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
+#include "prototype/LevelEntity.h"
+#include "prototype/Shapegraph.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
 #include "screens/GameLevelSystem.h"
@@ -208,6 +210,23 @@ Json Ui(const std::vector<ScreenRoot>& visible) {
   return out;
 }
 
+// The prototype board: its shapes in list order with their cells, position and leaving flag.
+Json PrototypeJson(const Scene& scene) {
+  const Node* root = scene.Find("Prototype");
+  const LevelEntity* board = root ? root->GetComponent<LevelEntity>() : nullptr;
+  if (!board) return nullptr;
+  Json shapes = Json::array();
+  for (const Ref<Node>& node : board->uiShape) {
+    const Shapegraph* shape = node ? node->GetComponent<Shapegraph>() : nullptr;
+    if (!shape) continue;
+    const Vec3 p = node->LocalPosition();
+    shapes.push_back({{"name", node->name}, {"x", Num(p.x)}, {"y", Num(p.y)}, {"cells", Cells(shape->vector2s)},
+                      {"bOverTouch", shape->bOverTouch}});
+  }
+  return {{"width", board->MapWidth}, {"height", board->MapHeight}, {"OverHand", board->OverHand},
+          {"dragging", static_cast<bool>(board->uiTouchShape)}, {"shapes", std::move(shapes)}};
+}
+
 Json ErrorBox(const GameMgr* mgr) {
   if (!mgr || !mgr->IsErrorShowing()) return nullptr;
   const Text* text = mgr->txtErrorlog.get();
@@ -241,6 +260,8 @@ std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
   j["run"] = RunJson(map);
   j["camera"] = {{"size", Num(camera.size)}, {"x", Num(camera.position.x)}, {"y", Num(camera.position.y)}};
   j["board"] = board ? BoardJson(*board) : Json(nullptr);
+  // Only runs on the prototype board carry it, so every other dump keeps its keys.
+  if (Json prototype = PrototypeJson(scene); !prototype.is_null()) j["prototype"] = std::move(prototype);
   const GameLevelSystem* hud = GameLevelSystem::Existing();
   j["hud"] = {{"useItem", hud ? static_cast<int>(hud->useItem) : 0}};
   const std::vector<ScreenRoot> visible = VisibleScreens(mgr);

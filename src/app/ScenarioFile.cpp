@@ -248,6 +248,11 @@ std::string ParseKey(const std::string& key, const Json& v, ScenarioFile& out) {
     out.start = start == "level" ? ScenarioFile::Start::Level : ScenarioFile::Start::Boot;
     return "";
   }
+  if (key == "prototype") {
+    std::string problem;
+    out.prototype = PrototypeScene::Parse(v.dump(), problem);
+    return out.prototype ? "" : "\"prototype\": " + problem;
+  }
   return fmt::format("unknown key \"{}\"", key);
 }
 
@@ -277,6 +282,10 @@ std::optional<ScenarioFile> ScenarioFile::Parse(std::string_view text, std::stri
       error = OneLine(std::move(problem));
       return std::nullopt;
     }
+  }
+  if (out.prototype && out.start == Start::Level) {
+    error = "\"prototype\" opens its own board and cannot start on a level";
+    return std::nullopt;
   }
   return out;
 }

@@ -13,6 +13,7 @@
 
 #include "app/ScenarioStep.h"
 #include "platform/Prefs.h"
+#include "prototype/PrototypeScene.h"
 
 namespace sg {
 
@@ -38,6 +39,8 @@ class ScenarioFile final {
   /// Level records by level number, as the text of a level file.
   std::map<int, std::string> levels;
   Start start = Start::Boot;
+  /// A prototype board to open after the boot instead of a level.
+  std::optional<PrototypeScene> prototype;
   std::vector<ScenarioStep> steps;
 
   /// The scenario in `text`, or nothing with `error` set to one line saying what is wrong.

@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/Ui.h"
 #include "run/BootGame.h"
+#include "prototype/PrototypeStarter.h"
 #include "run/MapMgr.h"
 #include "screens/GameInitSystem.h"
 #include "screens/GameLevelSystem.h"
@@ -61,7 +62,11 @@ void ScenarioRunner::Boot() {
 
   const GameObjects objects = BootGame(scene);
   host_->Frame();  // the boot runs at the first frame and opens its screen
-  if (file_.start == ScenarioFile::Start::Level) StartLevel(objects);
+  if (options_.prototype) file_.prototype = options_.prototype;
+  if (file_.prototype)
+    OpenPrototype(scene, *file_.prototype);
+  else if (file_.start == ScenarioFile::Start::Level)
+    StartLevel(objects);
 }
 
 void ScenarioRunner::StartLevel(const GameObjects& objects) {

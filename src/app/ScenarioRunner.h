@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ScenarioFile.h"
@@ -18,6 +19,8 @@ struct GameObjects;
 struct ScenarioOptions {
   /// Folder of the text resources (level files).
   std::filesystem::path resources;
+  /// Opened after the boot in place of the scenario's own prototype board, if any.
+  std::optional<PrototypeScene> prototype;
 };
 
 /// Exit status: 0 the file was read and every step ran; 2 the file is not a valid scenario

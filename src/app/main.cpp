@@ -24,6 +24,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlHost.h"
+#include "prototype/PrototypeStarter.h"
 #include "screens/ScreenPicture.h"
 
 namespace {
@@ -36,6 +37,9 @@ constexpr int kDefaultHeadlessFrames = 60;
 constexpr int kDefaultScreenshotFrames = 1;
 constexpr const char* kDumpLabel = "end";
 
+// The scene of --prototype, read before anything starts.
+std::optional<sg::PrototypeScene> gPrototype;
+
 void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   scene.Resources().SetRoot(o.resources.value_or(SLIDEGATE_RESOURCES));
   if (o.seed) scene.Services().GetRandom().Seed(*o.seed);
@@ -46,7 +50,8 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   if (o.demo)
     sg::BuildDemoScene(scene);
   else
-    sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty(), .level = o.level});
+    sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty() && !gPrototype, .level = o.level});
+  if (gPrototype) scene.CreateNode("PrototypeStarter")->AddComponent<sg::PrototypeStarter>()->prototype = *gPrototype;
 }
 
 // The end of a run without a window: the state dump and the picture, as asked.
@@ -84,7 +89,7 @@ int RunHeadless(const AppOptions& o) {
 
 // A scenario's steps, then --frames more frames, then its last state and picture when asked.
 int PlayScenario(const AppOptions& o) {
-  const sg::ScenarioOptions scenarioOptions{o.resources.value_or(SLIDEGATE_RESOURCES)};
+  const sg::ScenarioOptions scenarioOptions{o.resources.value_or(SLIDEGATE_RESOURCES), gPrototype};
   if (!o.screenshot && !o.dump && !o.frames) return sg::RunScenario(*o.scenario, scenarioOptions);
   std::string error;
   std::optional<sg::ScenarioFile> file = sg::ScenarioFile::Read(*o.scenario, error);
@@ -131,6 +136,13 @@ int main(int argc, char** argv) {
     case sg::CommandLine::Result::Run: break;
   }
   try {
+    if (options.prototype) {
+      gPrototype = sg::PrototypeScene::Read(*options.prototype, error);
+      if (!gPrototype) {
+        std::fprintf(stderr, "slidegate: --prototype %s: %s\n", options.prototype->string().c_str(), error.c_str());
+        return kExitUsage;
+      }
+    }
     if (options.scenario) return PlayScenario(options);
     if (options.RunsHeadless()) return RunHeadless(options);
     return RunWindow(options);
