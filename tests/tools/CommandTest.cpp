@@ -88,6 +88,17 @@ TEST_F(LevelSolveCommand, FilesThatAreNotLevelsExitThreeWithOneLine) {
   offBoard.shapeDatas[0].point = {"2", "2", "0"};  // a tall piece at the top row
   LevelConfig cover = ToLevelConfig(Simple(1));
   cover.shapeDatas[1].ShapeID = 24;
+  // The game is fenced by its wall pieces, the model reads MapData: they must agree.
+  LevelConfig openHole = ToLevelConfig(Simple(1));
+  openHole.MapData[1 * 3 + 1] = '0';  // (1, 1) is no cell, yet no wall faces it
+  LevelConfig wallOnCell = ToLevelConfig(Simple(1));
+  CWallData stray;
+  stray.point = {"1", "0", "0"};
+  stray.WallType = 3;
+  stray.ObjName = "wall-up_1";  // between (1, 0) and (1, 1), both board cells
+  wallOnCell.wallDatas.push_back(stray);
+  LevelConfig greyOnly = ToLevelConfig(Simple(1));
+  greyOnly.shapeDatas.erase(greyOnly.shapeDatas.begin());
   const struct { const char* name; std::string text; const char* reason; } cases[] = {
       {"text.json", "this is not JSON", "not JSON"},
       {"point.json", R"({"Width": 3, "Height": 3, "CreameraPoint": {"x": "1", "y": 1}})", "CreameraPoint"},
@@ -95,6 +106,9 @@ TEST_F(LevelSolveCommand, FilesThatAreNotLevelsExitThreeWithOneLine) {
       {"door.json", LevelJson(wideDoor), "1 to 3 cells"},
       {"off.json", LevelJson(offBoard), "not on the board"},
       {"cover.json", LevelJson(cover), "unsupported"},
+      {"hole.json", LevelJson(openHole), "has no wall toward (1, 1)"},
+      {"wall.json", LevelJson(wallOnCell), "stands on the board cell (1, 1)"},
+      {"grey.json", LevelJson(greyOnly), "no coloured piece"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(Write(c.name, c.text)), 3) << c.name;
@@ -109,7 +123,18 @@ TEST_F(LevelSolveCommand, SeveralFilesExitWithTheWorstStatus) {
   const std::string good = Write("good.json", LevelJson(ToLevelConfig(Simple(1))));
   const std::string stuck = Write("stuck.json", LevelJson(ToLevelConfig(Simple(2))));
   EXPECT_EQ(Run(good + " " + stuck + " " + good), 1);
-  EXPECT_EQ(Run("--max-states 1 " + stuck), 2);
+  // Colour 1 has no door at all: answered before any search, whatever the budget.
+  EXPECT_EQ(Run("--max-states 1 " + stuck), 1);
+  // Every piece could leave alone, but the grey block holds the L's way out for good: only the
+  // search can tell, and a budget of one state does not let it.
+  LevelSketch held;
+  held.width = 3;
+  held.height = 3;
+  held.doors = {{kUp, 0, 3, 1, false}};
+  held.pieces = {Piece(8, 1, {0, 1}), Piece(1, kGrey, {1, 2})};
+  const std::string heldFile = Write("held.json", LevelJson(ToLevelConfig(held)));
+  EXPECT_EQ(Run("--max-states 1 " + heldFile), 2);
+  EXPECT_EQ(Run(heldFile), 1);
 }
 
 }  // namespace

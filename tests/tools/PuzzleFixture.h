@@ -29,10 +29,13 @@ inline Puzzle Read(const LevelConfig& level) {
 
 inline Puzzle Read(const LevelSketch& sketch) { return Read(ToLevelConfig(sketch)); }
 
-/// A door record added by hand, for layouts the sketch cannot express (overlapping doors).
+/// A top door record added by hand, for layouts the sketch cannot express (overlapping doors),
+/// centred over its cells.
 inline CWallData ExtraDoor(int wallType, int colour, std::initializer_list<Vec2i> cells) {
   CWallData w;
-  w.point = {"0", "0", "0"};
+  float x = 0;
+  for (Vec2i c : cells) x += static_cast<float>(c.x) / static_cast<float>(cells.size());
+  w.point = {PointText(x), std::to_string(cells.begin()->y), "0"};
   w.WallType = wallType;
   w.ColorID = colour;
   w.ObjName = "door-up_" + std::to_string(cells.size());

@@ -62,7 +62,10 @@ TEST_P(SolverModes, ProvesAnUnwinnableLevel) {
 TEST_P(SolverModes, OnlyGreyBlocksLeftIsAWin) {
   LevelSketch s = Corridor();
   s.pieces = {Piece(1, kGrey, {0, 0}), Piece(4, kGrey, {1, 1})};
-  EXPECT_EQ(Run(Read(s)).status, SolveStatus::Solved);
+  // The game tests the win when a piece leaves: grey blocks alone never win, so no such level.
+  std::string error;
+  EXPECT_FALSE(PuzzleFromText(LevelJson(ToLevelConfig(s)), error));
+  EXPECT_NE(error.find("no coloured piece"), std::string::npos) << error;
   // The grey blocks stay: the coloured piece leaves and nothing else has to.
   s.pieces.push_back(Piece(1, 1, {2, 2}));
   const SolveResult r = Run(Read(s));

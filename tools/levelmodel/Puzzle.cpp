@@ -5,6 +5,7 @@
 
 #include "data/GameLevelConfigVorn.h"
 #include "data/PointVer3.h"
+#include "WallCheck.h"
 #include "data/WallType.h"
 
 namespace sg::levels {
@@ -61,6 +62,12 @@ int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 std::optional<Puzzle> Puzzle::FromLevel(const LevelConfig& level, std::string& error) {
   Puzzle p;
   if (!p.ReadBoard(level, error) || !p.ReadDoors(level, error) || !p.ReadPieces(level, error)) return std::nullopt;
+  if (error = CheckWalls(level); !error.empty()) return std::nullopt;
+  // The win is tested when a piece leaves, so a board of grey blocks only is never won.
+  if (std::none_of(p.pieces_.begin(), p.pieces_.end(), [](const PuzzlePiece& q) { return q.colour != kNeutralColour; })) {
+    error = "no coloured piece: a board of grey blocks only is never won";
+    return std::nullopt;
+  }
   return p;
 }
 

@@ -210,6 +210,8 @@ bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
 }
 
 SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, bool greedyDepartures) {
+  // A piece that cannot reach a door even on an empty board never leaves: no search needed.
+  if (!EveryPieceCanLeaveAlone(puzzle)) return {SolveStatus::Unsolvable, {}, 0, 0};
   return Search(puzzle, budget, greedyDepartures).Run();
 }
 
