@@ -13,7 +13,7 @@
 namespace sg::test {
 namespace {
 
-constexpr int kShippedLevels = 24;
+constexpr int kShippedLevels = 300;
 
 class ShippedLevels : public BoardTest {
  protected:
