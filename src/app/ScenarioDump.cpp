@@ -59,6 +59,29 @@ bool IsCovered(const ShapeEntity& shape) {
   return false;
 }
 
+bool Shown(const Ref<Node>& n) { return n && n->ActiveInHierarchy(); }
+
+/// The text a label shows, or true for a shown mark without one.
+Json LabelOrMark(const Ref<Node>& label) {
+  const Text* text = Shown(label) ? label->GetComponent<Text>() : nullptr;
+  return text ? Json(text->Plain()) : Json(true);
+}
+
+/// The hazard icons a shape shows, with their counts as the player reads them.
+Json HazardIcons(const ShapeEntity& shape) {
+  Json out = Json::object();
+  if (Shown(shape.uFreeze)) out["ice"] = LabelOrMark(shape.uFreezeCount);
+  if (Shown(shape.uLockRoot)) out["lock"] = LabelOrMark(shape.uLockCount);
+  if (Shown(shape.uRopeRoot)) {
+    Json ropes = Json::array();
+    for (const auto& [colour, rope] : shape.mRopeDic)
+      if (Shown(rope)) ropes.push_back(colour);
+    out["ropes"] = std::move(ropes);
+  }
+  if (Shown(shape.uBoom)) out["bomb"] = LabelOrMark(shape.uBoomTime);
+  return out;
+}
+
 Json ShapeJson(const ShapeEntity& shape, const Node* layer);
 
 Json Members(const ShapeEntity& shape, const Node* layer) {
@@ -93,6 +116,7 @@ Json ShapeJson(const ShapeEntity& shape, const Node* layer) {
   j["bEmbedded"] = shape.bEmbedded;
   j["bMainAdhesion"] = shape.bMainAdhesion;
   j["members"] = Members(shape, layer);
+  j["icons"] = HazardIcons(shape);
   return j;
 }
 
@@ -108,6 +132,7 @@ Json DoorJson(int side, const WallEntity& door) {
   j["bOpenDoor"] = door.bOpenDoor;
   j["bOpenState"] = door.bOpenState;
   j["bFreeze"] = door.bFreeze;
+  j["lockShown"] = door.uiSpecialOff && door.uiSpecialOff->ActiveSelf();
   return j;
 }
 

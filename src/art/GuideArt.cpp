@@ -1,4 +1,4 @@
-// The hairdryer prop and the drag hint.
+// The hairdryer prop, the drag hint and the bomb's explosion.
 
 #include <memory>
 
@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
+#include "shapes/EffectBoom.h"
 
 namespace sg {
 namespace {
@@ -33,11 +34,21 @@ std::unique_ptr<Node> DragHint() {
   return node;
 }
 
+std::unique_ptr<Node> Explosion() {
+  auto node = Node::Make("Boom");
+  node->AddComponent<EffectBoom>();
+  auto* r = node->AddComponent<SpriteRenderer>();
+  r->sprite = {"effect/burst", {2.6f, 2.6f}};
+  r->sortingOrder = kPropOrder;
+  return node;
+}
+
 }  // namespace
 
 void RegisterGuideArt(Resources& resources) {
   resources.RegisterTemplate("guide/Hairdrye", Hairdryer);
   resources.RegisterTemplate("guide/Guide", DragHint);
+  resources.RegisterTemplate("guide/Boom", Explosion);
 }
 
 }  // namespace sg

@@ -102,13 +102,37 @@ class LevelsEntity final : public Component {
   /// Floor tiles of the dragged shape's colours (its group's too) let it pass (true) or block.
   void ReflushWalk(bool en);
 
-  // --- door rules and hazards; their rules come with the door-rule and hazard work ---
-  void ReflushMechanicalDoorState(int state);  // rules come with the door-rule work
-  void ReflushJumpUnLockDoorState(float tim);  // rules come with the door-rule work
-  void ReflushJumpUnLockDoor();                // rules come with the door-rule work
-  void ReflushFreezeState();                   // rules come with the hazard work
-  void ReflushUnLockDoorState();               // rules come with the hazard work
-  void ReflushDecreaseRopeState(int colour);   // rules come with the hazard work
+  // --- door rules and hazards ---
+  /// Every mechanical door: about to switch (state non-zero), or switches now (state 0).
+  void ReflushMechanicalDoorState(int state);
+  /// The side (1..4) whose door list holds `uDoor`; 1 when none does.
+  int ChackDoorDirection(const Node* uDoor) const;
+  /// The side a lock turns to when it runs out of doors on `dir`: clockwise for a right-hand
+  /// lock (`bright`), counter-clockwise otherwise; any other number is returned unchanged.
+  static int ChackDir(int dir, bool bright);
+  /// The next door on side `dir` for a lock at `dor`: the nearest ahead, or with `jump` the first
+  /// met on entering the side; null when there is none. Every door looked at takes on the
+  /// lock's kind (bLockRight).
+  Node* JumpNext(bool bright, int dir, const Node* dor, bool jump);
+  /// One lock step announced: every lock picks its next door (closed to shapes at once).
+  void ReflushJumpUnLockDoorState(float tim);
+  /// The announced step shown: locks leave their old doors and arrive on the new ones.
+  void ReflushJumpUnLockDoor();
+  /// A booster removed a shape: one lock step at once, without a slide.
+  void ReflushLockDoorUseItemDelectShape();
+  /// `_count` lock steps at once.
+  void ReflushMaxJumpUnLockDoor(int _count);
+  /// One ice step on every iced shape and door.
+  void ReflushFreezeState();
+  /// A key was removed: every shape loses one lock.
+  void ReflushUnLockDoorState();
+  /// Scissors of `colorID` were removed: every shape loses its rope of that colour.
+  void ReflushDecreaseRopeState(int colorID);
+  /// The bomb revive: every bomb still counting gets `tim` - 1 seconds, one at 0 gets `tim`
+  /// (bombs removed by a booster stay gone), and the countdowns restart.
+  void ReflushBoomAddTime(int tim);
+  /// How many sides have at least one door.
+  int SidesWithDoors() const;
 
   // --- input loop ---
   /// The frame tick: reads the pointer and turns it into picks, drags and releases.
@@ -139,6 +163,10 @@ class LevelsEntity final : public Component {
   bool PlayPaused() const;
   void PressOnBoard(Vec2 world);
   ShapeEntity* PickAt(Vec2 world) const;
+
+  /// The next door for a lock of kind `right` at `at` on `side`, turning the corners as needed
+  /// (`side` becomes the side searched last); null when no other door takes a lock.
+  Node* NextLockDoor(bool right, int& side, const Node* at);
 
   RoutineHandle winCoro_;
 };

@@ -7,6 +7,13 @@
 namespace sg {
 namespace {
 
+/// Hazard counts (ice, locks, bomb seconds) a level may carry: three digits on the label.
+constexpr int kMostHazardCount = 999;
+constexpr int kFirstColour = 1;
+constexpr int kLastColour = 13;
+/// A shape has six rope pictures.
+constexpr std::size_t kMostRopes = 6;
+
 // A field's place in the tree, rendered only when something is wrong: the check of a good
 // level builds no text at all.
 struct Where {
@@ -77,6 +84,8 @@ class Checker {
   bool Wall(const CWallData& wall, const Where& at) {
     if (!FloatXY(wall.point, at.Field("point"))) return false;
     if (!IsDoor(wall.WallType)) return true;
+    if (!Count(wall.bFreeze, at.Field("bFreeze"))) return false;
+    if (wall.bLock < 0) return Fail(at.Field("bLock"), "is negative");
     const Where cells = at.Field("DoorPoint");
     for (std::size_t i = 0; i < wall.DoorPoint.size(); ++i) {
       if (!ReadInt(wall.DoorPoint[i].x)) return Fail(cells.Item(i).Field("x"), "is absent or not an integer");
@@ -90,12 +99,41 @@ class Checker {
     if (!FloatXY(shape.point, at.Field("point")) || !FloatXY(shape.ShapeScale, at.Field("ShapeScale"))) {
       return false;
     }
+    if (!Hazards(shape, at)) return false;
     if (!childrenRead || shape.Embedded == 0) return true;
     const Where children = at.Field("Children");
     for (std::size_t i = 0; i < shape.Children.size(); ++i) {
       if (!Shape(shape.Children[i], children.Item(i), shape.Embedded != 1)) return false;
     }
     return true;
+  }
+
+  bool Hazards(const CTreeData& shape, const Where& at) {
+    if (!Count(shape.Freeze, at.Field("Freeze")) || !Count(shape.Lock, at.Field("Lock")) ||
+        !Count(shape.Boom, at.Field("Boom"))) {
+      return false;
+    }
+    if (shape.Scissors != 0 && !Colour(shape.Scissors, at.Field("Scissors"))) return false;
+    const Where ropes = at.Field("eRope");
+    if (shape.eRope.size() > kMostRopes) return Fail(ropes, "has more than 6 ropes");
+    for (std::size_t i = 0; i < shape.eRope.size(); ++i) {
+      if (!Colour(shape.eRope[i], ropes.Item(i))) return false;
+      for (std::size_t j = 0; j < i; ++j) {
+        if (shape.eRope[j] == shape.eRope[i]) return Fail(ropes.Item(i), "repeats colour " + std::to_string(shape.eRope[i]));
+      }
+    }
+    return true;
+  }
+
+  bool Count(int value, const Where& at) {
+    if (value < 0) return Fail(at, "is negative");
+    if (value > kMostHazardCount) return Fail(at, "is above " + std::to_string(kMostHazardCount));
+    return true;
+  }
+
+  bool Colour(int value, const Where& at) {
+    if (value >= kFirstColour && value <= kLastColour) return true;
+    return Fail(at, "is not a colour (1..13)");
   }
 
   bool Guide(const std::optional<PointVer3>& point, const Where& at) {

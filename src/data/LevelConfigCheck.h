@@ -12,6 +12,9 @@ namespace sg {
 /// integer text; shape point x/y and ShapeScale x/y (and those of the children the game reads);
 /// obstacle and floor tile Point x/y; startPoint/endPoint x/y when bGuide is non-zero. z parts
 /// are never checked (readers fall back to 0). Also MapData must cover Width x Height cells.
+/// Hazards: shape Freeze, Lock and Boom and door bFreeze within 0..999, door bLock not negative,
+/// a shape's Scissors (when set) and each eRope entry a colour 1..13, at most 6 ropes, no rope
+/// colour twice. A lock on a mechanical door is left to the board, which never puts one there.
 /// Left to the board: unknown ShapeID/ObstacleID, empty wall or shape lists, missing templates.
 bool CheckLevelConfig(const LevelConfig& level, std::string& error);
 

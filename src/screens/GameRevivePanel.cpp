@@ -57,9 +57,12 @@ void GameRevivePanel::OnBtnAdsRevive() {
         GameRevivePanel* panel = self.get();
         if (!panel) return;
         const GameReviveSystem& revive = GameReviveSystem::Instance();
-        if (revive.showType == GameReviveSystem::kShowTimeOut) panel->AddTime();
-        // A bomb revive re-arms every bomb on the board (set to 20 s, or 21 at 0); that board
-        // operation arrives with the bombs.
+        if (revive.showType == GameReviveSystem::kShowTimeOut) {
+          panel->AddTime();
+        } else if (revive.showType == GameReviveSystem::kShowBomb && revive.shapeEntity) {
+          MapMgr* map = MapMgr::Instance();
+          if (LevelsEntity* board = map ? map->Board() : nullptr) board->ReflushBoomAddTime(kBombReviveCount);
+        }
         panel->ResumeLevel();
       },
       [] {
@@ -80,9 +83,10 @@ void GameRevivePanel::OnBtnGoldRevive() {
   if (revive.showType == GameReviveSystem::kShowTimeOut) {
     AddTime();
   } else if (ShapeEntity* shape = revive.shapeEntity.get(); shape && revive.showType == GameReviveSystem::kShowBomb) {
-    // Only the bomb that went off gets its time back; its countdown restarts with the bombs.
+    // Only the bomb that went off gets its time back.
     shape->bBoom += kBombReviveCount;
     screen::SetActive(shape->uBoom, true);
+    shape->StartBoom();
   }
   ResumeLevel();
 }
@@ -98,11 +102,9 @@ void GameRevivePanel::OnBtnClose() {
     revive.showType = GameReviveSystem::kShowNone;
     if (LevelsEntity* board = map ? map->Board() : nullptr) board->DestroyObsObject();
     GameOverSystem::Instance().ShowView();
-  } else if (revive.shapeEntity) {
+  } else if (ShapeEntity* shape = revive.shapeEntity.get()) {
     revive.showType = GameReviveSystem::kShowNone;
-    // The explosion, which ends by showing the lost result, arrives with the bombs; until then
-    // the result shows at once.
-    GameOverSystem::Instance().ShowView();
+    shape->PlayBoomAnimEffect();  // the lost result follows the blast
   }
   revive.CloseView();
 }

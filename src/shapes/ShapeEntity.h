@@ -177,9 +177,29 @@ class ShapeEntity final : public Component {
   /// Makes the shape an independent board shape again (own body, on the shape layer).
   void RestartRigibody();
 
-  // --- hazards and covers; their rules come with the hazard and cover work ---
-  void StartBoom();                // rules come with the hazard work
-  void EndBoom();                  // rules come with the hazard work
+  // --- hazards ---
+  /// The bomb's label pulses red from this many seconds down.
+  static constexpr int kBombPulseFrom = 10;
+  /// One ice step (`num` has no effect); nothing while covered.
+  void DecreaseFreeze(int num);
+  /// One lock step (`num` has no effect); counts on, unseen, under a cover.
+  void DecreaseLock(int num);
+  /// Cuts the rope of colour `num`.
+  void DecreaseRope(int num);
+  /// Starts or restarts the bomb countdown (not under a cover, not once a booster removed it).
+  void StartBoom();
+  /// The countdown: one second at a time while the level runs; at 0 the revive offer opens.
+  Routine BoomCountDownTime();
+  /// Removes the bomb.
+  void EndBoom();
+  /// The explosion after the player declined the bomb revive; the lost result follows.
+  void PlayBoomAnimEffect();
+  /// At least one cover still lies over the shape.
+  bool Covered() const;
+  /// The spark of a hazard or cover step, under uEffect.
+  void SpawnFeedback();
+
+  // --- covers; their rules come with the cover work ---
   void CoverShapeCost(int _cost);  // rules come with the cover work
 
  private:
@@ -210,9 +230,14 @@ class ShapeEntity final : public Component {
   LevelsEntity* Board() const { return levelEntity.get(); }
   Node* ShapeLayer() const;
   void Regroup(bool mainStays);
+  /// bMoveShape from the rope, lock and ice counters (and `covered`).
+  void ReflushMoveState(bool covered);
+  void StartBombPulse(Vec3 startScale, Color startColour);
+  void StopBombPulse();
 
   std::vector<Vec2i> cells_;  // reused by the door test
   RoutineHandle zhanDongCoro_;
+  std::optional<Vec3> boomLabelScale_;
 };
 
 }  // namespace sg

@@ -140,13 +140,12 @@ TEST_F(BoardBuild, DoorsAreGroupedBySideInFileOrderAndOnlyPlainAndStarLocksAreLi
       Door("up", 19, 2, 2, 5.82f, {{2, 5}}),        // star top, left-hand lock
       Door("left", 13, 3, -0.82f, 3, {{0, 3}}),     // mechanical left: its lock is ignored
       Door("right", 18, 4, 5.18f, 2, {{5, 2}}),     // star right, no lock
-      Door("down", 12, 5, 3, -0.82f, {{3, 0}}),     // plain bottom, negative lock: not listed
+      Door("down", 12, 5, 3, -0.82f, {{3, 0}}),     // plain bottom, no lock
       Door("down", 16, 6, 1, -0.82f, {{1, 0}}),     // mechanical bottom
   });
   doors[0]["bLock"] = 1;
   doors[1]["bLock"] = 2;
   doors[2]["bLock"] = 1;
-  doors[4]["bLock"] = -1;
   for (auto& d : doors) level["wallDatas"].push_back(d);
   LevelsEntity& board = Build(level);
   Node* walls = board.GetNode()->Find("Wall");

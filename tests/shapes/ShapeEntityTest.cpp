@@ -87,9 +87,6 @@ TEST_F(Shapes, HazardsShowTheirIconsAndCounts) {
   ice["Freeze"] = 12;
   json lock = ShapeAt(1, 2, 1, 0);
   lock["Lock"] = 3;
-  json odd = ShapeAt(1, 3, 2, 0);
-  odd["Freeze"] = -1;
-  odd["Lock"] = -2;
   json kit = ShapeAt(1, 4, 3, 0);
   kit["Key"] = 1;
   kit["Starsign"] = 1;
@@ -97,7 +94,8 @@ TEST_F(Shapes, HazardsShowTheirIconsAndCounts) {
   kit["Boom"] = 15;
   json ropes = ShapeAt(1, 5, 4, 0);
   ropes["eRope"] = {3, 5};
-  auto s = BuildShapes({ice, lock, odd, kit, ropes});
+  // Negative counts never reach a shape: the level is refused when it is read.
+  auto s = BuildShapes({ice, lock, kit, ropes});
 
   EXPECT_TRUE(On(s[0]->uFreeze));
   EXPECT_EQ(Label(s[0]->uFreezeCount), "<sprite=1><sprite=2>");
@@ -105,30 +103,24 @@ TEST_F(Shapes, HazardsShowTheirIconsAndCounts) {
   EXPECT_TRUE(On(s[1]->uLockRoot));
   EXPECT_EQ(Label(s[1]->uLockCount), "3");
   EXPECT_FALSE(s[1]->bMoveShape);
-  EXPECT_FALSE(On(s[2]->uFreeze));
-  EXPECT_FALSE(On(s[2]->uFreezeCount));
-  EXPECT_TRUE(On(s[2]->uLockRoot));
-  EXPECT_FALSE(On(s[2]->uLockCount));
-  EXPECT_TRUE(s[2]->bMoveShape) << "negative counts do not hold a shape";
+  EXPECT_TRUE(On(s[2]->uKey));
+  EXPECT_TRUE(s[2]->bStar && On(s[2]->uStarsign));
+  EXPECT_TRUE(On(s[2]->uScissors));
+  EXPECT_EQ(TintOf(s[2]->uScissors), run_->wallColors.at(7));
+  EXPECT_TRUE(On(s[2]->uBoom));
+  EXPECT_EQ(Label(s[2]->uBoomTime), "15");
+  EXPECT_EQ(s[2]->bBoom, 15);
+  EXPECT_TRUE(s[2]->bMoveShape);
 
-  EXPECT_TRUE(On(s[3]->uKey));
-  EXPECT_TRUE(s[3]->bStar && On(s[3]->uStarsign));
-  EXPECT_TRUE(On(s[3]->uScissors));
-  EXPECT_EQ(TintOf(s[3]->uScissors), run_->wallColors.at(7));
-  EXPECT_TRUE(On(s[3]->uBoom));
-  EXPECT_EQ(Label(s[3]->uBoomTime), "15");
-  EXPECT_EQ(s[3]->bBoom, 15);
-  EXPECT_TRUE(s[3]->bMoveShape);
-
-  EXPECT_TRUE(On(s[4]->uRopeRoot));
-  EXPECT_EQ(s[4]->bRope, 2);
-  EXPECT_FALSE(s[4]->bMoveShape);
-  ASSERT_EQ(s[4]->uRope.size(), 6u);
-  EXPECT_TRUE(On(s[4]->uRope[0]) && On(s[4]->uRope[1]));
-  for (std::size_t i = 2; i < 6; ++i) EXPECT_FALSE(On(s[4]->uRope[i]));
-  EXPECT_EQ(TintOf(s[4]->uRope[1]), run_->wallColors.at(5));
-  EXPECT_EQ(s[4]->mRopeDic.at(3), s[4]->uRope[0]);
-  EXPECT_EQ(s[4]->mRopeDic.at(5), s[4]->uRope[1]);
+  EXPECT_TRUE(On(s[3]->uRopeRoot));
+  EXPECT_EQ(s[3]->bRope, 2);
+  EXPECT_FALSE(s[3]->bMoveShape);
+  ASSERT_EQ(s[3]->uRope.size(), 6u);
+  EXPECT_TRUE(On(s[3]->uRope[0]) && On(s[3]->uRope[1]));
+  for (std::size_t i = 2; i < 6; ++i) EXPECT_FALSE(On(s[3]->uRope[i]));
+  EXPECT_EQ(TintOf(s[3]->uRope[1]), run_->wallColors.at(5));
+  EXPECT_EQ(s[3]->mRopeDic.at(3), s[3]->uRope[0]);
+  EXPECT_EQ(s[3]->mRopeDic.at(5), s[3]->uRope[1]);
 }
 
 TEST_F(Shapes, ACoverShapeKeepsItsPictureCannotMoveAndShowsItsCount) {

@@ -24,9 +24,11 @@ class LevelJson final {
     map_.assign(static_cast<std::size_t>(width * height), '1');
   }
 
-  /// A door on `cells` of the board's outer row or column on `side`, in the order given.
-  LevelJson& Door(Side side, std::vector<Vec2i> cells, int colour, DoorKind kind = DoorKind::Plain) {
-    doors_.push_back({side, std::move(cells), colour, kind});
+  /// A door on `cells` of the board's outer row or column on `side`, in the order given;
+  /// `extra` adds fields such as bLock, bFreeze or bOpen.
+  LevelJson& Door(Side side, std::vector<Vec2i> cells, int colour, DoorKind kind = DoorKind::Plain,
+                  const nlohmann::ordered_json& extra = {}) {
+    doors_.push_back({side, std::move(cells), colour, kind, extra});
     return *this;
   }
 
@@ -91,6 +93,7 @@ class LevelJson final {
     std::vector<Vec2i> cells;
     int colour;
     DoorKind kind;
+    nlohmann::ordered_json extra;
   };
 
   static std::string Num(float v) {
@@ -158,6 +161,8 @@ class LevelJson final {
       door["ColorID"] = d.colour;
       door["DoorPoint"] = nlohmann::ordered_json::array();
       for (const Vec2i c : d.cells) door["DoorPoint"].push_back(Point(c.x, c.y));
+      if (d.extra.is_object())
+        for (const auto& [key, value] : d.extra.items()) door[key] = value;
       walls.push_back(std::move(door));
     }
     return walls;
