@@ -22,6 +22,8 @@
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
 #include "screens/GameLevelSystem.h"
+#include "services/AdsProviders.h"
+#include "services/AdsSim.h"
 #include "shapes/ShapeEntity.h"
 
 namespace sg {
@@ -258,6 +260,13 @@ Json ErrorBox(const GameMgr* mgr) {
   return text ? Json(text->text) : Json("");
 }
 
+/// The simulated advertisement on screen: its kind and whole seconds left, or null.
+Json AdOnScreen() {
+  const AdsSim* sim = SimulatedAds();
+  if (!sim || sim->Showing() == AdsSim::Kind::None) return nullptr;
+  return {{"kind", sim->Showing() == AdsSim::Kind::Reward ? "reward" : "inter"}, {"left", sim->SecondsLeft()}};
+}
+
 Json PrefsJson(const Prefs& prefs) {
   Json out = Json::object();
   for (const auto& [key, value] : prefs.All())
@@ -293,6 +302,7 @@ std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
   j["screens"] = Screens(visible);
   j["ui"] = Ui(visible);
   j["error_box"] = ErrorBox(mgr);
+  j["ad"] = AdOnScreen();
   j["prefs"] = PrefsJson(scene.Services().GetPrefs());
   j["logs"] = Logs();
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -125,7 +125,9 @@ std::string StepValue(Kind kind, const Json& v, ScenarioStep& step) {
       }
       return kind == Kind::Button ? "wants a button name" : "wants a label text";
     case Kind::Ad:
-      return OneOf(v, {"reward", "close", "fail"}, step.text) ? "" : "wants \"reward\", \"close\" or \"fail\"";
+      if (!OneOf(v, {"reward", "close", "error", "fail"}, step.text)) return "wants \"reward\", \"close\" or \"error\"";
+      if (step.text == "fail") step.text = "error";
+      return "";
   }
   return "is not a step";
 }

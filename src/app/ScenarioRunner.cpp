@@ -5,7 +5,6 @@
 #include <exception>
 #include <iostream>
 
-#include "app/ScenarioAds.h"
 #include "app/ScenarioButtons.h"
 #include "app/ScenarioDump.h"
 #include "platform/Log.h"
@@ -16,6 +15,8 @@
 #include "run/BootGame.h"
 #include "prototype/PrototypeStarter.h"
 #include "run/MapMgr.h"
+#include "services/AdsProviders.h"
+#include "services/AdsSim.h"
 #include "screens/GameInitSystem.h"
 #include "screens/GameLevelSystem.h"
 
@@ -55,10 +56,7 @@ void ScenarioRunner::Boot() {
       prefs->SetString(key, std::get<std::string>(value));
   }
   scene.Services().SetPrefs(std::move(prefs));
-  // The test provider stands in for the facade; the simulated network ("sim") and the store's
-  // login answer (login) are set here once those services exist, and until then "sim" plays
-  // without a facade, as the game window does.
-  if (file_.ads == "test") scene.CreateNode("Ads")->AddComponent<ScenarioAds>()->variant = file_.bAndroid;
+  PlaceAds(scene, file_.ads, file_.bAndroid);
 
   const GameObjects objects = BootGame(scene);
   host_->Frame();  // the boot runs at the first frame and opens its screen
@@ -136,7 +134,7 @@ std::string ScenarioRunner::RunStep(const ScenarioStep& step) {
     case Kind::Button:
       return ClickButton(step.text);
     case Kind::Ad:
-      return fmt::format("\"ad\": there is no simulated advertisement yet to end with \"{}\"", step.text);
+      return EndAd(step.text);
     case Kind::Background:
     case Kind::Foreground:
       host.GetScene().Services().App().NotifyPause(step.kind == Kind::Background);
@@ -157,6 +155,17 @@ std::string ScenarioRunner::ClickButton(const std::string& name) {
   if (!button) return error;
   // Press, frame, release, frame at the centre of its rectangle.
   if (!host_->TapButton(*button)) return "\"button\": the button \"" + name + "\" is not visible";
+  return "";
+}
+
+std::string ScenarioRunner::EndAd(const std::string& outcome) {
+  AdsSim* sim = SimulatedAds();
+  if (!sim) return "\"ad\": the scenario does not play with the simulated advertisements (\"ads\": \"sim\")";
+  const AdsSim::Outcome end = outcome == "reward" ? AdsSim::Outcome::Reward
+                              : outcome == "close" ? AdsSim::Outcome::Close
+                                                   : AdsSim::Outcome::Error;
+  if (!sim->End(end)) return "\"ad\": no simulated advertisement is on screen";
+  host_->Frame();  // what the advertisement's answer opens settles, as after a button
   return "";
 }
 

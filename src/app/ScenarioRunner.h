@@ -50,6 +50,8 @@ class ScenarioRunner final {
   /// Runs one step; answers "" or why it could not run.
   std::string RunStep(const ScenarioStep& step);
   std::string ClickButton(const std::string& name);
+  /// Ends the simulated advertisement on screen: "reward", "close" or "error".
+  std::string EndAd(const std::string& outcome);
   Vec2 Pixels(const ScenarioStep& step) const;
 
   ScenarioFile file_;

@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlHost.h"
 #include "prototype/PrototypeStarter.h"
 #include "screens/ScreenPicture.h"
+#include "services/AdsProviders.h"
 
 namespace {
 
@@ -47,10 +48,16 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   if (persistentPrefs || o.dataDir)
     scene.Services().SetPrefs(sg::OpenPrefsInDataDir(o.dataDir.value_or(sg::DefaultDataDir())));
   scene.Ui().colorBlind = o.colorBlind;
-  if (o.demo)
+  if (o.demo) {
     sg::BuildDemoScene(scene);
-  else
+  } else {
+    // Without a choice the facade adds its own provider: in this desktop game the simulated one.
+    if (o.ads.empty())
+      sg::UseSimulatedAdsByDefault();
+    else
+      sg::PlaceAds(scene, o.ads, false);
     sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty() && !gPrototype, .level = o.level});
+  }
   if (gPrototype) scene.CreateNode("PrototypeStarter")->AddComponent<sg::PrototypeStarter>()->prototype = *gPrototype;
 }
 

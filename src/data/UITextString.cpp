@@ -1,6 +1,6 @@
 #include "data/UITextString.h"
 
-#include "data/GameLevelConfigVorn.h"
+#include "data/GameTexts.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
 
@@ -10,7 +10,7 @@ void UITextString::OnEnable() {
   if (strTxt.empty()) return;
   Node* node = GetNode();
   if (!node) return;
-  if (auto* label = node->GetComponent<Text>()) label->text = GameLevelConfigVorn::Getlanguage(strTxt);
+  if (auto* label = node->GetComponent<Text>()) label->text = GameTexts::Get(strTxt);
 }
 
 }  // namespace sg

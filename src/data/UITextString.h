@@ -1,6 +1,6 @@
 #pragma once
-// UITextString: on a text label, fills the label from the localised table each time the label
-// becomes active.
+// UITextString: on a text label, fills the label from the localised table (or the screens' own
+// labels, GameTexts) each time the label becomes active.
 
 #include <string>
 

@@ -9,13 +9,13 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "progress/HardLevels.h"
+#include "services/Ads.h"
 
 namespace sg {
 
 namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr std::string_view kWxHead = "wx_";
-constexpr std::string_view kAdsObjectName = "Ads";
 }  // namespace
 
 GameConfig::GameConfig() = default;
@@ -98,10 +98,10 @@ void GameConfig::OnDestroy() {
 void GameConfig::InitOtherGame() {
   Scene* scene = GetScene();
   scene->Services().App().targetFrameRate = kTargetFrameRate;
-  if (uiAds || scene->Find(kAdsObjectName, true)) return;
-  // The advertising facade joins this object when advertising is built; the object itself is
-  // what the foreground handling looks for.
-  uiAds = scene->CreateNode(std::string(kAdsObjectName));
+  if (uiAds || scene->Find(Ads::kObjectName, true)) return;
+  // The facade lives on this object for the whole process; the object itself is also what the
+  // foreground handling looks for.
+  uiAds = Ads::Ensure(*scene)->GetNode();
 }
 
 void GameConfig::InitGameLanguage() { language = LanguageEnum::Zw; }

@@ -19,11 +19,11 @@
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
 #include "run/MapMgr.h"
+#include "services/Ads.h"
 
 namespace sg {
 
 namespace {
-constexpr std::string_view kAdsObjectName = "Ads";
 
 template <class Controller>
 void Bind(const Ref<Node>& root) {
@@ -79,7 +79,7 @@ void GameMgr::InitShow() {
   // to accept terms nor to log in, and the home screen opens at once. With them, a player without
   // stored consent sees the terms first and nothing else starts until they are accepted.
   Scene* scene = GetScene();
-  if (!scene->Find(kAdsObjectName, true)) scene->CreateNode(std::string(kAdsObjectName));
+  Ads::Ensure(*scene)->InitAds();
   GameYinSiSystem::Instance().CloseView();
   GameInitSystem::Instance().ShowView();
   gameLoginSystem::Instance().CloseView();

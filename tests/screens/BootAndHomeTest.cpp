@@ -131,12 +131,10 @@ TEST_F(BootAndHome, StartWithNoLivesOpensTheLivesShopInstead) {
   EXPECT_TRUE(Shown(Mgr().uiInitPanel));
 }
 
-TEST_F(BootAndHome, LivesPlusOpensTheShopOnlyBelowFullAndGoldPlusNeedsTheFacade) {
+TEST_F(BootAndHome, LivesPlusOpensTheShopOnlyBelowFullAndGoldPlusOnlyWithTheSwitchOff) {
   SeedPlayer(12, 5);
   Boot();
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnAddGameHP"));
-  EXPECT_FALSE(Shown(Mgr().uiBuyPanel));
-  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnAddGameGold"));  // no facade: no effect
   EXPECT_FALSE(Shown(Mgr().uiBuyPanel));
 
   FakeAds& ads = InstallAds();
@@ -149,7 +147,7 @@ TEST_F(BootAndHome, LivesPlusOpensTheShopOnlyBelowFullAndGoldPlusNeedsTheFacade)
   EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiGold"), "100");
   ASSERT_TRUE(Press(Mgr().uiBuyPanel, "btnClose"));
 
-  ads.android = true;
+  ads.SetAndroid(true);
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnAddGameGold"));
   EXPECT_FALSE(Shown(Mgr().uiBuyPanel));
   GameInitSystem::Instance().ShowView();

@@ -147,11 +147,11 @@ TEST_F(LevelHud, HammerAndHairdryerArmOneAtATimeAndToggleOff) {
 TEST_F(LevelHud, WithTheAndroidVariantBoostersWaitForTheClockToStart) {
   BootAt(20);
   FakeAds& ads = InstallAds();
-  ads.android = true;
+  ads.SetAndroid(true);
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
   ASSERT_TRUE(Press(Hud(), "btnHammer"));
   EXPECT_EQ(Armed(), UseItemType::None);
-  ads.android = false;
+  ads.SetAndroid(false);
   ASSERT_TRUE(Press(Hud(), "btnHammer"));
   EXPECT_EQ(Armed(), UseItemType::Hammer);
 }

@@ -21,7 +21,7 @@ class Revive : public ScreensTest {
     SeedPlayer(level, lives, gold);
     ServeLevels({level}, kShortRun);
     Boot();
-    if (android) InstallAds().android = true;
+    if (android) InstallAds().SetAndroid(true);
     StartLevel();
     host_.RunSeconds(kShortRun + 1.5);
   }
@@ -73,7 +73,7 @@ TEST_F(Revive, TooLittleGoldOpensTheGoldShopOnlyWithoutTheAndroidVariant) {
 
   // Without the variant the gold control is hidden; its handler opens the gold shop.
   FakeAds* ads = GetScene().Find("Ads", true)->GetComponent<FakeAds>();
-  ads->android = false;
+  ads->SetAndroid(false);
   Offer()->GetComponent<GameRevivePanel>()->OnBtnGoldRevive();
   EXPECT_TRUE(Shown(Mgr().uiBuyPanel));
   EXPECT_EQ(GameBuySystem::Instance().mBuyType, BuyType::Gold);
@@ -162,7 +162,7 @@ TEST_F(Revive, WithUnlimitedLivesALossTakesNothingAndTheAndroidVariantKeepsTheFa
   SeedPlayer(20, 1, 0);
   ServeLevels({20}, kShortRun);
   Boot();
-  InstallAds().android = true;
+  InstallAds().SetAndroid(true);
   Config().GrantUnlimitedLives(static_cast<std::int64_t>(host_.WallClock().NowUtc()) + 3600);
   StartLevel();
   host_.RunSeconds(kShortRun + 1.5);

@@ -195,6 +195,38 @@ TEST_F(ScenarioFlows, TheClockRunsOutAndExactlyNineHundredGoldBuysTwentySeconds)
   EXPECT_EQ(e["revived"]["screens"], json::array({"GameLevelSystem"}));
 }
 
+// With the simulated network the revive waits for the card on screen; only a card watched to
+// the end revives, the others leave the offer open with the loading message.
+TEST_F(ScenarioFlows, TheReviveAdvertisementEndsTheWayThePlayerEndsIt) {
+  struct Case {
+    const char* ending;
+    bool revived;
+  };
+  for (const Case c : {Case{"reward", true}, Case{"close", false}, Case{"error", false}}) {
+    SCOPED_TRACE(c.ending);
+    json file = Load("timeout_gold_revive");
+    file.erase("bAndroid");
+    file["ads"] = "sim";
+    file["steps"] = json::array({{{"tap", {0, 0}}}, {{"seconds", 3.5}}, {{"button", "GameRevivePanel/btnAdsRevive"}},
+                                 {{"dump", "card"}}, {{"ad", c.ending}}, {{"dump", "after"}}});
+    Dumps d = Play(file);
+    EXPECT_EQ(d["card"]["ad"], json({{"kind", "reward"}, {"left", 5}}));
+    EXPECT_EQ(d["card"]["run"]["GameRunTime"], 0) << "nothing is granted while the card shows";
+    const json& after = d["after"];
+    EXPECT_TRUE(after["ad"].is_null());
+    if (c.revived) {
+      EXPECT_EQ(after["run"]["GameRunTime"], 20);
+      EXPECT_EQ(after["screens"], json::array({"GameLevelSystem"}));
+      EXPECT_TRUE(after["error_box"].is_null());
+    } else {
+      EXPECT_EQ(after["run"]["GameRunTime"], 0);
+      EXPECT_EQ(after["screens"], json::array({"GameLevelSystem", "GameReviveSystem"}));
+      EXPECT_EQ(after["error_box"], "广告加载中...");
+    }
+    EXPECT_EQ(Pref(after, "tap_levelGold"), 900);
+  }
+}
+
 TEST_F(ScenarioFlows, DecliningTheReviveShowsTheLostResultAndTakesOneLife) {
   Dumps d = PlayFile("timeout_decline");
   EXPECT_EQ(Pref(d["offer"], "tap_levelHP"), 5) << "running out costs nothing yet";

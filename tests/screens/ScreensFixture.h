@@ -20,23 +20,32 @@
 #include "run/BootGame.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
-#include "screens/AdsLink.h"
+#include "services/Ads.h"
 #include "support/SmallLevel.h"
 #include "screens/GameOverSystem.h"
 
 namespace sg::testing {
 
-/// A stand-in advertising facade: its variant switch and rewarded answers are the test's.
-class FakeAds final : public AdsLink {
+/// A provider behind the real facade whose rewarded answers are the test's; it counts what it
+/// is asked.
+class FakeAds final : public AdsBase {
  public:
-  bool android = false;
   bool grantRewards = true;
   int banners = 0;
   int interstitials = 0;
   int rewardRequests = 0;
+  int shares = 0;
+  int inits = 0;
 
-  bool bAndroid() const override { return android; }
+  /// The facade's variant switch.
+  void SetAndroid(bool on) { Ads::instance->bAndroid = on; }
+
+  void InitSDK() override { ++inits; }
+  void LoadAds() override {}
+  void ShowOpenAds() override {}
   void ShowBanner() override { ++banners; }
+  void CloseBanner() override {}
+  void OnShare() override { ++shares; }
   void ShowInterAds(Callback action) override {
     ++interstitials;
     if (action) action();
@@ -46,7 +55,6 @@ class FakeAds final : public AdsLink {
     Callback done = grantRewards ? succ : fai;
     if (done) done();
   }
-  void ShareFriends() override {}
 };
 
 class ScreensTest : public ::testing::Test {
@@ -84,11 +92,12 @@ class ScreensTest : public ::testing::Test {
     if (beforeFirstFrame) beforeFirstFrame();
     host_.Frame();
   }
-  /// The facade stand-in on the "Ads" object.
+  /// The test's provider behind the facade on the "Ads" object.
   FakeAds& InstallAds() {
-    Node* ads = GetScene().Find("Ads", true);
-    if (!ads) ads = GetScene().CreateNode("Ads");
-    return *ads->AddComponent<FakeAds>();
+    Ads* ads = Ads::Ensure(GetScene());
+    auto* fake = ads->GetNode()->AddComponent<FakeAds>();
+    ads->adsBase = fake;
+    return *fake;
   }
 
   /// A node by name inside a view root.

@@ -141,7 +141,8 @@ TEST_F(Scenario, StepsThatCannotRunExitTwoAfterTheDumpsBeforeThem) {
       {R"({"steps": [{"dump": "a"}, {"button": "btnNoSuch"}, {"dump": "b"}]})", "step 2: \"button\": no button named \"btnNoSuch\""},
       {R"({"steps": [{"dump": "a"}, {"button": "GameNoSuchPanel/btnClose"}, {"dump": "b"}]})", "no button named \"GameNoSuchPanel/btnClose\""},
       {R"({"steps": [{"dump": "a"}, {"button": "GameRevivePanel/btnClose"}, {"dump": "b"}]})", "the button \"GameRevivePanel/btnClose\" is not visible"},
-      {R"({"steps": [{"dump": "a"}, {"ad": "reward"}, {"dump": "b"}]})", "step 2: \"ad\": there is no simulated advertisement yet"},
+      {R"({"steps": [{"dump": "a"}, {"ad": "reward"}, {"dump": "b"}]})", "step 2: \"ad\": the scenario does not play with the simulated"},
+      {R"({"ads": "sim", "steps": [{"dump": "a"}, {"ad": "close"}, {"dump": "b"}]})", "step 2: \"ad\": no simulated advertisement is on screen"},
       // The level screen's restart control exists but is hidden while the home screen shows
       // (a player past the first visit is not sent into level 1 by the home screen).
       {R"({"prefs": {"tap_gamelevel": 3, "tap_firstgame": 1},
@@ -167,7 +168,7 @@ TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : dump.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"label", "frame", "run", "camera", "board", "hud", "screens", "ui",
-                                            "error_box", "prefs", "logs"}));
+                                            "error_box", "ad", "prefs", "logs"}));
   EXPECT_EQ(dump["label"], "home");
   EXPECT_EQ(dump["frame"], 3) << "the boot frame and two more";
   EXPECT_EQ(dump["run"], (ordered_json{{"bStart", false}, {"bPlay", false}, {"gameRunState", 0}, {"GameRunTime", 0},
