@@ -1,5 +1,5 @@
 // Drawing one frame of the largest level (9 x 12, 30 pieces, every icon kind) with SDL's software
-// renderer at 540 x 960: the board, walls, doors, pieces with their icons and counts. The scene
+// renderer at 540 x 960 and at 1080 x 1920: the board, walls, doors, pieces with their icons and counts. The scene
 // does not change between frames, as in a frame where nothing moves.
 
 #include <benchmark/benchmark.h>
@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
@@ -37,6 +34,7 @@ struct RendererFree {
 };
 
 void BM_DrawFrameLargest(benchmark::State& state) {
+  const int kWidth = static_cast<int>(state.range(0)), kHeight = static_cast<int>(state.range(1));
   sg::Log::SetEcho(false);
   sg::HeadlessHost host({.screenWidth = kWidth, .screenHeight = kHeight});
   sg::Scene& scene = host.GetScene();
@@ -49,7 +47,7 @@ void BM_DrawFrameLargest(benchmark::State& state) {
   host.Frame();
   sg::Log::TakeLines();
 
-  std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+  std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     state.SkipWithError("no surface");
     return;
@@ -67,7 +65,7 @@ void BM_DrawFrameLargest(benchmark::State& state) {
     benchmark::DoNotOptimize(surface->pixels);
   }
 }
-BENCHMARK(BM_DrawFrameLargest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFrameLargest)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

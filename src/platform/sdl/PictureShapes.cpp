@@ -7,7 +7,7 @@
 namespace sg::pic {
 
 namespace {
-constexpr int kArcSegments = 5;  // per rounded corner
+constexpr int kArcSegments = 10;  // per rounded corner: smooth once anti-aliased, even on a dialog
 constexpr float kPi = std::numbers::pi_v<float>;
 }  // namespace
 

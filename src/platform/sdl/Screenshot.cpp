@@ -28,7 +28,8 @@ bool SaveScreenshot(const Scene& scene, const std::string& file, std::string& er
     error = fmt::format("screenshot: bad screen size {} x {}", w, h);
     return false;
   }
-  std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  // The window's usual format, and the kept pictures': their blends round as they do on screen.
+  std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     error = fmt::format("screenshot: no surface ({})", SDL_GetError());
     return false;

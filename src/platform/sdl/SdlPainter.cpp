@@ -27,8 +27,11 @@ constexpr float kVanishSeam = 0.07f;    // width of the bright seam at the vanis
 constexpr float kVanishSeamShade = 1.7f;
 constexpr float kHeldDepth = 0.1f;      // a held piece stands this much nearer the camera
 constexpr int kWorldLabelFontSize = 40;
-constexpr float kSeamGrowPixels = 0.7f;
-constexpr float kSeamGrowMinArea = 12.f;  // square pixels: finer details keep their exact shape
+// Opaque polygons reach half a pixel further out: two pictures that meet edge to edge (cells,
+// wall pieces) would otherwise each cover half of the pixel on their border, and the background
+// would show through as a faint seam. Small details keep their exact shape.
+constexpr float kSeamGrowPixels = 0.5f;
+constexpr float kSeamGrowMinArea = 12.f;  // square pixels
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -40,6 +43,23 @@ Vec2 Rotate(Vec2 p, float degrees) {
   const float a = degrees * std::numbers::pi_v<float> / 180.f;
   const float c = std::cos(a), s = std::sin(a);
   return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+void GrowOpaque(std::vector<Vec2>& poly, Color colour) {
+  if (colour.a < 1 || poly.size() < 3) return;
+  Vec2 mid{0, 0};
+  float area = 0;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    area += a.x * b.y - b.x * a.y;
+    mid = mid + a;
+  }
+  if (std::fabs(area) * 0.5f < kSeamGrowMinArea) return;
+  mid = mid * (1.f / static_cast<float>(poly.size()));
+  for (Vec2& p : poly) {
+    const Vec2 d = p - mid;
+    if (const float len = d.Length(); len > 0) p = p + d * (kSeamGrowPixels / len);
+  }
 }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -124,7 +144,10 @@ struct SdlPainter::SpriteInputs {
 std::string SdlPainter::DefaultFontPath() { return SLIDEGATE_FONT; }
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer, std::move(fontPath))), scenery_(renderer) {}
+    : renderer_(renderer),
+      text_(std::make_unique<SdlText>(renderer, std::move(fontPath))),
+      pictures_(renderer),
+      scenery_(renderer) {}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -157,14 +180,12 @@ void SdlPainter::Draw(const Scene& scene) {
     }
     DrawBackground();
     for (std::size_t i = 0; i < sceneryCount; ++i) DrawSprite(scene, *order[i]);
-    Flush();
     if (intoTexture) scenery_.EndPaint();
   }
   for (std::size_t i = sceneryCount; i < order.size(); ++i) DrawSprite(scene, *order[i]);
-  Flush();
   for (const Text* t : WorldTextOrder(scene)) DrawWorldLabel(scene, *t);
   for (const UiElement* e : scene.Ui().DrawOrder()) DrawElement(scene, *e);
-  Flush();
+  pictures_.EndFrame();
 }
 
 SdlPainter::SpriteInputs SdlPainter::InputsOf(const Scene& scene, const SpriteRenderer& renderer) {
@@ -255,19 +276,26 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
     for (PicturePolygon& s : seam) picture.push_back(std::move(s));
   }
 
+  // Painted around the sprite's centre in pixels, so a sprite that only moves is only copied.
   const Camera& cam = scene.Camera();
-  std::vector<Vec2> screen;
+  const float pixelsPerUnit = 1.f / cam.UnitsPerPixel();
+  const Color opaqueTint{tint.r, tint.g, tint.b, 1};
+  std::vector<Vec2> local;
+  pictures_.Begin();
   for (const PicturePolygon& poly : picture) {
     if (poly.points.size() < 3) continue;
-    screen.clear();
+    local.clear();
     for (Vec2 p : poly.points) {
       if (place.flipX) p.x = -p.x;
       if (place.flipY) p.y = -p.y;
-      const Vec2 w = Rotate(p, place.rotation) + place.centre;
-      screen.push_back(cam.WorldToScreen({w.x, w.y, 0}));
+      const Vec2 r = Rotate(p, place.rotation);
+      local.push_back({r.x * pixelsPerUnit, -r.y * pixelsPerUnit});  // screen y is down
     }
-    Queue(screen, PolygonColour(poly, tint));
+    const Color colour = PolygonColour(poly, opaqueTint);
+    GrowOpaque(local, colour);
+    pictures_.Add(local, colour);
   }
+  pictures_.End(cam.WorldToScreen({place.centre.x, place.centre.y, 0}), tint.a);
 }
 
 void SdlPainter::DrawWorldLabel(const Scene& scene, const Text& text) {
@@ -290,7 +318,6 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   const auto rect = scene.Ui().RectOf(element);
   if (!rect || rect->w <= 0 || rect->h <= 0) return;
   if (const auto* text = dynamic_cast<const Text*>(&element)) {
-    Flush();  // the text goes over what came before it
     const Canvas* canvas = UiSystem::CanvasOf(*element.GetNode());
     const float scale = canvas ? scene.Ui().PixelScale(*canvas) : 1.f;
     const int px = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
@@ -301,61 +328,17 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   if (!image) return;
   const Vec2 centre = rect->Center();
   const Color tint = Multiply(image->color, PictureBook::ColourOf(image->sprite.name));
-  std::vector<Vec2> screen;
+  const Color opaqueTint{tint.r, tint.g, tint.b, 1};
+  std::vector<Vec2> local;
+  pictures_.Begin();
   for (const PicturePolygon& poly : PictureBook::Paint(image->sprite.name, {rect->w, rect->h})) {
-    screen.clear();
-    for (Vec2 p : poly.points) screen.push_back({centre.x + p.x, centre.y - p.y});  // picture y is up
-    Queue(screen, PolygonColour(poly, tint));
+    local.clear();
+    for (Vec2 p : poly.points) local.push_back({p.x, -p.y});  // picture y is up
+    const Color colour = PolygonColour(poly, opaqueTint);
+    GrowOpaque(local, colour);
+    pictures_.Add(local, colour);
   }
-}
-
-void SdlPainter::Queue(const std::vector<Vec2>& poly, Color color) {
-  if (poly.size() < 3 || color.a <= 0) return;
-  const SDL_Color c = ToSdl(color);
-  // SDL's software rasterizer can leave a one-pixel gap along an edge that two triangles share.
-  // Opaque triangles are pushed out by a fraction of a pixel, so neighbours overlap instead;
-  // translucent ones stay exact, as an overlap would show darker.
-  // Small details keep their exact shape: a gap there is too short to see.
-  const bool opaque = c.a == 255;
-  // Opaque fills go without blending: SDL's software renderer fills those directly, and blends
-  // the rest through a scratch surface per triangle. A change of kind ends the batch, so the
-  // drawing order stays as queued.
-  if (!indices_.empty() && opaque != batchOpaque_) Flush();
-  batchOpaque_ = opaque;
-  // Convex outlines are cut into bands from one side to the other (a zig-zag strip): no sliver
-  // triangles, and each band's bounding box, which the rasterizer scans, stays small.
-  std::size_t lo = 0, hi = poly.size() - 1;
-  bool fromLow = true;
-  while (hi - lo >= 2) {
-    Vec2 t[3];
-    if (fromLow) {
-      t[0] = poly[lo], t[1] = poly[lo + 1], t[2] = poly[hi];
-      ++lo;
-    } else {
-      t[0] = poly[lo], t[1] = poly[hi - 1], t[2] = poly[hi];
-      --hi;
-    }
-    fromLow = !fromLow;
-    // Each corner moves a fraction of a pixel away from the middle: no spikes on thin bands.
-    const Vec2 mid = (t[0] + t[1] + t[2]) * (1.f / 3);
-    const float area = std::fabs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x)) * 0.5f;
-    const float grow = opaque && area >= kSeamGrowMinArea ? kSeamGrowPixels : 0.f;
-    for (Vec2 p : t) {
-      const Vec2 d = p - mid;
-      if (const float len = d.Length(); grow > 0 && len > 0) p = p + d * (grow / len);
-      indices_.push_back(static_cast<int>(vertices_.size()));
-      vertices_.push_back({{p.x, p.y}, c, {0, 0}});
-    }
-  }
-}
-
-void SdlPainter::Flush() {
-  if (!indices_.empty()) SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (!indices_.empty())
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-  vertices_.clear();
-  indices_.clear();
+  pictures_.End(centre, tint.a);
 }
 
 }  // namespace sg

@@ -2,7 +2,8 @@
 // Draws a scene on an SDL renderer: the background, the world's sprites (SpriteDrawOrder), the
 // world's labels (texts on no canvas, over the sprites), then the UI canvases over them
 // (UiSystem::DrawOrder). It draws into the renderer's current viewport, whose size must be the
-// camera's screen size. Pictures come from the PictureBook.
+// camera's screen size. Pictures come from the PictureBook and are painted anti-aliased once, then
+// copied (see PaintedPictures).
 //
 // A sprite whose material has the float "_DisappearOffset" vanishes progressively from the side
 // of its own frame named by its int "_Direction" (1 -x, 2 +x, 3 -y, 4 +y): at 0 it is whole, at
@@ -15,6 +16,7 @@
 #include <SDL.h>
 
 #include "platform/Math.h"
+#include "platform/sdl/PaintedPictures.h"
 #include "platform/sdl/PictureBook.h"
 #include "platform/sdl/SceneryLayer.h"
 
@@ -48,7 +50,10 @@ class SdlPainter final {
   void Draw(const Scene& scene);
   /// Paints the next frame without the kept scenery, which is painted afresh once it holds still
   /// (after the renderer lost its textures, say).
-  void ForgetScenery() { scenery_.Invalidate(); }
+  void ForgetScenery() {
+    scenery_.Invalidate();
+    pictures_.Clear();
+  }
   /// How the scenery of the last frame was drawn.
   SceneryLayer::Plan LastSceneryPlan() const { return lastPlan_; }
 
@@ -61,15 +66,10 @@ class SdlPainter final {
   void DrawSprite(const Scene& scene, const SpriteRenderer& renderer);
   void DrawWorldLabel(const Scene& scene, const Text& text);
   void DrawElement(const Scene& scene, const UiElement& element);
-  /// Queues convex polygons already in viewport pixels; Flush draws the queue in one call.
-  void Queue(const std::vector<Vec2>& polygon, Color color);
-  void Flush();
 
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlText> text_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
-  bool batchOpaque_ = true;
+  PaintedPictures pictures_;
   SceneryLayer scenery_;
   SceneryLayer::Plan lastPlan_ = SceneryLayer::Plan::Direct;
 };

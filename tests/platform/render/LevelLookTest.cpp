@@ -185,7 +185,7 @@ TEST_F(LevelLook, AHeldPieceRisesOffALongerShadow) {
 }
 
 TEST_F(LevelLook, ColourBlindGlyphsMarkPiecesAndDoorsOnlyWhenAsked) {
-  const Vec2 pieceGlyph{1 - 0.27f, 1 + 0.2f};  // the top-left of the piece's top cell
+  const Vec2 pieceGlyph{1 - 0.27f, 1 + 0.16f};  // the top-left of the piece's top cell, under its gloss
   const Vec2 doorGlyph{-0.82f, 2};
   Shoot();
   EXPECT_TRUE(Near(At(pieceGlyph), ToRgb(PictureBook::PaletteColour(3))));
@@ -197,6 +197,27 @@ TEST_F(LevelLook, ColourBlindGlyphsMarkPiecesAndDoorsOnlyWhenAsked) {
   EXPECT_LT(glyph.r + glyph.g + glyph.b, 200);
   EXPECT_LT(door.r + door.g + door.b, 300);
   EXPECT_TRUE(Near(At({1, 0.85f}), ToRgb(PictureBook::PaletteColour(3))));  // the rest of the body keeps its colour
+}
+
+TEST_F(LevelLook, EdgesAreAntiAliased) {
+  // Along the row through the piece at (1, 1), from the tile beside it into the piece: the last
+  // pixel before the piece's colour is a blend of the two, not one or the other.
+  Shoot();
+  const Rgb piece = ToRgb(PictureBook::PaletteColour(3));
+  const int y = static_cast<int>(scene().Camera().WorldToScreen({1, 1, 0}).y);
+  const int from = static_cast<int>(scene().Camera().WorldToScreen({0.4f, 1, 0}).x);
+  const int to = static_cast<int>(scene().Camera().WorldToScreen({1, 1, 0}).x);
+  auto pixel = [&](int x) {
+    const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+    return Rgb{p[0], p[1], p[2]};
+  };
+  int first = from;
+  while (first < to && !Near(pixel(first), piece, 6)) ++first;
+  ASSERT_LT(first, to);
+  ASSERT_GT(first - 2, from);
+  const Rgb outside = pixel(first - 2), edge = pixel(first - 1);
+  EXPECT_FALSE(Near(edge, outside, 6));
+  EXPECT_FALSE(Near(edge, piece, 6));
 }
 
 TEST_F(LevelLook, CountsOnPiecesAreDrawnAtTheirIcons) {

@@ -1,0 +1,184 @@
+#include "platform/sdl/PaintedPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <cairo.h>
+
+namespace sg {
+
+namespace {
+constexpr float kPhaseSteps = 4;  // a picture's place is kept to a quarter of a pixel
+constexpr int kMaxSide = 8192;
+
+struct Hash {
+  std::uint64_t h = 1469598103934665603ull;
+  void Add(std::uint32_t word) {
+    h ^= word;
+    h *= 1099511628211ull;
+  }
+  void Add(float f) {
+    std::uint32_t w;
+    std::memcpy(&w, &f, sizeof w);
+    Add(w);
+  }
+};
+
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// Cairo keeps premultiplied alpha; SDL's blend wants it straight.
+void Unpremultiply(unsigned char* data, int w, int h, int stride) {
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+      row[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+    }
+  }
+}
+}  // namespace
+
+PaintedPictures::PaintedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+PaintedPictures::~PaintedPictures() { Clear(); }
+
+void PaintedPictures::Begin() {
+  points_.clear();
+  counts_.clear();
+  colours_.clear();
+}
+
+void PaintedPictures::Add(const std::vector<Vec2>& points, Color colour) {
+  if (points.size() < 3 || colour.a <= 0) return;
+  for (Vec2 p : points) points_.insert(points_.end(), {p.x, p.y});
+  counts_.push_back(static_cast<std::uint32_t>(points.size()));
+  colours_.push_back(colour);
+}
+
+void PaintedPictures::End(Vec2 anchor, float alpha) {
+  if (counts_.empty() || alpha <= 0) return;
+  const float wholeX = std::floor(anchor.x), wholeY = std::floor(anchor.y);
+  Vec2 phase{std::round((anchor.x - wholeX) * kPhaseSteps) / kPhaseSteps,
+             std::round((anchor.y - wholeY) * kPhaseSteps) / kPhaseSteps};
+  Hash hash;
+  hash.Add(phase.x), hash.Add(phase.y);
+  for (std::uint32_t n : counts_) hash.Add(n);
+  for (float f : points_) hash.Add(f);
+  for (Color c : colours_)
+    hash.Add(static_cast<std::uint32_t>(Channel(c.r)) | Channel(c.g) << 8 | Channel(c.b) << 16 |
+             static_cast<std::uint32_t>(Channel(c.a)) << 24);
+  auto it = kept_.find(hash.h);
+  if (it == kept_.end()) {
+    Picture painted = Paint(phase);
+    ++painted_;
+    if (!painted.texture) return;
+    keptPixels_ += static_cast<std::size_t>(painted.w) * static_cast<std::size_t>(painted.h);
+    it = kept_.emplace(hash.h, painted).first;
+  }
+  Picture& k = it->second;
+  k.lastUse = frame_;
+  SDL_SetTextureAlphaMod(k.texture, Channel(alpha));
+  const SDL_Rect to{static_cast<int>(wholeX) + k.left, static_cast<int>(wholeY) + k.top, k.w, k.h};
+  SDL_RenderCopy(renderer_, k.texture, nullptr, &to);
+}
+
+PaintedPictures::Picture PaintedPictures::Paint(Vec2 phase) const {
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (std::size_t i = 0; i < points_.size(); i += 2) {
+    minX = std::min(minX, points_[i]), maxX = std::max(maxX, points_[i]);
+    minY = std::min(minY, points_[i + 1]), maxY = std::max(maxY, points_[i + 1]);
+  }
+  Picture k;
+  // One pixel of margin all round holds the soft edge.
+  k.left = static_cast<int>(std::floor(minX + phase.x)) - 1;
+  k.top = static_cast<int>(std::floor(minY + phase.y)) - 1;
+  k.w = static_cast<int>(std::ceil(maxX + phase.x)) + 1 - k.left;
+  k.h = static_cast<int>(std::ceil(maxY + phase.y)) + 1 - k.top;
+  if (k.w <= 0 || k.h <= 0 || k.w > kMaxSide || k.h > kMaxSide) return {};
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, k.w, k.h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_translate(cr, phase.x - static_cast<double>(k.left), phase.y - static_cast<double>(k.top));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // Neighbouring polygons of one colour are filled as one path, so no faint seam shows where
+  // their soft edges meet (and overlapping translucent ones do not darken). Each goes round the
+  // same way, so the winding rule fills their union.
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < counts_.size();) {
+    const Color c = colours_[i];
+    cairo_new_path(cr);
+    for (; i < counts_.size() && colours_[i] == c; ++i) {
+      const std::uint32_t n = counts_[i];
+      const float* p = &points_[at];
+      at += 2 * n;
+      float area = 0;
+      for (std::uint32_t j = 0; j < n; ++j) {
+        const std::uint32_t k2 = (j + 1) % n;
+        area += p[2 * j] * p[2 * k2 + 1] - p[2 * k2] * p[2 * j + 1];
+      }
+      for (std::uint32_t j = 0; j < n; ++j) {
+        const std::uint32_t idx = area >= 0 ? j : n - 1 - j;
+        if (j == 0)
+          cairo_move_to(cr, p[2 * idx], p[2 * idx + 1]);
+        else
+          cairo_line_to(cr, p[2 * idx], p[2 * idx + 1]);
+      }
+      cairo_close_path(cr);
+    }
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  Unpremultiply(data, k.w, k.h, stride);
+  // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
+  k.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
+  if (k.texture) {
+    SDL_UpdateTexture(k.texture, nullptr, data, stride);
+    SDL_SetTextureBlendMode(k.texture, SDL_BLENDMODE_BLEND);
+  }
+  cairo_surface_destroy(surface);
+  return k;
+}
+
+void PaintedPictures::EndFrame() {
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (frame_ - it->second.lastUse > kKeepFrames) {
+      keptPixels_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h);
+      SDL_DestroyTexture(it->second.texture);
+      it = kept_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (keptPixels_ > kPixelBudget) Trim(kPixelBudget / 2);
+  ++frame_;
+}
+
+void PaintedPictures::Trim(std::size_t budget) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;  // last use, key
+  byAge.reserve(kept_.size());
+  for (const auto& [key, k] : kept_) byAge.emplace_back(k.lastUse, key);
+  std::sort(byAge.begin(), byAge.end());
+  for (const auto& [use, key] : byAge) {
+    if (keptPixels_ <= budget) break;
+    const Picture& k = kept_.at(key);
+    keptPixels_ -= static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h);
+    SDL_DestroyTexture(k.texture);
+    kept_.erase(key);
+  }
+}
+
+void PaintedPictures::Clear() {
+  for (auto& [key, k] : kept_) SDL_DestroyTexture(k.texture);
+  kept_.clear();
+  keptPixels_ = 0;
+}
+
+}  // namespace sg

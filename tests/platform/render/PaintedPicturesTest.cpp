@@ -1,0 +1,73 @@
+// Pictures painted once and copied: a picture that only moves or fades is not painted again, one
+// that changes is, and pictures not copied for a while are dropped.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/sdl/PaintedPictures.h"
+
+namespace sg::test {
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct RendererFree {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+class PaintedPicturesTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<SDL_Surface, SurfaceFree> surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+  std::unique_ptr<SDL_Renderer, RendererFree> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  PaintedPictures pictures{renderer.get()};
+
+  void Square(Vec2 anchor, float side, float alpha = 1) {
+    pictures.Begin();
+    pictures.Add({{-side, -side}, {side, -side}, {side, side}, {-side, side}}, {1, 0, 0, 1});
+    pictures.End(anchor, alpha);
+  }
+  Uint32 PixelAt(int x, int y) const {
+    SDL_RenderPresent(renderer.get());
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+  }
+};
+
+TEST_F(PaintedPicturesTest, MovingOrFadingIsACopyAndAChangeIsAPaint) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  Square({10, 10}, 4);
+  Square({30, 20}, 4);            // whole pixels away
+  Square({40.26f, 40}, 4);        // a quarter pixel off: its own phase
+  Square({20.24f, 10}, 4);        // the same phase again
+  Square({30, 30}, 4, 0.5f);      // faded
+  EXPECT_EQ(pictures.Painted(), 2u);
+  Square({10, 10}, 5);  // larger
+  EXPECT_EQ(pictures.Painted(), 3u);
+  EXPECT_EQ(pictures.KeptCount(), 3u);
+  // The copy lands where it was asked, at the faded alpha.
+  EXPECT_EQ(PixelAt(30, 20), 0xFFFF0000u);
+  const Uint32 faded = PixelAt(30, 30);
+  EXPECT_GT((faded >> 16) & 255, 100u);
+  EXPECT_LT((faded >> 16) & 255, 160u);
+  EXPECT_EQ(PixelAt(50, 5), 0u);
+}
+
+TEST_F(PaintedPicturesTest, PicturesNotCopiedForAWhileAreDropped) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  Square({10, 10}, 4);
+  for (std::uint64_t f = 0; f <= PaintedPictures::kKeepFrames; ++f) {
+    Square({20, 20}, 3);  // still in use
+    pictures.EndFrame();
+  }
+  Square({20, 20}, 3);
+  pictures.EndFrame();
+  EXPECT_EQ(pictures.KeptCount(), 1u);
+  Square({10, 10}, 4);
+  EXPECT_EQ(pictures.Painted(), 3u);  // painted again
+}
+
+}  // namespace
+}  // namespace sg::test
