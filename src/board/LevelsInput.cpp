@@ -88,10 +88,11 @@ ShapeEntity* LevelsEntity::PickAt(Vec2 world) const {
   if (!hit || hit->GetNode()->name.find(kPickTarget) == std::string::npos) return nullptr;
   Node* parent = hit->GetNode()->Parent();
   ShapeEntity* shape = parent ? parent->GetComponent<ShapeEntity>() : nullptr;
-  if (shape && shape->bMainShape) return shape;
+  // A hidden shape answers no press: the finger meets the cover over it.
+  if (shape && shape->bMainShape && !shape->Covered()) return shape;
   for (const Ref<Node>& n : cShapeObject) {
     ShapeEntity* s = n ? n->GetComponent<ShapeEntity>() : nullptr;
-    if (!s || !s->bMainShape) continue;
+    if (!s || !s->bMainShape || s->Covered()) continue;
     const Vec3 p = n->Position();
     if (std::hypot(p.x - world.x, p.y - world.y) <= kPickFallbackRadius) return s;
   }
@@ -122,7 +123,7 @@ void LevelsEntity::PressOnBoard(Vec2 world) {
   // An armed booster acts on the press instead of a drag; the boosters' use comes with the
   // boosters, so until then the press picks nothing.
   if (boosterArmed) return;
-  if (!shape->bMoveShape || shape->bOverTouch) return;
+  if (!shape->bMoveShape || shape->bOverTouch || shape->Covered()) return;
   uiTouchShape = shape;
   shape->InputDown(true);
   previousPos = world;

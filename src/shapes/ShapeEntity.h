@@ -113,8 +113,13 @@ class ShapeEntity final : public Component {
   /// Cells from the local position rounded up, anchor first, in catalogue order.
   std::vector<Vec2i> GetOtherVector() const;
 
-  /// Hides a shape that has just been found under a cover.
+  /// Hides a shape that has just been found under a cover, press boxes included.
   void HideRestrict();
+  /// Reveals a shape whose last cover has gone, its hazards as they stand; `_cost` above 0
+  /// (what the cover's count went below zero) melts one ice step.
+  void ShowRestrict(int _cost);
+  /// Takes the cover `parentObj` off this shape; reveals it when no cover is left.
+  void DeleteCoverParent(const Ref<Node>& parentObj, int _cost);
   /// Draws the glue markers of a group main and, through its children, of the whole group.
   void ReflushAdhesion();
   /// Draws one glued child's markers toward the later members in `othergame`.
@@ -176,6 +181,8 @@ class ShapeEntity final : public Component {
   void ReflushChildAdhesionShape();
   /// Makes the shape an independent board shape again (own body, on the shape layer).
   void RestartRigibody();
+  /// Detaches the glued member `game` from this main onto the board and regroups the rest.
+  void DeleteChildShape(const Ref<Node>& game);
 
   // --- hazards ---
   /// The bomb's label pulses red from this many seconds down.
@@ -199,8 +206,10 @@ class ShapeEntity final : public Component {
   /// The spark of a hazard or cover step, under uEffect.
   void SpawnFeedback();
 
-  // --- covers; their rules come with the cover work ---
-  void CoverShapeCost(int _cost);  // rules come with the cover work
+  // --- covers ---
+  /// One count step of `_cost` layers, 0.06 s from now; at 0 or below the cover goes and
+  /// reveals what it lay over, passing on what the count went below zero.
+  void CoverShapeCost(int _cost);
 
  private:
   void SetUpBody();
@@ -234,10 +243,13 @@ class ShapeEntity final : public Component {
   void ReflushMoveState(bool covered);
   void StartBombPulse(Vec3 startScale, Color startColour);
   void StopBombPulse();
+  /// One count step of a cover, 0.06 s after its departure.
+  Routine CoverStep(int cost);
 
   std::vector<Vec2i> cells_;  // reused by the door test
   RoutineHandle zhanDongCoro_;
   std::optional<Vec3> boomLabelScale_;
+  bool coverUsedUp_ = false;
 };
 
 }  // namespace sg

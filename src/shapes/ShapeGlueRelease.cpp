@@ -99,6 +99,17 @@ void ShapeEntity::ChackTakeAwayAndAdhesion() {
   if (LevelsEntity* board = Board()) board->uiTouchShape = nullptr;
 }
 
+void ShapeEntity::DeleteChildShape(const Ref<Node>& game) {
+  Node* layer = ShapeLayer();
+  if (!layer) return;
+  if (Node* child = game.get()) {
+    child->SetParent(layer, true);
+    AddToBoard(Board(), child);
+  }
+  std::erase(bChildEmbedded, game);
+  ReflushChildAdhesionShape();
+}
+
 void ShapeEntity::ReflushAdhesionShape() { Regroup(false); }
 
 void ShapeEntity::ReflushChildAdhesionShape() { Regroup(true); }

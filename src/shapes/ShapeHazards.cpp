@@ -227,6 +227,4 @@ void ShapeEntity::PlayBoomAnimEffect() {
   });
 }
 
-void ShapeEntity::CoverShapeCost(int /*_cost*/) {}
-
 }  // namespace sg

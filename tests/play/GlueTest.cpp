@@ -354,5 +354,64 @@ TEST(Glue, AGluedMemberInTheNotchOfAnLBlocksItsWayOutWhicheverGroupItBelongsTo) 
   }
 }
 
+TEST(Glue, RegroupingIsOneGreedyPassThatNeverMergesGroups) {
+  Log::SetEcho(false);
+  // A 1 x 2 main (colour 1) on (1, 0) and (1, 1) over its down door, with members in this
+  // order: A on (0, 1), B on (2, 1) and a 3 x 1 bar C on row 2, which touches A, B and the main.
+  // When the main leaves, A opens group 1 and B, apart from A, group 2; C touches both and
+  // joins group 1, and B stays a piece of its own.
+  constexpr int kTall = 3, kBar = 6;
+  LevelJson level(3, 4);
+  level.Door(LevelJson::Down, {{1, 0}}, 1)
+      .Glued({kTall, 1, {1, 0}}, {{kSingle, 2, {0, 1}}, {kSingle, 3, {2, 1}}, {kBar, 4, {0, 2}}});
+  Playthrough play(level.Text());
+  const std::vector<ShapeEntity*> m = MembersOf(*play.Piece(0));
+  ASSERT_EQ(m.size(), 3u);
+  ShapeEntity *a = m[0], *b = m[1], *c = m[2];
+
+  ASSERT_EQ(play.Play({0, {{1, 0}}}).outcome, MoveOutcome::Left);
+  EXPECT_EQ(MembersOf(*a), (std::vector<ShapeEntity*>{c}));
+  EXPECT_EQ(c->uMainAdhesionObject.get(), a->GetNode());
+  EXPECT_TRUE(MembersOf(*b).empty());
+  EXPECT_EQ(b->bMainAdhesion, 1);
+  EXPECT_TRUE(play.OnBoard(a) && play.OnBoard(b) && !play.OnBoard(c));
+  const auto shownMarkers = [](const ShapeEntity& s) {
+    return std::count_if(s.uAdhesionList.begin(), s.uAdhesionList.end(), [](const Ref<Node>& n) { return n->ActiveSelf(); });
+  };
+  EXPECT_EQ(shownMarkers(*a), 1) << "A's one joint, with C above it";
+
+  // B goes down alone; A takes C with it.
+  EXPECT_EQ(play.Play({-1, {{2, 1}, {2, 0}}}).outcome, MoveOutcome::Stayed);
+  EXPECT_EQ(c->GetNode()->Position(), At({0, 2}));
+  const MoveResult r = play.Play({-1, {{0, 1}, {0, 0}}});
+  EXPECT_EQ(r.outcome, MoveOutcome::Stayed) << r.why;
+  EXPECT_EQ(c->GetNode()->Position(), At({0, 1}));
+  EXPECT_EQ(b->GetNode()->Position(), At({2, 0}));
+}
+
+TEST(Glue, DeletingAMemberPutsItOnTheBoardAndRegroupsTheRestAroundTheMain) {
+  Log::SetEcho(false);
+  // Three in a row: the main on (0, 0), members on (1, 0) and (2, 0). Taking the middle one off
+  // leaves the last one apart from the main, a group of its own.
+  LevelJson level(4, 3);
+  level.Glued({kSingle, 1, {0, 0}}, {{kSingle, 2, {1, 0}}, {kSingle, 3, {2, 0}}});
+  Playthrough play(level.Text());
+  ShapeEntity* main = play.Piece(0);
+  const std::vector<ShapeEntity*> m = MembersOf(*main);
+  ASSERT_EQ(m.size(), 2u);
+  main->DeleteChildShape(m[0]->GetNode());
+  EXPECT_TRUE(MembersOf(*main).empty());
+  EXPECT_TRUE(play.OnBoard(m[0])) << "on the board for whoever removes it";
+  EXPECT_TRUE(play.OnBoard(m[1]));
+  EXPECT_EQ(m[1]->bMainAdhesion, 1);
+  EXPECT_EQ(m[1]->uMainAdhesionObject.get(), nullptr);
+  EXPECT_TRUE(std::none_of(main->uAdhesionList.begin(), main->uAdhesionList.end(),
+                           [](const Ref<Node>& n) { return n->ActiveSelf(); }))
+      << "no joints left to draw";
+  const MoveResult r = play.Play({0, {{0, 0}, {0, 1}}});
+  EXPECT_EQ(r.outcome, MoveOutcome::Stayed) << r.why;
+  EXPECT_EQ(m[1]->GetNode()->Position(), At({2, 0})) << "the main moves alone";
+}
+
 }  // namespace
 }  // namespace sg::play
