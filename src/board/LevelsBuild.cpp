@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/LevelsEntity.h"
+#include "data/LevelGroupCheck.h"
 #include "board/ObsEntity.h"
 #include "board/WalkEntity.h"
 #include "board/WallEntity.h"
@@ -156,6 +157,10 @@ bool LevelsEntity::CreateShape(const std::vector<CTreeData>& shapeDatas) {
   if (shapeDatas.empty()) {
     Log::Error("shapeDatas data is null,level id " + std::to_string(StoredLevelId()));
     return true;
+  }
+  if (std::string fault; !CheckLevelGroups(shapeDatas, fault)) {
+    BuildFault(fault);
+    return false;
   }
   std::vector<Ref<Node>> covers;
   for (std::size_t i = 0; i < shapeDatas.size(); ++i) {

@@ -217,5 +217,34 @@ TEST(Cover, ACoveredGroupAndACoveredCarrierComeBackWhole) {
   EXPECT_EQ(Playthrough::CellOf(*member), (Vec2i{1, 2})) << "the pair moves as one again";
 }
 
+TEST(Cover, ALockCountedOutUnderACoverStaysGoneAndABombStartsOnlyAtTheReveal) {
+  Log::SetEcho(false);
+  // A covered single (colour 1) on (1, 1) with a lock of 1 and a 30 s bomb; the cover (count 1)
+  // goes with the first departure, a leaver carrying a key.
+  LevelJson level(5, 4);
+  level.Door(LevelJson::Up, {{4, 3}}, 2)
+      .Piece(kSingle, 2, {4, 2}, {{"Key", 1}})
+      .Piece(kSingle, 1, {1, 1}, {{"Lock", 1}, {"Boom", 30}})
+      .Piece(kCover1x1, kNeutral, {1, 1}, Count(1));
+  Playthrough play(level.Text());
+  ShapeEntity* under = play.Piece(1);
+  ASSERT_NE(under, nullptr);
+  play.Press({2, 3});  // the first touch starts the clock and the bombs
+  play.Release();
+  play.Seconds(2);
+  EXPECT_FALSE(play.GetScene().IsRoutineRunning(under->boomCoro)) << "no countdown under a cover";
+  EXPECT_EQ(under->bBoom, 30);
+
+  OneDeparture(play, 2);
+  ASSERT_FALSE(under->Covered());
+  EXPECT_EQ(under->bLock, 0);
+  EXPECT_FALSE(under->uLockRoot->ActiveSelf()) << "the key opened it while it was covered";
+  EXPECT_TRUE(under->uBoom->ActiveSelf());
+  EXPECT_TRUE(play.GetScene().IsRoutineRunning(under->boomCoro));
+  play.Seconds(2.05);
+  EXPECT_EQ(under->bBoom, 28) << "counting from the reveal";
+  EXPECT_TRUE(under->bMoveShape);
+}
+
 }  // namespace
 }  // namespace sg::play
