@@ -2,10 +2,13 @@
 
 #include "screens/GameInitSystem.h"
 #include "screens/GameLevelSystem.h"
+#include "screens/GameYinSiSystem.h"
+#include "screens/gameLoginSystem.h"
 
 namespace sg {
 
-void LevelStarter::Start() {
+void LevelStarter::Update(float /*dt*/) {
+  if (!IsActiveAndEnabled() || GameYinSiSystem::IsShowing() || gameLoginSystem::IsShowing()) return;
   // What the home screen's start button does, so the window and the screenshots open on the
   // stored level with its HUD.
   if (startLevel) {

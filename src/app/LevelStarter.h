@@ -1,6 +1,7 @@
 #pragma once
-// Opens the stored level once, right after the boot's own start (which opens the home screen),
-// as the home screen's start button would.
+// Opens the stored level once, as the home screen's start button would: right after the boot's
+// own start when the player is already past the privacy terms and the login, else as soon as
+// they are done.
 
 #include "platform/Component.h"
 
@@ -10,7 +11,8 @@ class LevelStarter final : public Component {
  public:
   bool startLevel = true;
 
-  void Start() override;
+  void Start() override { Update(0); }
+  void Update(float dt) override;
 };
 
 }  // namespace sg

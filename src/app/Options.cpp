@@ -57,8 +57,15 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          return "";
        }},
       {"--ads", [](std::string_view v, AppOptions& o) -> std::string {
-         if (v != "test" && v != "sim") return fmt::format("--ads wants test or sim, not '{}'", v);
+         if (v != "test" && v != "sim" && v != "store")
+           return fmt::format("--ads wants test, sim or store, not '{}'", v);
          o.ads = v;
+         return "";
+       }},
+      {"--login", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v != "ok" && v != "existing" && v != "cancel" && v != "fail" && v != "dialog")
+           return fmt::format("--login wants ok, existing, cancel, fail or dialog, not '{}'", v);
+         o.login = v;
          return "";
        }},
       {"--seed", [](std::string_view v, AppOptions& o) -> std::string {
@@ -83,7 +90,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          return "";
        }},
       {"--screen", [](std::string_view v, AppOptions& o) -> std::string {
-         if (v != "home" && v != "level" && v != "result")
+         if (v != "home" && v != "level" && v != "result" && v != "privacy" && v != "login")
            return fmt::format("--screen wants {}, not '{}'", ScreenPicture::kNames, v);
          o.screen = v;
          return "";
@@ -169,8 +176,13 @@ std::string CommandLine::HelpText() {
       "  --lang en|zh         language of the game's texts\n"
       "  --data-dir DIR       folder of the preferences store (default: the user's data folder)\n"
       "  --resources DIR      folder of the text resources (default: the build's resources/)\n"
-      "  --ads test|sim       advertising provider: test grants every rewarded ad at once,\n"
-      "                       sim (the default) shows a stand-in ad card\n"
+      "  --ads test|sim|store advertising provider: store (the default) logs in with the\n"
+      "                       simulated game store and shows the simulated ad network's ads;\n"
+      "                       test grants every rewarded ad at once; sim shows a stand-in ad\n"
+      "                       card without a store login\n"
+      "  --login ok|existing|cancel|fail|dialog\n"
+      "                       the simulated store's login answer (default ok); dialog shows\n"
+      "                       its login window\n"
       "  --seed N             seed of the random source\n"
       "  --headless           run without a window for --frames frames (default 60), then exit\n"
       "  --scenario FILE      play a scripted scenario headless and print its dumps as JSON lines;\n"

@@ -16,7 +16,8 @@ struct AppOptions {
   std::string lang;                       // --lang en|zh
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> resources;
-  std::string ads;                        // --ads test|sim
+  std::string ads;                        // --ads test|sim|store
+  std::string login = "ok";               // --login: the simulated store's answer
   std::optional<std::uint64_t> seed;
   bool headless = false;
   bool demo = false;        // --demo: the draggable demo box instead of the game

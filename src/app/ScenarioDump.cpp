@@ -23,7 +23,10 @@
 #include "run/MapMgr.h"
 #include "screens/GameLevelSystem.h"
 #include "services/AdsProviders.h"
+#include "services/Ads.h"
 #include "services/AdsSim.h"
+#include "services/StoreProvider.h"
+#include "services/adnet/AdSdkSim.h"
 #include "shapes/ShapeEntity.h"
 
 namespace sg {
@@ -262,9 +265,23 @@ Json ErrorBox(const GameMgr* mgr) {
 
 /// The simulated advertisement on screen: its kind and whole seconds left, or null.
 Json AdOnScreen() {
+  if (const adnet::AdSdkSim* network = SimulatedNetwork()) {
+    const auto format = network->Showing();
+    if (!format) return nullptr;
+    static constexpr const char* kNames[] = {"open", "banner", "inter", "reward"};
+    return {{"kind", kNames[static_cast<int>(*format)]}, {"left", network->SecondsLeft()}};
+  }
   const AdsSim* sim = SimulatedAds();
   if (!sim || sim->Showing() == AdsSim::Kind::None) return nullptr;
   return {{"kind", sim->Showing() == AdsSim::Kind::Reward ? "reward" : "inter"}, {"left", sim->SecondsLeft()}};
+}
+
+/// The facade's two flags and the provider's ad SDK flag; null without a facade.
+Json ServicesState() {
+  const Ads* ads = Ads::instance.get();
+  if (!ads) return nullptr;
+  const AdsBase* provider = ads->adsBase.get();
+  return {{"bLogin", ads->bLogin}, {"bInit", ads->bInit}, {"isInit", provider ? Json(provider->isInit) : Json(nullptr)}};
 }
 
 Json PrefsJson(const Prefs& prefs) {
@@ -303,6 +320,7 @@ std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
   j["ui"] = Ui(visible);
   j["error_box"] = ErrorBox(mgr);
   j["ad"] = AdOnScreen();
+  j["services"] = ServicesState();
   j["prefs"] = PrefsJson(scene.Services().GetPrefs());
   j["logs"] = Logs();
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -25,7 +25,8 @@ constexpr StepKey kStepKeys[] = {
     {"frames", Kind::Frames},         {"seconds", Kind::Seconds},   {"press", Kind::Press},
     {"move", Kind::Move},             {"release", Kind::Release},   {"tap", Kind::Tap},
     {"press_px", Kind::PressPx},      {"move_px", Kind::MovePx},    {"tap_px", Kind::TapPx},
-    {"button", Kind::Button},         {"ad", Kind::Ad},             {"background", Kind::Background},
+    {"button", Kind::Button},         {"ad", Kind::Ad},             {"compliance", Kind::Compliance},
+    {"background", Kind::Background},
     {"foreground", Kind::Foreground}, {"clock", Kind::Clock},       {"dump", Kind::Dump},
 };
 
@@ -125,9 +126,16 @@ std::string StepValue(Kind kind, const Json& v, ScenarioStep& step) {
       }
       return kind == Kind::Button ? "wants a button name" : "wants a label text";
     case Kind::Ad:
-      if (!OneOf(v, {"reward", "close", "error", "fail"}, step.text)) return "wants \"reward\", \"close\" or \"error\"";
+      if (!OneOf(v, {"reward", "close", "error", "fail", "twice", "silent", "extra"}, step.text))
+        return "wants \"reward\", \"close\", \"error\", \"twice\", \"silent\" or \"extra\"";
       if (step.text == "fail") step.text = "error";
       return "";
+    case Kind::Compliance:
+      if (auto n = IntegerIn(v, 0, std::numeric_limits<int>::max())) {
+        step.code = static_cast<int>(*n);
+        return "";
+      }
+      return "wants a result code such as 500";
   }
   return "is not a step";
 }
@@ -219,6 +227,30 @@ std::string ParseSteps(const Json& v, ScenarioFile& out) {
   return "";
 }
 
+std::string ParseAdNet(const Json& v, ScenarioFile& out) {
+  if (!v.is_object()) return "\"adnet\" wants an object such as {\"delay\": 30}";
+  for (const auto& [key, value] : v.items()) {
+    const auto n = IntegerIn(value, 0, ScenarioFile::kMaxStepFrames);
+    if (key == "delay" || key == "failStarts") {
+      if (!n) return fmt::format("\"adnet\" key \"{}\" wants a whole number, 0 or more, not {}", key, Shown(value));
+      (key == "delay" ? out.adnet.delayFrames : out.adnet.failStarts) = static_cast<int>(*n);
+    } else if (key == "failLoads") {
+      if (!value.is_object()) return "\"adnet\" key \"failLoads\" wants an object of formats and counts";
+      for (const auto& [format, count] : value.items()) {
+        const auto c = IntegerIn(count, 0, ScenarioFile::kMaxStepFrames);
+        std::string name;
+        if (!OneOf(Json(format), {"open", "banner", "inter", "reward"}, name) || !c)
+          return fmt::format("\"failLoads\" wants counts for open, banner, inter or reward, not \"{}\": {}", format,
+                             Shown(count));
+        out.adnet.failLoads[name] = static_cast<int>(*c);
+      }
+    } else {
+      return fmt::format("\"adnet\" has no key \"{}\" (delay, failStarts, failLoads)", key);
+    }
+  }
+  return "";
+}
+
 std::string ParseKey(const std::string& key, const Json& v, ScenarioFile& out) {
   if (key == "prefs") return ParsePrefs(v, out);
   if (key == "levels") return ParseLevels(v, out);
@@ -236,9 +268,13 @@ std::string ParseKey(const std::string& key, const Json& v, ScenarioFile& out) {
     out.seed = v.get<std::uint64_t>();
     return "";
   }
-  if (key == "ads") return OneOf(v, {"test", "sim"}, out.ads) ? "" : "\"ads\" wants \"test\" or \"sim\", not " + Shown(v);
+  if (key == "ads")
+    return OneOf(v, {"test", "sim", "store"}, out.ads) ? "" : "\"ads\" wants \"test\", \"sim\" or \"store\", not " + Shown(v);
   if (key == "login")
-    return OneOf(v, {"ok", "cancel", "fail"}, out.login) ? "" : "\"login\" wants \"ok\", \"cancel\" or \"fail\", not " + Shown(v);
+    return OneOf(v, {"ok", "existing", "cancel", "fail", "dialog"}, out.login)
+               ? ""
+               : "\"login\" wants \"ok\", \"existing\", \"cancel\", \"fail\" or \"dialog\", not " + Shown(v);
+  if (key == "adnet") return ParseAdNet(v, out);
   if (key == "bAndroid") {
     if (!v.is_boolean()) return "\"bAndroid\" wants true or false, not " + Shown(v);
     out.bAndroid = v.get<bool>();

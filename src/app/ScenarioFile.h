@@ -35,6 +35,12 @@ class ScenarioFile final {
   int screenHeight = kDefaultScreenHeight;
   std::string ads = "test";
   std::string login = "ok";
+  /// How the simulated ad network misbehaves (store provider only).
+  struct AdNet {
+    int delayFrames = 0;
+    int failStarts = 0;
+    std::map<std::string, int> failLoads;  // by format: open, banner, inter, reward
+  } adnet;
   bool bAndroid = false;
   /// Level records by level number, as the text of a level file.
   std::map<int, std::string> levels;

@@ -17,6 +17,8 @@
 #include "run/MapMgr.h"
 #include "services/AdsProviders.h"
 #include "services/AdsSim.h"
+#include "services/StoreProvider.h"
+#include "services/adnet/AdSdkSim.h"
 #include "screens/GameInitSystem.h"
 #include "screens/GameLevelSystem.h"
 
@@ -57,9 +59,22 @@ void ScenarioRunner::Boot() {
   }
   scene.Services().SetPrefs(std::move(prefs));
   PlaceAds(scene, file_.ads, file_.bAndroid);
+  if (tap::StoreSdkSim* store = SimulatedStore())
+    store->answer = tap::StoreSdkSim::AnswerNamed(file_.login).value_or(tap::StoreSdkSim::Answer::Ok);
+  if (adnet::AdSdkSim* network = SimulatedNetwork()) {
+    network->extraDelayFrames = file_.adnet.delayFrames;
+    network->failStarts = file_.adnet.failStarts;
+    using Format = adnet::AdSdkSim::Format;
+    const std::pair<const char*, Format> formats[] = {
+        {"open", Format::Open}, {"banner", Format::Banner}, {"inter", Format::Inter}, {"reward", Format::Reward}};
+    for (const auto& [name, format] : formats)
+      if (auto it = file_.adnet.failLoads.find(name); it != file_.adnet.failLoads.end())
+        network->failLoads[format] = it->second;
+  }
 
   const GameObjects objects = BootGame(scene);
   host_->Frame();  // the boot runs at the first frame and opens its screen
+  SettleStore();   // with the store provider, its login answer opens the next screen
   if (options_.prototype) file_.prototype = options_.prototype;
   if (file_.prototype)
     OpenPrototype(scene, *file_.prototype);
@@ -135,6 +150,8 @@ std::string ScenarioRunner::RunStep(const ScenarioStep& step) {
       return ClickButton(step.text);
     case Kind::Ad:
       return EndAd(step.text);
+    case Kind::Compliance:
+      return DeliverCompliance(step.code);
     case Kind::Background:
     case Kind::Foreground:
       host.GetScene().Services().App().NotifyPause(step.kind == Kind::Background);
@@ -158,9 +175,39 @@ std::string ScenarioRunner::ClickButton(const std::string& name) {
   return "";
 }
 
+void ScenarioRunner::SettleStore() {
+  // Bounded: a network told to answer late, or a store that keeps answering, cannot hang a run.
+  const adnet::AdSdkSim* network = SimulatedNetwork();
+  const int limit = kSettleFrames + (network ? network->extraDelayFrames : 0);
+  for (int i = 0; i < limit; ++i) {
+    const tap::StoreSdkSim* store = SimulatedStore();
+    network = SimulatedNetwork();
+    if (!(store && store->Busy()) && !(network && network->Busy())) break;
+    host_->Frame();
+  }
+}
+
+std::string ScenarioRunner::DeliverCompliance(int code) {
+  tap::StoreSdkSim* store = SimulatedStore();
+  if (!store) return "\"compliance\": the scenario does not play with the simulated store (\"ads\": \"store\")";
+  store->DeliverCompliance(code);
+  SettleStore();
+  host_->Frame();
+  return "";
+}
+
 std::string ScenarioRunner::EndAd(const std::string& outcome) {
+  if (adnet::AdSdkSim* network = SimulatedNetwork()) {
+    const auto end = adnet::AdSdkSim::OutcomeNamed(outcome);
+    if (!end || !network->End(*end)) return "\"ad\": no simulated advertisement is on screen";
+    SettleStore();
+    host_->Frame();  // what the advertisement's answer opens settles, as after a button
+    return "";
+  }
   AdsSim* sim = SimulatedAds();
   if (!sim) return "\"ad\": the scenario does not play with the simulated advertisements (\"ads\": \"sim\")";
+  if (outcome != "reward" && outcome != "close" && outcome != "error")
+    return "\"ad\": \"" + outcome + "\" needs the simulated ad network (\"ads\": \"store\")";
   const AdsSim::Outcome end = outcome == "reward" ? AdsSim::Outcome::Reward
                               : outcome == "close" ? AdsSim::Outcome::Close
                                                    : AdsSim::Outcome::Error;

@@ -52,6 +52,10 @@ class ScenarioRunner final {
   std::string ClickButton(const std::string& name);
   /// Ends the simulated advertisement on screen: "reward", "close" or "error".
   std::string EndAd(const std::string& outcome);
+  std::string DeliverCompliance(int code);
+  /// Runs frames until the simulated store and ad network have answered what they were asked.
+  void SettleStore();
+  static constexpr int kSettleFrames = 30;
   Vec2 Pixels(const ScenarioStep& step) const;
 
   ScenarioFile file_;

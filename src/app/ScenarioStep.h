@@ -20,6 +20,7 @@ struct ScenarioStep {
     TapPx,
     Button,
     Ad,
+    Compliance,
     Background,
     Foreground,
     Clock,
@@ -37,6 +38,8 @@ struct ScenarioStep {
   Vec2 point{};
   /// Button name, advertisement outcome or dump label.
   std::string text;
+  /// Code of a compliance step.
+  int code = 0;
 };
 
 }  // namespace sg

@@ -27,6 +27,7 @@
 #include "prototype/PrototypeStarter.h"
 #include "screens/ScreenPicture.h"
 #include "services/AdsProviders.h"
+#include "services/StoreProvider.h"
 
 namespace {
 
@@ -45,17 +46,24 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   scene.Resources().SetRoot(o.resources.value_or(SLIDEGATE_RESOURCES));
   if (o.seed) scene.Services().GetRandom().Seed(*o.seed);
   // Runs without a window keep their hands off the player's own store unless told where it is.
+  // Their throwaway store has the privacy terms agreed, so its pictures show the game.
   if (persistentPrefs || o.dataDir)
     scene.Services().SetPrefs(sg::OpenPrefsInDataDir(o.dataDir.value_or(sg::DefaultDataDir())));
+  else if (o.screen != "privacy")
+    scene.Services().GetPrefs().SetInt("tap_UserAgreeYingSi", 1);
   scene.Ui().colorBlind = o.colorBlind;
   if (o.demo) {
     sg::BuildDemoScene(scene);
   } else {
-    // Without a choice the facade adds its own provider: in this desktop game the simulated one.
-    if (o.ads.empty())
-      sg::UseSimulatedAdsByDefault();
+    // Without a choice the facade adds its own provider: the store provider over the desktop's
+    // simulated store and ad network. Runs without a window are checks and pictures of the game:
+    // they play with the test provider unless told otherwise.
+    const auto answer = sg::tap::StoreSdkSim::AnswerNamed(o.login).value_or(sg::tap::StoreSdkSim::Answer::Ok);
+    const std::string ads = o.ads.empty() ? (o.RunsHeadless() ? "test" : "store") : o.ads;
+    if (ads == "store")
+      sg::UseStoreProviderByDefault(answer);
     else
-      sg::PlaceAds(scene, o.ads, false);
+      sg::PlaceAds(scene, ads, false);
     sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty() && !gPrototype, .level = o.level});
   }
   if (gPrototype) scene.CreateNode("PrototypeStarter")->AddComponent<sg::PrototypeStarter>()->prototype = *gPrototype;

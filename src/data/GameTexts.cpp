@@ -51,6 +51,20 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"sim.rewarded", {"奖励已获得，关闭即可领取", "Reward earned: close to collect"}},
       {"sim.watched", {"播放完毕", "Finished"}},
       {"sim.close", {"关闭", "Close"}},
+      {"sim.storetitle", {"模拟商店登录", "SIMULATED STORE LOGIN"}},
+      {"sim.storenote", {"代替游戏商店的登录窗口", "A stand-in for the game store's login"}},
+      {"sim.storelogin", {"登录", "Log in"}},
+      {"sim.storecancel", {"取消", "Cancel"}},
+      // login and privacy
+      {"login.title", {"滑门方块", "SLIDEGATE"}},
+      {"login.note", {"使用游戏商店账号登录", "Log in with your game-store account"}},
+      {"login.button", {"登录", "LOG IN"}},
+      {"privacy.title", {"隐私说明", "PRIVACY NOTICE"}},
+      {"privacy.body",
+       {"欢迎来到滑门方块！\n\n你的游戏进度和设置只保存在本机。\n登录使用游戏商店账号，广告由广告平台提供，\n它们按各自的隐私政策处理数据。\n我们不收集你的位置、通讯录或其他个人信息。\n\n点击“同意”即表示你已阅读并接受本说明；\n不同意将退出游戏。",
+        "Welcome to Slidegate!\n\nYour progress and settings stay on this device.\nYou log in with your game-store account, and\nadvertisements come from an ad network; each\nhandles data under its own privacy policy.\nWe collect no location, contacts or other\npersonal data.\n\nTap Agree to accept this notice;\ndisagreeing quits the game."}},
+      {"privacy.agree", {"同意", "Agree"}},
+      {"privacy.decline", {"不同意", "Disagree"}},
   };
   return table;
 }

@@ -75,12 +75,19 @@ void GameMgr::BindScreens() {
 }
 
 void GameMgr::InitShow() {
-  // The privacy terms and the store login are not part of the game yet: the player neither has
-  // to accept terms nor to log in, and the home screen opens at once. With them, a player without
-  // stored consent sees the terms first and nothing else starts until they are accepted.
-  Scene* scene = GetScene();
-  Ads::Ensure(*scene)->InitAds();
+  // Nothing starts before the privacy terms are accepted; the login screen stays open under them.
+  const GameConfig* config = GameConfig::Instance();
+  if (!config || config->GetUserAgreeYingSi() == 0) {
+    GameYinSiSystem::Instance().ShowView();
+    return;
+  }
+  Ads* ads = Ads::Ensure(*GetScene());
+  ads->InitAds();
   GameYinSiSystem::Instance().CloseView();
+  if (!ads->bLogin) {
+    gameLoginSystem::Instance().OnLogin();
+    return;
+  }
   GameInitSystem::Instance().ShowView();
   gameLoginSystem::Instance().CloseView();
 }

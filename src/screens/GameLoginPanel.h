@@ -1,14 +1,24 @@
 #pragma once
-// GameLoginPanel: the store login screen. Only its frame exists so far; the boot binds it and hides it.
+// GameLoginPanel: the store login screen. Its one button starts the store login and hides itself
+// while the login runs; a failed or cancelled login brings it back with the error box.
 
+#include "platform/Node.h"
+#include "platform/Ref.h"
 #include "screens/UIBase.h"
 
 namespace sg {
 
 class GameLoginPanel final : public UIBase {
  public:
-  void InitUI() override {}
+  /// The message shown when a login did not succeed.
+  static constexpr const char* kLoginFailed = "登录失败,请重试";
+
+  Ref<Node> uLogin;
+
+  void InitUI() override;
   void HideView() override {}
+  void OnBtnLogin();
+  void LoginState();
 };
 
 }  // namespace sg

@@ -1,6 +1,9 @@
 #pragma once
-// GameYinSiPanel: the privacy terms screen. Only its frame exists so far; the boot binds it and hides it.
+// GameYinSiPanel: the privacy terms, shown once before anything else starts. Agreeing is stored
+// and starts the store services and the login; disagreeing quits, and the next start asks again.
 
+#include "platform/Node.h"
+#include "platform/Ref.h"
 #include "screens/UIBase.h"
 
 namespace sg {
@@ -9,6 +12,8 @@ class GameYinSiPanel final : public UIBase {
  public:
   void InitUI() override {}
   void HideView() override {}
+  void OnBtnAgree();
+  void OnBtnNoAgree();
 };
 
 }  // namespace sg

@@ -4,6 +4,8 @@
 #include "run/MapMgr.h"
 #include "screens/GameInitSystem.h"
 #include "screens/GameLevelSystem.h"
+#include "screens/GameYinSiSystem.h"
+#include "screens/gameLoginSystem.h"
 #include "screens/GameOverSystem.h"
 
 namespace sg {
@@ -36,6 +38,11 @@ bool ScreenPicture::Open(HeadlessHost& host, std::string_view screen, std::strin
     map->bStart = false;
     map->gameRunState = GameRunState::Win;
     GameOverSystem::Instance().ShowView();
+  } else if (screen == "privacy") {
+    GameYinSiSystem::Instance().ShowView();
+  } else if (screen == "login") {
+    GameYinSiSystem::Instance().CloseView();
+    gameLoginSystem::Instance().ShowView();
   } else {
     error = "unknown screen \"" + std::string(screen) + "\" (" + std::string(kNames) + ")";
     return false;

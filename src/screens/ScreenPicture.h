@@ -12,8 +12,8 @@ class HeadlessHost;
 
 class ScreenPicture final {
  public:
-  /// The names accepted, for help texts: "home|level|result".
-  static constexpr std::string_view kNames = "home|level|result";
+  /// The names accepted, for help texts: "home|level|result|privacy|login".
+  static constexpr std::string_view kNames = "home|level|result|privacy|login";
   /// False with a one-line reason when the name is unknown or the level could not be built.
   static bool Open(HeadlessHost& host, std::string_view screen, std::string& error);
 };

@@ -10,8 +10,9 @@ class Ads;
 class AdsSim;
 class Scene;
 
-/// Places the facade with provider "test" (AdsTest) or "sim" (AdsSim); any other name places
-/// the facade alone, which adds its default provider at InitAds.
+/// Places the facade with provider "test" (AdsTest), "sim" (AdsSim) or "store" (TapSdk over the
+/// simulated store and ad network); any other name places the facade alone, which adds its
+/// default provider at InitAds.
 Ads* PlaceAds(Scene& scene, std::string_view provider, bool bAndroid);
 /// Makes InitAds add the simulated provider to a facade that has none.
 void UseSimulatedAdsByDefault();

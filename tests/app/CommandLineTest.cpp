@@ -133,6 +133,7 @@ TEST(CommandLine, LevelOptionKeepsTheFirstStartDefaults) {
   const auto data = TempPath("fresh");
   std::filesystem::remove_all(data);
   const std::string common = " --headless --frames 5 --dump --data-dir '" + data.string() + "'";
+  sg::OpenPrefsInDataDir(data)->SetInt("tap_UserAgreeYingSi", 1);  // past the privacy terms only
   const Outcome fresh = RunApp("--level 5" + common);
   ASSERT_EQ(fresh.status, 0) << fresh.err;
   const nlohmann::json first = LastDump(fresh);
@@ -185,7 +186,7 @@ TEST(CommandLine, ScreenOptionOpensTheNamedScreen) {
 TEST(CommandLine, ScenarioWithScreenshotSavesItsLastFrame) {
   const auto scenario = TempPath("scenario").replace_extension(".json");
   const auto png = TempPath("scenario").replace_extension(".png");
-  std::ofstream(scenario) << R"({"screen": [360, 640], "start": "level", "prefs": {"tap_gamelevel": 2},
+  std::ofstream(scenario) << R"({"screen": [360, 640], "start": "level", "prefs": {"tap_gamelevel": 2, "tap_UserAgreeYingSi": 1},
                                  "steps": [{"frames": 3}, {"dump": "played"}]})";
   const Outcome o = RunApp("--scenario '" + scenario.string() + "' --frames 2 --screenshot '" + png.string() + "' --dump");
   ASSERT_EQ(o.status, 0) << o.err;

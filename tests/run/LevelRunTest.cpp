@@ -43,6 +43,7 @@ class LevelRun : public ::testing::Test {
  protected:
   LevelRun() {
     Log::SetEcho(false);
+    GetScene().Services().GetPrefs().SetInt("tap_UserAgreeYingSi", 1);  // past the privacy terms
     objects_ = BootGame(GetScene());
     map_ = objects_.map;
     host_.Frame();  // the boot runs before the first update

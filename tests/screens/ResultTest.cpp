@@ -145,7 +145,7 @@ TEST_F(Result, StillsOpenTheNamedScreenAndRefuseUnknownNames) {
   Boot();
   std::string error;
   EXPECT_FALSE(ScreenPicture::Open(host_, "shop", error));
-  EXPECT_EQ(error, "unknown screen \"shop\" (home|level|result)");
+  EXPECT_EQ(error, "unknown screen \"shop\" (home|level|result|privacy|login)");
   ASSERT_TRUE(ScreenPicture::Open(host_, "result", error)) << error;
   EXPECT_TRUE(Shown(Mgr().uiLevelPanel));
   EXPECT_TRUE(ShownIn(Mgr().uiOverPanel, "uWin"));

@@ -86,9 +86,12 @@ class ScreensTest : public ::testing::Test {
     for (int level : levels) GetScene().Resources().SetTextOverride("Config/level" + std::to_string(level), SmallLevel(level, runTime));
   }
 
-  /// Builds the scene and runs the boot (it runs at the first frame).
+  /// Builds the scene and runs the boot (it runs at the first frame). The player has agreed to
+  /// the privacy terms and the test's provider has no store, so the run counts as logged in.
   void Boot(const std::function<void()>& beforeFirstFrame = {}) {
+    Store().SetInt("tap_UserAgreeYingSi", 1);
     objects_ = BootGame(GetScene());
+    if (Ads* ads = Ads::instance.get()) ads->bLogin = true;
     if (beforeFirstFrame) beforeFirstFrame();
     host_.Frame();
   }

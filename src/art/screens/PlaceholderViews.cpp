@@ -7,11 +7,9 @@
 #include "art/screens/UiKit.h"
 #include "screens/GameBuyPanel.h"
 #include "screens/GameGuidePanel.h"
-#include "screens/GameLoginPanel.h"
 #include "screens/GamePausePanel.h"
 #include "screens/GameRankVornPanel.h"
 #include "screens/GameUseItemPanel.h"
-#include "screens/GameYinSiPanel.h"
 
 namespace sg {
 namespace {
@@ -59,14 +57,6 @@ std::unique_ptr<Node> BuildRankView() {
 std::unique_ptr<Node> BuildGuideView() {
   return Frame<GameGuidePanel>("GameGuidePanel", art::layer::kOverlay, {}, "btnHideClose",
                                &GameGuidePanel::OnBtnHideClose);
-}
-
-std::unique_ptr<Node> BuildLoginView() {
-  return Frame<GameLoginPanel>("GameLoginPanel", art::layer::kSystem, {}, {}, nullptr);
-}
-
-std::unique_ptr<Node> BuildPrivacyView() {
-  return Frame<GameYinSiPanel>("GameYinSiPanel", art::layer::kSystem, {}, {}, nullptr);
 }
 
 }  // namespace sg

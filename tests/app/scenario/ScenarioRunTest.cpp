@@ -168,7 +168,7 @@ TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : dump.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"label", "frame", "run", "camera", "board", "hud", "screens", "ui",
-                                            "error_box", "ad", "prefs", "logs"}));
+                                            "error_box", "ad", "services", "prefs", "logs"}));
   EXPECT_EQ(dump["label"], "home");
   EXPECT_EQ(dump["frame"], 3) << "the boot frame and two more";
   EXPECT_EQ(dump["run"], (ordered_json{{"bStart", false}, {"bPlay", false}, {"gameRunState", 0}, {"GameRunTime", 0},

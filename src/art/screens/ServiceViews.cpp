@@ -1,0 +1,42 @@
+// The login screen (the game's title over the board colours and one login button) and the
+// privacy terms (a short notice of our own with agree and disagree), both above every screen.
+
+#include "art/screens/ScreenArt.h"
+#include "art/screens/UiKit.h"
+#include "screens/GameLoginPanel.h"
+#include "screens/GameYinSiPanel.h"
+
+namespace sg {
+
+namespace {
+using namespace art::ui;
+constexpr Color kLoginBack = Color::FromRgb8(34, 46, 78);
+}  // namespace
+
+std::unique_ptr<Node> BuildLoginView() {
+  auto view = View("GameLoginPanel", art::layer::kSystem);
+  auto* panel = view->AddComponent<GameLoginPanel>();
+  AddImage(view.get(), "Back", {}, kCanvasSize, "rect", kLoginBack, true);
+  AddText(view.get(), "Title", {0, 420}, {1000, 200}, 130, kGold, "login.title");
+  AddText(view.get(), "Note", {0, 250}, {1000, 90}, 44, kWhite, "login.note");
+  panel->uLogin = AddCaptionButton(view.get(), "btnLogin", {0, -420}, {620, 150}, kGreen, "login.button",
+                                   Call(panel, &GameLoginPanel::OnBtnLogin), 60)
+                      ->GetNode();
+  return view;
+}
+
+std::unique_ptr<Node> BuildPrivacyView() {
+  // Above the login screen, which stays open under it.
+  auto view = View("GameYinSiPanel", art::layer::kSystem + 1);
+  auto* panel = view->AddComponent<GameYinSiPanel>();
+  Node* box = Dialog(view.get(), {940, 1260});
+  AddText(box, "Title", {0, 520}, {860, 110}, 68, kInk, "privacy.title");
+  AddText(box, "Body", {0, 110}, {860, 640}, 38, kInk, "privacy.body");
+  AddCaptionButton(box, "btnAgree", {0, -320}, {600, 140}, kGreen, "privacy.agree",
+                   Call(panel, &GameYinSiPanel::OnBtnAgree), 56);
+  AddCaptionButton(box, "btnNoAgree", {0, -490}, {600, 120}, kRed, "privacy.decline",
+                   Call(panel, &GameYinSiPanel::OnBtnNoAgree), 48);
+  return view;
+}
+
+}  // namespace sg

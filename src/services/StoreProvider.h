@@ -1,0 +1,22 @@
+#pragma once
+// The store provider with the desktop's simulated store and ad network: making it the facade's
+// default, and reaching the two simulations for scripted runs.
+
+#include <string_view>
+
+#include "services/tap/StoreSdkSim.h"
+
+namespace sg {
+
+namespace adnet {
+class AdSdkSim;
+}
+
+/// Makes InitAds add the store provider to a facade that has none; its simulated store answers
+/// logins with `answer`.
+void UseStoreProviderByDefault(tap::StoreSdkSim::Answer answer);
+/// The simulated store and ad network behind the store provider, or null.
+tap::StoreSdkSim* SimulatedStore();
+adnet::AdSdkSim* SimulatedNetwork();
+
+}  // namespace sg
