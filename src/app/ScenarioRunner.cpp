@@ -27,6 +27,7 @@ namespace sg {
 namespace {
 
 using Kind = ScenarioStep::Kind;
+constexpr const char* kConsentKey = "tap_UserAgreeYingSi";
 
 void PrintError(const std::filesystem::path& file, const std::string& error) {
   std::cout.flush();
@@ -51,6 +52,9 @@ void ScenarioRunner::Boot() {
   scene.Resources().SetRoot(options_.resources);
   for (const auto& [number, text] : file_.levels) scene.Resources().SetTextOverride("Config/level" + std::to_string(number), text);
   auto prefs = std::make_unique<MemoryPrefs>();
+  // Most scenarios are about play: a file that does not say otherwise has agreed to the privacy
+  // terms ("tap_UserAgreeYingSi": 0 plays a first start).
+  prefs->SetInt(kConsentKey, 1);
   for (const auto& [key, value] : file_.prefs) {
     if (const int* i = std::get_if<int>(&value))
       prefs->SetInt(key, *i);
