@@ -180,12 +180,10 @@ std::string ScenarioRunner::ClickButton(const std::string& name) {
 }
 
 void ScenarioRunner::SettleStore() {
-  // Bounded: a network told to answer late, or a store that keeps answering, cannot hang a run.
-  const adnet::AdSdkSim* network = SimulatedNetwork();
-  const int limit = kSettleFrames + (network ? network->extraDelayFrames : 0);
-  for (int i = 0; i < limit; ++i) {
+  // Bounded: a network told to answer late answers after the step, while the next steps play.
+  for (int i = 0; i < kSettleFrames; ++i) {
     const tap::StoreSdkSim* store = SimulatedStore();
-    network = SimulatedNetwork();
+    const adnet::AdSdkSim* network = SimulatedNetwork();
     if (!(store && store->Busy()) && !(network && network->Busy())) break;
     host_->Frame();
   }

@@ -55,7 +55,8 @@ void GameRevivePanel::OnBtnAdsRevive() {
   AdsLink::Reward(
       [self] {
         GameRevivePanel* panel = self.get();
-        if (!panel) return;
+        // A reward that arrives after the offer was declined must not bring a lost level back.
+        if (!panel || !GameReviveSystem::IsShowing()) return;
         const GameReviveSystem& revive = GameReviveSystem::Instance();
         if (revive.showType == GameReviveSystem::kShowTimeOut) {
           panel->AddTime();
