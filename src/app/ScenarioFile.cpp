@@ -268,6 +268,7 @@ std::string ParseKey(const std::string& key, const Json& v, ScenarioFile& out) {
     out.seed = v.get<std::uint64_t>();
     return "";
   }
+  if (key == "lang") return OneOf(v, {"zh", "en"}, out.lang) ? "" : "\"lang\" wants \"zh\" or \"en\", not " + Shown(v);
   if (key == "ads")
     return OneOf(v, {"test", "sim", "store"}, out.ads) ? "" : "\"ads\" wants \"test\", \"sim\" or \"store\", not " + Shown(v);
   if (key == "login")

@@ -34,6 +34,8 @@ class ScenarioFile final {
   int screenWidth = kDefaultScreenWidth;
   int screenHeight = kDefaultScreenHeight;
   std::string ads = "test";
+  /// Display language, "zh" (the game's default) or "en".
+  std::string lang = "zh";
   std::string login = "ok";
   /// How the simulated ad network misbehaves (store provider only).
   struct AdNet {

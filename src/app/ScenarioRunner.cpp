@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/Ui.h"
 #include "run/BootGame.h"
+#include "run/GameMgr.h"
 #include "prototype/PrototypeStarter.h"
 #include "run/MapMgr.h"
 #include "services/AdsProviders.h"
@@ -77,6 +78,7 @@ void ScenarioRunner::Boot() {
   }
 
   const GameObjects objects = BootGame(scene);
+  if (objects.mgr && file_.lang == "en") objects.mgr->SetDisplayLanguage(LanguageEnum::En);
   host_->Frame();  // the boot runs at the first frame and opens its screen
   SettleStore();   // with the store provider, its login answer opens the next screen
   if (options_.prototype) file_.prototype = options_.prototype;

@@ -7,7 +7,9 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
+#include "screens/AdsLink.h"
 #include "screens/GameLevelSystem.h"
+#include "screens/GameUseItemSystem.h"
 
 namespace sg {
 namespace {
@@ -114,8 +116,16 @@ void LevelsEntity::OpenLevelTutorial() {
 }
 
 void LevelsEntity::OfferUseItemAfterFailure() {
-  // Offers boosters on the second try of a failed level above 16. The advertising facade and
-  // the offer screen are not part of the game yet, so the offer never opens.
+  // Boosters on the first new try of a level lost once, above 16; the count then moves on, so
+  // the offer comes once per lost level. The gold variant offers none.
+  constexpr int kOfferAbove = 16;
+  if (!AdsLink::Exists() || AdsLink::IsAndroid()) return;
+  GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  const int level = config->GameLevelID();
+  if (config->Gamefaillevel() != level || config->GamefaillevelCount() != 1 || level <= kOfferAbove) return;
+  config->SetGamefaillevelCount(config->GamefaillevelCount() + 1);
+  GameUseItemSystem::Instance().ShowView();
 }
 
 }  // namespace sg

@@ -13,7 +13,6 @@ constexpr int kChinese = 1;
 const std::map<std::string, LanguageTxt, std::less<>>& Table() {
   static const std::map<std::string, LanguageTxt, std::less<>> table{
       // settings
-      {"set.title", {"设置", "SETTINGS"}},
       {"set.skipad", {"看广告跳过", "Watch an ad"}},
       // shop
       {"shop.title", {"商店", "SHOP"}},
@@ -23,8 +22,7 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"shop.clockone", {"时钟 +1", "Clock +1"}},
       {"shop.hammerone", {"锤子 +1", "Hammer +1"}},
       {"shop.hairdryerone", {"吹风机 +1", "Hairdryer +1"}},
-      {"shop.gold", {"金币", "Gold"}},
-      {"shop.life", {"生命", "Life"}},
+      {"shop.gold", {"每日奖励", "Daily bonus"}},
       {"shop.nextlife", {"下一条生命", "Next life in"}},
       {"shop.adgold", {"看广告 +300", "Watch an ad +300"}},
       {"shop.adgoldleft", {"今日剩余 {0}/3", "{0}/3 left today"}},
@@ -39,14 +37,11 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"rank.level", {"当前关卡", "Current level"}},
       {"rank.won", {"已通过关卡", "Levels won"}},
       {"rank.hard", {"已通过困难关卡", "Hard levels won"}},
-      {"rank.gold", {"金币", "Gold"}},
       // the desktop stand-in advertisement
       {"sim.ad", {"模拟广告", "SIMULATED AD"}},
       {"sim.adnote", {"这是代替真实广告的演示画面", "A stand-in for a real advertisement"}},
       {"sim.reward", {"激励视频", "Rewarded video"}},
       {"sim.inter", {"插屏视频", "Interstitial video"}},
-      {"sim.open", {"开屏广告", "Open advertisement"}},
-      {"sim.banner", {"模拟横幅广告", "Simulated banner"}},
       {"sim.left", {"剩余 {0} 秒", "{0} s left"}},
       {"sim.rewarded", {"奖励已获得，关闭即可领取", "Reward earned: close to collect"}},
       {"sim.watched", {"播放完毕", "Finished"}},

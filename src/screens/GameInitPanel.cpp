@@ -1,6 +1,5 @@
 #include "screens/GameInitPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/GameLevelConfigVorn.h"
@@ -15,14 +14,6 @@
 #include "screens/ScreenText.h"
 
 namespace sg {
-
-namespace {
-int ClampedLives(GameConfig& config) {
-  const int lives = std::clamp(config.GamelevelHP(), 0, GameConfig::kMaxLives);
-  if (lives != config.GamelevelHP()) config.SetGamelevelHP(lives);
-  return lives;
-}
-}  // namespace
 
 void GameInitPanel::InitUI() {
   GameConfig* config = GameConfig::Instance();
@@ -55,90 +46,6 @@ void GameInitPanel::FillStrip(int level) {
 }
 
 void GameInitPanel::RefreshTexts() { screen::SetText(uiLevel[0], GameLevelConfigVorn::Getlanguage("kaishiyouxi")); }
-
-void GameInitPanel::SetTimeText(std::string_view value) {
-  if (Text* text = screen::TextOf(uiHPTime)) text->text = std::string(value);
-}
-
-bool GameInitPanel::RefreshGoldAndLives() {
-  GameConfig* config = GameConfig::Instance();
-  if (!config) return false;
-  screen::SetText(uiGold, GameConfig::GetNumberToString(config->GamelevelGold()));
-  if (config->bWuxianHP) {
-    screen::SetText(uiHp, kUnlimitedText);
-    return true;
-  }
-  const int lives = ClampedLives(*config);
-  screen::SetText(uiHp, GameConfig::GetNumberToString(lives));
-  if (lives > GameConfig::kCountingLives) {
-    SetTimeText(kFullText);
-    return false;
-  }
-  return true;
-}
-
-void GameInitPanel::ReflushGoldAndHP() {
-  if (RefreshGoldAndLives())
-    StartTimeDisplay();
-  else
-    StopTimeDisplay();
-}
-
-void GameInitPanel::StartTimeDisplay() {
-  StopRoutine(hphuifucoro);
-  hphuifucoro = StartRoutine(ShowHPTime());
-}
-
-void GameInitPanel::StopTimeDisplay() { StopRoutine(hphuifucoro); }
-
-Routine GameInitPanel::ShowHPTime() {
-  // The countdown itself runs in the player record; this only shows it. When it reaches 0 the
-  // record has added the life, so the texts are read again and the display goes on if another
-  // countdown runs.
-  for (;;) {
-    while (GameConfig* config = GameConfig::Instance()) {
-      if (config->huifuHpTime <= 0) break;
-      SetTimeText(GameConfig::GetSecondsToTimeFormat(config->huifuHpTime));
-      co_await Seconds{kTimeRefreshSeconds};
-    }
-    co_await Seconds{kTimeRefreshSeconds};
-    SetTimeText(kZeroTime);
-    if (!RefreshGoldAndLives()) co_return;
-  }
-}
-
-bool GameInitPanel::RefreshLives() {
-  GameConfig* config = GameConfig::Instance();
-  if (!config) return false;
-  const int lives = ClampedLives(*config);
-  screen::SetText(uiHp, GameConfig::GetNumberToString(lives));
-  if (lives < GameConfig::kMaxLives) return true;
-  SetTimeText(kFullText);
-  return false;
-}
-
-void GameInitPanel::ReflushBuyGoldAndHP() {
-  const GameConfig* config = GameConfig::Instance();
-  if (!config) return;
-  const BuyType type = GameBuySystem::Instance().mBuyType;
-  const bool gold = type == BuyType::None || type == BuyType::Gold;
-  const bool lives = type == BuyType::None || type == BuyType::HP;
-  if (gold) screen::SetText(uiGold, GameConfig::GetNumberToString(config->GamelevelGold()));
-  if (!lives) return;
-  if (RefreshLives())
-    StartTimeDisplay();
-  else
-    StopTimeDisplay();
-}
-
-void GameInitPanel::AddGameHP() {
-  const GameConfig* config = GameConfig::Instance();
-  if (!config || config->bWuxianHP || config->GamelevelHP() > GameConfig::kCountingLives) return;
-  Ref<GameInitPanel> self(this);
-  GameBuySystem::Instance().Open(BuyType::HP, [self] {
-    if (GameInitPanel* panel = self.get()) panel->ReflushBuyGoldAndHP();
-  });
-}
 
 void GameInitPanel::AddGameGold() {
   if (!AdsLink::Exists() || AdsLink::IsAndroid()) return;

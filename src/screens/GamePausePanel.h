@@ -1,17 +1,46 @@
 #pragma once
-// GamePausePanel: the pause and settings screen. Only its frame exists so far: it shows, hides and closes through
-// its controller, so the screens that hold the board and the clock see it as the game will.
+// GamePausePanel: the pause menu during a level and the settings window on the home screen. It
+// holds the sound, music and vibration switches (stored inverted: 0 is on); during a level it
+// also continues, leaves for home (a life once the level clock has started, after an in-panel
+// confirmation) and skips the level for one rewarded advertisement.
 
-#include "screens/GamePauseSystem.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "platform/Ui.h"
 #include "screens/UIBase.h"
 
 namespace sg {
 
 class GamePausePanel final : public UIBase {
  public:
-  void InitUI() override {}
+  Ref<Node> uCost;
+  Ref<Text> uLevel;
+  Ref<Node> uSetting;
+  Ref<Node> uiAudioOn;
+  Ref<Node> uiMusicOn;
+  Ref<Node> uiZhenDOn;
+  Ref<Node> btnHome;
+  Ref<Node> uContinue;
+  Ref<Node> uNext;
+  Ref<Node> uClose;
+  /// "PAUSE" in a level, "Setting" on the home screen.
+  Ref<Text> uTitle;
+
+  void InitUI() override;
   void HideView() override {}
-  void OnBtnClose() { GamePauseSystem::Instance().CloseView(); }
+
+  void OnBtnContinue();
+  /// Leave for home: at once before the level clock started, else the confirmation.
+  void OnBtnBackMain();
+  /// Confirms leaving: one life (none with unlimited lives), then home.
+  void OnBtnBackMain2();
+  void OnBtnNextLevel();
+  void OnBtnAudio();
+  void OnBtnMusic();
+  void OnBtnZhenDong();
+
+ private:
+  void GoHome();
 };
 
 }  // namespace sg

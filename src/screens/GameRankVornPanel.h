@@ -1,21 +1,24 @@
 #pragma once
-// GameRankVornPanel: the rank screen. Only its frame exists so far: it opens from the home screen
-// and its home control goes back there.
+// GameRankVornPanel: the rank page from the home screen. Besides the shared top bar (gold, lives,
+// time to the next life, the lives "+") it shows the player's own record, read from the store:
+// the current level, the levels behind it and the hard levels among them. No ranking service is
+// asked.
 
-#include "screens/GameInitSystem.h"
-#include "screens/GameRankVornSystem.h"
-#include "screens/UIBase.h"
+#include "platform/Ref.h"
+#include "platform/Ui.h"
+#include "screens/GoldLivesPanel.h"
 
 namespace sg {
 
-class GameRankVornPanel final : public UIBase {
+class GameRankVornPanel final : public GoldLivesPanel {
  public:
-  void InitUI() override {}
-  void HideView() override {}
-  void OnBtnBackMain() {
-    GameInitSystem::Instance().ShowView();
-    GameRankVornSystem::Instance().CloseView();
-  }
+  Ref<Text> uRankLevel;
+  Ref<Text> uRankWon;
+  Ref<Text> uRankHard;
+
+  void InitUI() override;
+  void HideView() override { StopTimeDisplay(); }
+  void OnBtnHome();
 };
 
 }  // namespace sg

@@ -7,8 +7,8 @@ namespace sg {
 
 class GameRankVornSystem final : public SystemBase<GameRankVornSystem> {
  public:
-  /// Refreshes gold and lives on the rank view; the rank screen has no figures of its own yet.
-  void ReflushHP() {}
+  /// Refreshes gold and lives on the rank view.
+  void ReflushHP();
 
  protected:
   bool CloseCallsHideView() const override { return false; }

@@ -1,17 +1,35 @@
 #pragma once
-// GameUseItemPanel: the booster offer after a loss. Only its frame exists so far: it shows, hides and closes through
-// its controller, so the screens that hold the board and the clock see it as the game will.
+// GameUseItemPanel: the booster offer at the start of a level lost once before. It offers a
+// hammer or a hairdryer (one of the two at random): to use at once when the player owns one, or
+// to get by a rewarded advertisement when not.
 
-#include "screens/GameUseItemSystem.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
 #include "screens/UIBase.h"
 
 namespace sg {
 
 class GameUseItemPanel final : public UIBase {
  public:
-  void InitUI() override {}
+  Ref<Node> uChuizi;
+  Ref<Node> uChuiAds;
+  Ref<Node> uChuiUse;
+  Ref<Node> uXiChengQi;
+  Ref<Node> uXiAds;
+  Ref<Node> uXiUse;
+
+  void InitUI() override;
   void HideView() override {}
-  void OnBtnClose() { GameUseItemSystem::Instance().CloseView(); }
+
+  void OnBtnUseChuiZi();
+  void OnBtnUseChuiZiAds();
+  void OnBtnUseChuiFengJi();
+  void OnBtnUseChuiFengJiAds();
+  void OnBtnClose();
+
+ private:
+  void Use(bool hammer);
+  void GetByAds(bool hammer);
 };
 
 }  // namespace sg

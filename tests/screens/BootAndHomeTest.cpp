@@ -174,7 +174,7 @@ TEST_F(BootAndHome, RankOpensInPlaceOfHomeAndLeadsBack) {
   Boot();
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnRank"));
   EXPECT_EQ(VisibleRoots(Mgr()), std::vector<std::string>{"rank"});
-  ASSERT_TRUE(Press(Mgr().uiRankVornPanel, "btnBackMain"));
+  ASSERT_TRUE(Press(Mgr().uiRankVornPanel, "btnHome"));
   EXPECT_EQ(VisibleRoots(Mgr()), std::vector<std::string>{"home"});
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnSetting"));
   EXPECT_EQ(VisibleRoots(Mgr()), (std::vector<std::string>{"home", "pause"}));

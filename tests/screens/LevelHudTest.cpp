@@ -187,7 +187,7 @@ TEST_F(LevelHud, PauseOnlyWithNoBoosterArmedAndNoResult) {
   const int left = Map().GameRunTime;
   host_.RunSeconds(3);
   EXPECT_EQ(Map().GameRunTime, left);  // the pause screen holds the clock
-  ASSERT_TRUE(Press(Mgr().uiPause, "btnClose"));
+  ASSERT_TRUE(Press(Mgr().uiPause, "btnContinue"));
 
   Map().gameRunState = GameRunState::Lose;
   ASSERT_TRUE(Press(Hud(), "btnstop"));

@@ -241,7 +241,9 @@ TEST_F(ScenarioFlows, DecliningTheReviveShowsTheLostResultAndTakesOneLife) {
   EXPECT_EQ(Pref(lost, "tap_faillevelCount"), 1);
 
   const json& retry = d["retry"];
-  EXPECT_EQ(retry["screens"], json::array({"GameLevelSystem"}));
+  // Level 20 lost once: its first new try opens the booster offer, once.
+  EXPECT_EQ(retry["screens"], json::array({"GameLevelSystem", "GameUseItemSystem"}));
+  EXPECT_EQ(Pref(retry, "tap_faillevelCount"), 2);
   EXPECT_EQ(retry["run"]["GameRunTime"], 3);
   EXPECT_EQ(retry["board"]["shapes"].size(), 1u) << "the level is built afresh";
   EXPECT_EQ(Pref(retry, "tap_levelHP"), 4) << "the retry itself is free";

@@ -5,11 +5,7 @@
 
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
-#include "screens/GameBuyPanel.h"
 #include "screens/GameGuidePanel.h"
-#include "screens/GamePausePanel.h"
-#include "screens/GameRankVornPanel.h"
-#include "screens/GameUseItemPanel.h"
 
 namespace sg {
 namespace {
@@ -35,24 +31,6 @@ std::unique_ptr<Node> Frame(std::string_view name, int layer, std::string_view t
 }
 
 }  // namespace
-
-std::unique_ptr<Node> BuildPauseView() {
-  return Frame<GamePausePanel>("GamePausePanel", art::layer::kDialog, "zanting", "btnClose", &GamePausePanel::OnBtnClose);
-}
-
-std::unique_ptr<Node> BuildShopView() {
-  return Frame<GameBuyPanel>("GameBuyPanel", art::layer::kOverlay, "goumai", "btnClose", &GameBuyPanel::OnBtnClose);
-}
-
-std::unique_ptr<Node> BuildUseItemView() {
-  return Frame<GameUseItemPanel>("GameUseItemPanel", art::layer::kDialog, "goumai", "btnClose",
-                                 &GameUseItemPanel::OnBtnClose);
-}
-
-std::unique_ptr<Node> BuildRankView() {
-  return Frame<GameRankVornPanel>("GameRankVornPanel", art::layer::kOverlay, "rankno", "btnBackMain",
-                                  &GameRankVornPanel::OnBtnBackMain);
-}
 
 std::unique_ptr<Node> BuildGuideView() {
   return Frame<GameGuidePanel>("GameGuidePanel", art::layer::kOverlay, {}, "btnHideClose",

@@ -1,0 +1,109 @@
+#include "screens/GamePausePanel.h"
+
+#include <algorithm>
+
+#include "data/GameLevelConfigVorn.h"
+#include "progress/GameConfig.h"
+#include "run/GameMgr.h"
+#include "run/MapMgr.h"
+#include "screens/AdsLink.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GamePauseSystem.h"
+#include "screens/ScreenText.h"
+
+namespace sg {
+
+namespace {
+constexpr int kOn = 0;
+constexpr int kOff = 1;
+
+/// A switch press: anything but "on" turns it on, "on" turns it off. Answers the new value.
+int Toggled(int stored) { return stored != kOn ? kOn : kOff; }
+}  // namespace
+
+void GamePausePanel::InitUI() {
+  screen::SetActive(uSetting, true);
+  screen::SetActive(uCost, false);
+  if (const GameConfig* config = GameConfig::Instance()) {
+    screen::SetActive(uiAudioOn, config->GeteffectAudioOnOff() == kOn);
+    screen::SetActive(uiMusicOn, config->GetBackGroundAudioOnOff() == kOn);
+    screen::SetActive(uiZhenDOn, config->GetopenzhendongOnOff() == kOn);
+  }
+  const bool inLevel = GameLevelSystem::IsShowing();
+  screen::SetActive(btnHome, inLevel);
+  screen::SetActive(uContinue, inLevel);
+  screen::SetActive(uNext, inLevel);
+  screen::SetActive(uClose, !inLevel);
+  screen::SetText(uTitle, GameLevelConfigVorn::Getlanguage(inLevel ? "zanting" : "shezhi"));
+}
+
+void GamePausePanel::OnBtnContinue() { GamePauseSystem::Instance().CloseView(); }
+
+void GamePausePanel::OnBtnBackMain() {
+  const MapMgr* map = MapMgr::Instance();
+  if (map && map->bPlay) {
+    screen::SetActive(uCost, true);
+    screen::SetActive(uSetting, false);
+    const GameConfig* config = GameConfig::Instance();
+    screen::SetText(uLevel, screen::LevelCaption(config ? config->GameLevelID() : 0));
+    return;
+  }
+  GoHome();
+}
+
+void GamePausePanel::OnBtnBackMain2() {
+  if (GameConfig* config = GameConfig::Instance()) config->ChargeLife();
+  GoHome();
+}
+
+void GamePausePanel::GoHome() {
+  if (MapMgr* map = MapMgr::Instance()) map->DestroyMap();
+  GamePauseSystem::Instance().CloseView();
+  GameLevelSystem::Instance().CloseView();
+  GameInitSystem::Instance().ShowView();
+}
+
+void GamePausePanel::OnBtnNextLevel() {
+  AdsLink::Reward(
+      [] {
+        // An answer that arrives after the player left the pause screen skips nothing: the
+        // level on screen is no longer the one the player asked to skip.
+        if (!GamePauseSystem::IsShowing() || !GameLevelSystem::IsShowing()) return;
+        GameConfig* config = GameConfig::Instance();
+        if (!config) return;
+        config->SetGamefaillevel(0);
+        config->SetGamefaillevelCount(0);
+        config->SetGameLevelID(std::min(config->GameLevelID() + 1, config->MaxLevelID));
+        if (MapMgr* map = MapMgr::Instance()) map->DestroyMap();
+        GameLevelSystem::Instance().ShowView();
+        GamePauseSystem::Instance().CloseView();
+      },
+      [] {
+        if (GameMgr* mgr = GameMgr::Instance()) mgr->ShowError(GameLevelConfigVorn::Getlanguage("gadsjiazai"));
+      });
+}
+
+void GamePausePanel::OnBtnAudio() {
+  GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  config->SeteffectAudioOnOff(Toggled(config->GeteffectAudioOnOff()));
+  screen::SetActive(uiAudioOn, config->GeteffectAudioOnOff() == kOn);
+}
+
+void GamePausePanel::OnBtnMusic() {
+  GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  config->SetBackGroundAudioOnOff(Toggled(config->GetBackGroundAudioOnOff()));
+  screen::SetActive(uiMusicOn, config->GetBackGroundAudioOnOff() == kOn);
+}
+
+void GamePausePanel::OnBtnZhenDong() {
+  GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  // The pieces read the switch before each vibration, so the change needs nothing more.
+  config->SetopenzhendongOnOff(Toggled(config->GetopenzhendongOnOff()));
+  screen::SetActive(uiZhenDOn, config->GetopenzhendongOnOff() == kOn);
+}
+
+}  // namespace sg
