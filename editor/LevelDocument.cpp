@@ -299,7 +299,8 @@ LevelConfig LevelDocument::Export() const {
   // never read).
   std::string read = header_.MapData.substr(0, std::min(header_.MapData.size(), a_.map->MapString.size()));
   for (char& c : read) c = c == '0' ? '0' : '1';
-  if (read != a_.map->MapString) out.MapData = a_.map->MapString;
+  const bool sameSize = header_.Width == out.Width && header_.Height == out.Height;
+  if (!sameSize || read != a_.map->MapString) out.MapData = a_.map->MapString;
   for (const auto& child : a_.ring->GetNode()->Children())
     if (const wall* w = child->GetComponent<wall>(); w && Live(*child)) out.wallDatas.push_back(ExportWall(*w));
   for (const auto& child : a_.walks->Children())

@@ -84,6 +84,18 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          o.prototype = std::filesystem::path(v);
          return "";
        }},
+      {"--edit", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v.empty()) return "--edit wants a level number or a level file";
+         int n = 0;
+         if (v.find_first_not_of("0123456789") == std::string_view::npos) {
+           if (!ParseNumber(v, n) || n < 1 || n > AppOptions::kMaxLevel)
+             return fmt::format("--edit wants a level number from 1 to {} or a level file, not '{}'", AppOptions::kMaxLevel, v);
+           o.editLevel = n;
+         } else {
+           o.editFile = std::filesystem::path(v);
+         }
+         return "";
+       }},
       {"--screenshot", [](std::string_view v, AppOptions& o) -> std::string {
          if (!EndsWithPng(v)) return fmt::format("--screenshot wants a file name ending in .png, not '{}'", v);
          o.screenshot = std::filesystem::path(v);
@@ -155,6 +167,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, AppOpt
     error = fmt::format("--screen cannot be used with {}", out.scenario ? "--scenario" : "--demo");
     return Result::Error;
   }
+  if ((out.editLevel || out.editFile) && (out.demo || out.prototype || !out.screen.empty())) {
+    error = fmt::format("--edit cannot be used with {}", out.demo ? "--demo" : out.prototype ? "--prototype" : "--screen");
+    return Result::Error;
+  }
   if (out.prototype && (out.demo || !out.screen.empty())) {
     error = fmt::format("--prototype cannot be used with {}", out.demo ? "--demo" : "--screen");
     return Result::Error;
@@ -196,6 +212,7 @@ std::string CommandLine::HelpText() {
       "  --dump               print the game's state as one JSON line at the end of a run without a window\n"
       "  --colorblind         every colour also carries its own small glyph on pieces and doors\n"
       "  --demo               a draggable demo box instead of the game\n"
+      "  --edit N|FILE        the level editor on Config/levelN.json (or on FILE); saving writes it back\n"
       "  --prototype FILE     the prototype board of a scene file (see the README) instead of a level; with\n"
       "                       --scenario, its steps play on that board\n"
       "  --help               this list\n"

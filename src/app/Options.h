@@ -29,6 +29,8 @@ struct AppOptions {
   std::optional<int> frames;  // a window run ends after them too
   bool stats = false;         // --stats: frame-time figures of a window run on stderr at its end
   std::optional<std::filesystem::path> prototype;  // --prototype FILE: the prototype board of that scene
+  std::optional<int> editLevel;                     // --edit N: the editor on Config/levelN.json
+  std::optional<std::filesystem::path> editFile;    // --edit FILE: the editor on that level file
 
   /// Whether the run has no window: every option that needs the headless host implies it.
   bool RunsHeadless() const { return headless || scenario || screenshot || dump || !screen.empty(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/LevelsEntity.h"
+#include "editor/LevelEditor.h"
 #include "board/ObsEntity.h"
 #include "board/WalkEntity.h"
 #include "board/WallEntity.h"
@@ -313,6 +314,8 @@ std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
   j["board"] = board ? BoardJson(*board) : Json(nullptr);
   // Only runs on the prototype board carry it, so every other dump keeps its keys.
   if (Json prototype = PrototypeJson(scene); !prototype.is_null()) j["prototype"] = std::move(prototype);
+  if (const Node* node = scene.Find("LevelEditor"))
+    if (const auto* editor = node->GetComponent<editor::LevelEditor>()) j["editor"] = editor->StateJson();
   const GameLevelSystem* hud = GameLevelSystem::Existing();
   j["hud"] = {{"useItem", hud ? static_cast<int>(hud->useItem) : 0}};
   const std::vector<ScreenRoot> visible = VisibleScreens(mgr);

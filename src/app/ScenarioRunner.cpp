@@ -82,7 +82,9 @@ void ScenarioRunner::Boot() {
   host_->Frame();  // the boot runs at the first frame and opens its screen
   SettleStore();   // with the store provider, its login answer opens the next screen
   if (options_.prototype) file_.prototype = options_.prototype;
-  if (file_.prototype)
+  if (options_.open)
+    options_.open(scene);
+  else if (file_.prototype)
     OpenPrototype(scene, *file_.prototype);
   else if (file_.start == ScenarioFile::Start::Level)
     StartLevel(objects);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct ScenarioOptions {
   std::filesystem::path resources;
   /// Opened after the boot in place of the scenario's own prototype board, if any.
   std::optional<PrototypeScene> prototype;
+  /// Puts its own mode (the level editor) in the booted scene in place of the start screen.
+  std::function<void(Scene&)> open;
 };
 
 /// Exit status: 0 the file was read and every step ran; 2 the file is not a valid scenario

@@ -14,6 +14,7 @@
 #include "app/ScenarioDump.h"
 #include "app/ScenarioFile.h"
 #include "app/ScenarioRunner.h"
+#include "editor/LevelEditor.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -42,6 +43,30 @@ constexpr const char* kDumpLabel = "end";
 // The scene of --prototype, read before anything starts.
 std::optional<sg::PrototypeScene> gPrototype;
 
+bool Editing(const AppOptions& o) { return o.editLevel || o.editFile; }
+
+// What --edit opens: the level file and the number the game plays it as.
+sg::editor::EditorOptions EditorFor(const AppOptions& o, bool scripted) {
+  sg::editor::EditorOptions e;
+  e.waitForSolver = scripted;
+  if (o.editLevel) {
+    e.level = *o.editLevel;
+    e.file = std::filesystem::path(o.resources.value_or(SLIDEGATE_RESOURCES)) / "Config" / ("level" + std::to_string(e.level) + ".json");
+    return e;
+  }
+  e.file = *o.editFile;
+  const std::string stem = e.file.stem().string();
+  int n = 0;
+  if (stem.starts_with("level") && stem.size() > 5 && stem.size() <= 8 && stem.find_first_not_of("0123456789", 5) == std::string::npos)
+    n = std::stoi(stem.substr(5));
+  e.level = n >= 1 && n <= AppOptions::kMaxLevel ? n : 1;
+  return e;
+}
+
+void OpenEditor(sg::Scene& scene, const sg::editor::EditorOptions& e) {
+  scene.CreateNode("LevelEditor")->AddComponent<sg::editor::LevelEditor>()->options = e;
+}
+
 void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
   scene.Resources().SetRoot(o.resources.value_or(SLIDEGATE_RESOURCES));
   if (o.seed) scene.Services().GetRandom().Seed(*o.seed);
@@ -64,9 +89,10 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
       sg::UseStoreProviderByDefault(answer);
     else
       sg::PlaceAds(scene, ads, false);
-    sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty() && !gPrototype, .level = o.level});
+    sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty() && !gPrototype && !Editing(o), .level = o.level});
   }
   if (gPrototype) scene.CreateNode("PrototypeStarter")->AddComponent<sg::PrototypeStarter>()->prototype = *gPrototype;
+  if (Editing(o)) OpenEditor(scene, EditorFor(o, o.RunsHeadless()));
 }
 
 // The end of a run without a window: the state dump and the picture, as asked.
@@ -104,7 +130,8 @@ int RunHeadless(const AppOptions& o) {
 
 // A scenario's steps, then --frames more frames, then its last state and picture when asked.
 int PlayScenario(const AppOptions& o) {
-  const sg::ScenarioOptions scenarioOptions{o.resources.value_or(SLIDEGATE_RESOURCES), gPrototype};
+  sg::ScenarioOptions scenarioOptions{o.resources.value_or(SLIDEGATE_RESOURCES), gPrototype, {}};
+  if (Editing(o)) scenarioOptions.open = [e = EditorFor(o, true)](sg::Scene& scene) { OpenEditor(scene, e); };
   if (!o.screenshot && !o.dump && !o.frames) return sg::RunScenario(*o.scenario, scenarioOptions);
   std::string error;
   std::optional<sg::ScenarioFile> file = sg::ScenarioFile::Read(*o.scenario, error);
@@ -127,7 +154,8 @@ int PlayScenario(const AppOptions& o) {
 
 int RunWindow(const AppOptions& o) {
   sg::SdlHost host;
-  Prepare(host.GetScene(), o, true);
+  // The editor plays its levels on a store of its own, never the player's.
+  Prepare(host.GetScene(), o, !Editing(o));
   std::string error;
   if (!host.Open({.maxFrames = o.frames, .stats = o.stats}, error)) {
     std::fprintf(stderr, "slidegate: %s\n", error.c_str());

@@ -8,6 +8,9 @@
 
 namespace sg {
 
+/// Closes the screens and the level the boot opened, for a mode that puts its own board in
+/// place of the game's (this board, the level editor).
+void ClearBootScreens();
 /// Closes the screens and the level the boot opened and builds the board of `prototype` (BuildPrototypeBoard).
 Node* OpenPrototype(Scene& scene, const PrototypeScene& prototype);
 

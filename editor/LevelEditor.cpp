@@ -1,0 +1,582 @@
+#include "editor/LevelEditor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "LevelWriter.h"
+#include "art/screens/ScreenArt.h"
+#include "art/screens/UiKit.h"
+#include "authoring/AuthoredShape.h"
+#include "authoring/AuthoredWall.h"
+#include "authoring/Mapchild.h"
+#include "board/LevelsEntity.h"
+#include "data/GameLevelConfigVorn.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Ui.h"
+#include "platform/UiSystem.h"
+#include "progress/GameConfig.h"
+#include "prototype/PrototypeStarter.h"
+#include "run/MapMgr.h"
+#include "screens/GameLevelSystem.h"
+#include "screens/GameOverSystem.h"
+#include "screens/GameReviveSystem.h"
+
+namespace sg::editor {
+namespace {
+
+namespace ui = art::ui;
+using authoring::Obs;
+using authoring::Shape;
+using authoring::terrainwalk;
+using authoring::wall;
+
+constexpr int kColours = 13;
+constexpr int kShapeKinds = 65;
+constexpr int kObstacleKinds = 14;
+constexpr int kFloorKinds = 10;
+constexpr int kDoorKinds = 9;  // plain, mechanical and star doors of 1, 2 and 3 cells
+constexpr int kMaxCount = 99;
+constexpr int kBombStep = 5;
+constexpr int kHighlightOrder = 200;
+constexpr int kHighlightCells = 24;
+/// The panel takes the lower part of the screen; the board is drawn in the rest.
+constexpr float kBoardShare = 0.62f;
+constexpr Vec2 kButton{170, 72};
+constexpr Color kHighlight{1.f, 0.85f, 0.2f, 0.4f};
+
+const char* ToolName(Tool t) {
+  switch (t) {
+    case Tool::Select: return "select";
+    case Tool::Shape: return "shape";
+    case Tool::Obstacle: return "obstacle";
+    case Tool::Floor: return "floor";
+    case Tool::Door: return "door";
+    case Tool::Cell: return "cell";
+  }
+  return "";
+}
+
+int DoorType(int kind) { return kind / 3 == 0 ? 9 : kind / 3 == 1 ? 13 : 17; }
+int DoorLength(int kind) { return kind % 3 + 1; }
+const char* DoorKindName(int kind) { return kind / 3 == 0 ? "plain" : kind / 3 == 1 ? "mechanical" : "star"; }
+
+int Wrap(int v, int lo, int hi) {
+  const int n = hi - lo + 1;
+  return lo + ((v - lo) % n + n) % n;
+}
+
+Vec2i CellOf(Vec3 p) { return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))}; }
+
+}  // namespace
+
+LevelEditor::LevelEditor() = default;
+LevelEditor::~LevelEditor() = default;
+
+void LevelEditor::Start() {
+  ClearBootScreens();
+  doc_ = std::make_unique<LevelDocument>(*GetScene());
+  solver_ = std::make_unique<SolverWorker>(levels::SolveBudget{.maxStates = 400'000, .maxSeconds = kSolveSeconds});
+  BuildPanel();
+  Load();
+}
+
+void LevelEditor::OnDestroy() { solver_.reset(); }
+
+void LevelEditor::Tell(const std::string& line, bool error) {
+  message_ = line;
+  if (error)
+    Log::Error("editor: " + line);
+  else
+    Log::Info("editor: " + line);
+}
+
+void LevelEditor::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(options.file, ec)) {
+    doc_->NewLevel(options.level);
+    savedRevision_ = -1;  // nothing on disk yet
+    Tell(fmt::format("a new level; saving writes {}", options.file.string()), false);
+    return;
+  }
+  std::string error;
+  const std::optional<LevelConfig> level = LevelDocument::ReadFile(options.file, error);
+  if (level && doc_->Import(*level, error)) {
+    Tell(fmt::format("opened {}", options.file.string()), false);
+    return;
+  }
+  doc_->NewLevel(options.level);
+  savedRevision_ = -1;
+  Tell(error + "; a blank level is open instead", true);
+}
+
+void LevelEditor::BuildPanel() {
+  Node* root = GetScene()->Root();
+  auto view = ui::View("EditorPanel", art::layer::kOverlay);
+  Node* panel = view.get();
+  ui::AddImage(panel, "back", {0, -610}, {1080, 700}, "rect", ui::kPanel, true);
+  auto line = [&](const char* name, float y) {
+    return ui::AddText(panel, name, {0, y}, {1040, 44}, 28, ui::kWhite, {}, "");
+  };
+  statusText_ = line("status", -300);
+  selectionText_ = line("selection", -345);
+  verdictText_ = line("verdict", -390);
+  messageText_ = line("message", -435);
+  struct Entry {
+    const char* name;
+    const char* caption;
+    std::function<void()> action;
+  };
+  LevelEditor* self = this;
+  const std::vector<Entry> entries = {
+      {"btnToolSelect", "Select", [self] { self->SetTool(Tool::Select); }},
+      {"btnToolShape", "Shape", [self] { self->SetTool(Tool::Shape); }},
+      {"btnToolObstacle", "Obstacle", [self] { self->SetTool(Tool::Obstacle); }},
+      {"btnToolFloor", "Floor", [self] { self->SetTool(Tool::Floor); }},
+      {"btnToolDoor", "Door", [self] { self->SetTool(Tool::Door); }},
+      {"btnToolCell", "Hole", [self] { self->SetTool(Tool::Cell); }},
+      {"btnKindPrev", "Kind -", [self] { self->NextKind(-1); }},
+      {"btnKindNext", "Kind +", [self] { self->NextKind(1); }},
+      {"btnColourPrev", "Colour -", [self] { self->NextColour(-1); }},
+      {"btnColourNext", "Colour +", [self] { self->NextColour(1); }},
+      {"btnArrow", "Arrow", [self] { self->CycleArrow(); }},
+      {"btnHazard", "Hazard", [self] { self->CycleHazard(); }},
+      {"btnCountMinus", "Count -", [self] { self->ChangeCount(-1); }},
+      {"btnCountPlus", "Count +", [self] { self->ChangeCount(1); }},
+      {"btnStar", "Star", [self] { self->ToggleStar(); }},
+      {"btnBomb", "Bomb", [self] { self->ToggleBomb(); }},
+      {"btnDelete", "Delete", [self] { self->DeleteSelected(); }},
+      {"btnSolveStep", "Step", [self] { self->SolutionStep(); }},
+      {"btnUndo", "Undo", [self] { self->Undo(); }},
+      {"btnRedo", "Redo", [self] { self->Redo(); }},
+      {"btnSave", "Save", [self] { self->Save(); }},
+      {"btnPlay", "Play", [self] { self->Play(); }},
+      {"btnWider", "Width +", [self] { self->ResizeBy(1, 0); }},
+      {"btnNarrower", "Width -", [self] { self->ResizeBy(-1, 0); }},
+      {"btnTaller", "Height +", [self] { self->ResizeBy(0, 1); }},
+      {"btnShorter", "Height -", [self] { self->ResizeBy(0, -1); }},
+  };
+  constexpr int kColumns = 6;
+  constexpr float kLeft = -450, kStepX = 180, kTop = -510, kStepY = 88;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Vec2 at{kLeft + kStepX * static_cast<float>(i % kColumns), kTop - kStepY * static_cast<float>(i / kColumns)};
+    Button* b = ui::AddButton(panel, entries[i].name, at, kButton, "box", ui::kBlue, entries[i].action);
+    ui::AddText(b->GetNode(), "caption", {}, kButton, 26, ui::kWhite, {}, entries[i].caption);
+  }
+  panel_ = root->AddChild(std::move(view));
+
+  auto back = ui::View("EditorBack", art::layer::kSystem);
+  Button* b = ui::AddButton(back.get(), "btnEditorBack", {-420, 880}, {200, 80}, "box", ui::kOrange, [self] { self->BackFromPlay(); });
+  ui::AddText(b->GetNode(), "caption", {}, {200, 80}, 28, ui::kWhite, {}, "Editor");
+  backButton_ = root->AddChild(std::move(back));
+  backButton_->SetActive(false);
+
+  highlight_ = GetNode()->CreateChild("highlight");
+  for (int i = 0; i < kHighlightCells; ++i) {
+    Node* cell = highlight_->CreateChild("cell");
+    auto* r = cell->AddComponent<SpriteRenderer>();
+    r->sprite = {"rect", {1, 1}};
+    r->color = kHighlight;
+    r->sortingOrder = kHighlightOrder;
+    cell->SetActive(false);
+  }
+}
+
+void LevelEditor::ShowLevel(const std::string& text) {
+  Scene& scene = *GetScene();
+  MapMgr* map = MapMgr::Instance();
+  GameConfig* config = GameConfig::Instance();
+  if (!map || !config) return;
+  scene.Resources().SetTextOverride("Config/level" + std::to_string(options.level), text);
+  config->SetGameLevelID(options.level);
+  map->InitMap();
+  map->bStart = false;
+  LevelsEntity* board = map->Board();
+  if (!board) {
+    Tell("the game cannot build this level (the log says why)", true);
+    return;
+  }
+  board->SetEnabled(false);  // the editor takes the pointer
+  // Room for the panel: the board is drawn in the upper part of the screen.
+  Camera& camera = scene.Camera();
+  const float centreY = camera.position.y;
+  camera.size /= kBoardShare;
+  camera.position.y = centreY - (1.f - kBoardShare) * camera.size;
+  if (Node* node = scene.Find("Main Camera")) node->SetPosition(camera.position);
+}
+
+std::string LevelEditor::PreviewAfter(int steps) const {
+  LevelConfig level = doc_->Export();
+  std::vector<bool> gone(level.shapeDatas.size(), false);
+  for (int i = 0; i < steps && i < static_cast<int>(verdict_.moves.size()); ++i) {
+    const levels::SolutionMove& m = verdict_.moves[static_cast<std::size_t>(i)];
+    if (m.piece < 0 || m.piece >= static_cast<int>(level.shapeDatas.size()) || m.path.empty()) continue;
+    if (m.door >= 0) {
+      gone[static_cast<std::size_t>(m.piece)] = true;
+      continue;
+    }
+    CTreeData& t = level.shapeDatas[static_cast<std::size_t>(m.piece)];
+    t.point.x = std::to_string(m.path.back().x);
+    t.point.y = std::to_string(m.path.back().y);
+  }
+  for (std::size_t i = gone.size(); i-- > 0;)
+    if (gone[i]) level.shapeDatas.erase(level.shapeDatas.begin() + static_cast<std::ptrdiff_t>(i));
+  return levels::LevelJson(level);
+}
+
+void LevelEditor::Refresh() {
+  const int revision = doc_->Revision();
+  if (revision != shownRevision_) {
+    shownRevision_ = revision;
+    step_ = 0;
+    ShowLevel(doc_->Text());
+  }
+  if (revision != submittedRevision_) {
+    submittedRevision_ = revision;
+    verdict_ = {};
+    verdict_.revision = -1;
+    solver_->Submit(revision, doc_->Export());
+    if (options.waitForSolver) solver_->Wait();
+  }
+  if (std::optional<Verdict> v = solver_->Take(); v && v->revision == revision) verdict_ = std::move(*v);
+}
+
+Vec2i LevelEditor::CellUnderPointer() const {
+  const Scene& scene = *GetScene();
+  return CellOf(scene.Camera().ScreenToWorld(scene.Input().PointerPixels()));
+}
+
+void LevelEditor::Update(float) {
+  if (!doc_ || playing_) return;
+  Scene& scene = *GetScene();
+  const Input& input = scene.Input();
+  const bool overUi = scene.Ui().IsPointerOverUi(input.PointerPixels());
+  if (input.PressedThisFrame() && !overUi) {
+    pressed_ = true;
+    pressCell_ = CellUnderPointer();
+  } else if (input.ReleasedThisFrame() && pressed_) {
+    pressed_ = false;
+    const Vec2i cell = CellUnderPointer();
+    if (cell == pressCell_)
+      Click(cell);
+    else
+      DragTo(pressCell_, cell);
+  }
+  Refresh();
+  DrawSelection();
+  const std::string kind = tool_ == Tool::Shape      ? fmt::format(" {}", shapeKind_)
+                           : tool_ == Tool::Obstacle ? fmt::format(" {}", obstacleKind_)
+                           : tool_ == Tool::Floor    ? fmt::format(" {}", floorKind_)
+                           : tool_ == Tool::Door     ? fmt::format(" {} {}", DoorKindName(doorKind_), DoorLength(doorKind_))
+                                                     : std::string();
+  if (Text* t = statusText_.get())
+    t->text = fmt::format("{} x {}  tool: {}{}  colour {}{}", doc_->Width(), doc_->Height(), ToolName(tool_), kind, colour_,
+                          doc_->Revision() != savedRevision_ ? "  (not saved)" : "");
+  if (Text* t = selectionText_.get()) {
+    std::string line = "nothing selected";
+    if (Node* n = selected_.get(); n && n->ActiveSelf()) {
+      if (const Shape* s = n->GetComponent<Shape>())
+        line = fmt::format("shape {} colour {} arrow {} hazard {} count {}{}{}", static_cast<int>(s->shapeType), static_cast<int>(s->colorType),
+                           static_cast<int>(s->arrowType), static_cast<int>(s->debuffType), s->IsCover() ? s->mCoverCount : s->debufCount,
+                           s->star ? " star" : "", s->bomb ? fmt::format(" bomb {}", s->boomCount) : "");
+      else if (const wall* w = n->GetComponent<wall>())
+        line = fmt::format("door {} colour {} ice {} lock {}{}", static_cast<int>(w->wallType), static_cast<int>(w->colorType), w->freezeCount,
+                           w->Lock ? (w->LockRight ? "right" : "left") : "none", w->OpenDoor ? " open" : "");
+      else
+        line = n->name;
+    }
+    t->text = line;
+  }
+  if (Text* t = verdictText_.get()) {
+    t->text = verdict_.revision == doc_->Revision() ? verdict_.Line() : "solving...";
+    if (step_ > 0) t->text += fmt::format("  (step {} of {})", step_, verdict_.moves.size());
+  }
+  if (Text* t = messageText_.get()) t->text = message_;
+}
+
+void LevelEditor::DrawSelection() {
+  std::vector<Vec2i> cells;
+  if (Node* n = selected_.get(); n && n->ActiveSelf() && !playing_) {
+    if (const Shape* s = n->GetComponent<Shape>()) {
+      cells = s->Cells();
+      for (const Shape* p : s->Partners())
+        for (Vec2i c : p->Cells()) cells.push_back(c);
+    } else if (const Obs* o = n->GetComponent<Obs>()) {
+      const Vec3 p = n->LocalPosition();
+      if (const BlockShapeMapVorn* e = GameLevelConfigVorn::FindObstacle(static_cast<int>(o->wallType)))
+        for (Vec2i d : e->lisPos) cells.push_back(Vec2i{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))} + d);
+    } else if (n->GetComponent<terrainwalk>()) {
+      cells.push_back(CellOf(n->LocalPosition()));
+    } else if (const wall* w = n->GetComponent<wall>()) {
+      cells = w->DoorCells();
+    }
+  }
+  Node* root = highlight_.get();
+  for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+    Node* c = root->Child(i);
+    c->SetActive(i < cells.size());
+    if (i < cells.size()) c->SetPosition({static_cast<float>(cells[i].x), static_cast<float>(cells[i].y), -0.5f});
+  }
+}
+
+void LevelEditor::Click(Vec2i cell) {
+  Node* placed = nullptr;
+  switch (tool_) {
+    case Tool::Select:
+      selected_ = doc_->PieceAt(cell);
+      return;
+    case Tool::Shape: placed = doc_->PlaceShape(shapeKind_, cell, colour_); break;
+    case Tool::Obstacle: placed = doc_->PlaceObstacle(obstacleKind_, cell); break;
+    case Tool::Floor: placed = doc_->PlaceFloor(floorKind_, cell); break;
+    case Tool::Door: placed = doc_->PlaceDoor(static_cast<WallType>(DoorType(doorKind_)), DoorLength(doorKind_), cell, colour_); break;
+    case Tool::Cell:
+      if (!doc_->ToggleCell(cell)) Tell(fmt::format("({}, {}) is not on the board", cell.x, cell.y), false);
+      return;
+  }
+  if (placed) {
+    selected_ = placed;
+    Tell(fmt::format("placed {} at ({}, {})", placed->name, cell.x, cell.y), false);
+  } else {
+    Tell(fmt::format("no room for a {} at ({}, {})", ToolName(tool_), cell.x, cell.y), false);
+  }
+}
+
+void LevelEditor::DragTo(Vec2i from, Vec2i to) {
+  Node* piece = doc_->PieceAt(from);
+  if (!piece) return;
+  const bool door = piece->GetComponent<wall>() != nullptr;
+  const Vec2i anchor = CellOf(piece->LocalPosition());
+  const Vec2i target = door ? to : anchor + (to - from);
+  if (!doc_->Move(piece, target)) {
+    Tell(fmt::format("{} cannot go to ({}, {})", piece->name, target.x, target.y), false);
+    return;
+  }
+  selected_ = door ? doc_->PieceAt(to) : piece;
+}
+
+void LevelEditor::SetTool(Tool tool) {
+  tool_ = tool;
+  message_.clear();
+}
+
+void LevelEditor::NextKind(int step) {
+  switch (tool_) {
+    case Tool::Shape: shapeKind_ = Wrap(shapeKind_ + step, 1, kShapeKinds); break;
+    case Tool::Obstacle: obstacleKind_ = Wrap(obstacleKind_ + step, 1, kObstacleKinds); break;
+    case Tool::Floor: floorKind_ = Wrap(floorKind_ + step, 1, kFloorKinds); break;
+    case Tool::Door: doorKind_ = Wrap(doorKind_ + step, 0, kDoorKinds - 1); break;
+    default: break;
+  }
+}
+
+void LevelEditor::NextColour(int step) {
+  colour_ = Wrap(colour_ + step, 1, kColours);
+  Node* n = selected_.get();
+  if (!n || !n->ActiveSelf()) return;
+  if (Shape* s = n->GetComponent<Shape>()) {
+    doc_->Checkpoint();
+    s->colorType = static_cast<ColorType>(colour_);
+    doc_->Refreshed(n);
+  } else if (wall* w = n->GetComponent<wall>()) {
+    doc_->Checkpoint();
+    w->colorType = static_cast<ColorType>(std::min(colour_, 10));  // doors come in colours 1..10
+    doc_->Refreshed(n);
+    selected_ = nullptr;
+  }
+}
+
+void LevelEditor::CycleArrow() {
+  Node* n = selected_.get();
+  if (!n || !n->ActiveSelf()) return;
+  if (Shape* s = n->GetComponent<Shape>()) {
+    doc_->Checkpoint();
+    s->arrowType = static_cast<ArrowType>((static_cast<int>(s->arrowType) + 1) % 3);
+    doc_->Refreshed(n);
+  } else if (wall* w = n->GetComponent<wall>(); w && static_cast<int>(w->wallType) >= 13 && static_cast<int>(w->wallType) <= 16) {
+    doc_->Checkpoint();  // a mechanical door starts open or shut
+    w->OpenDoor = !w->OpenDoor;
+    doc_->Refreshed(n);
+    selected_ = nullptr;
+  }
+}
+
+void LevelEditor::CycleHazard() {
+  Node* n = selected_.get();
+  if (!n || !n->ActiveSelf()) return;
+  doc_->Checkpoint();
+  if (Shape* s = n->GetComponent<Shape>()) {
+    // The panel's hazard replaces whatever the shape carried.
+    s->record.Freeze = s->record.Lock = s->record.Key = s->record.Scissors = 0;
+    s->record.eRope.clear();
+    s->debuffType = static_cast<DebuffType>((static_cast<int>(s->debuffType) + 1) % 6);
+    s->debufCount = 1;
+    s->ScissorsColor = static_cast<ColorType>(colour_);
+    s->debufColor.assign(1, static_cast<ColorType>(colour_));
+    doc_->Refreshed(n);
+  } else if (wall* w = n->GetComponent<wall>()) {
+    // none -> ice -> right-hand lock -> left-hand lock -> none
+    if (!w->frozen && !w->Lock) {
+      w->frozen = true;
+      w->freezeCount = 1;
+    } else if (w->frozen) {
+      w->frozen = false;
+      w->Lock = true;
+      w->LockRight = true;
+    } else if (w->LockRight) {
+      w->LockRight = false;
+    } else {
+      w->Lock = false;
+    }
+    doc_->Refreshed(n);
+    selected_ = nullptr;
+  }
+}
+
+void LevelEditor::ChangeCount(int step) {
+  Node* n = selected_.get();
+  if (!n || !n->ActiveSelf()) return;
+  doc_->Checkpoint();
+  if (Shape* s = n->GetComponent<Shape>()) {
+    if (s->IsCover()) {
+      s->mCoverCount = std::clamp(s->mCoverCount + step, 1, kMaxCount);
+    } else if (s->debuffType == DebuffType::Ice || s->debuffType == DebuffType::Lock || s->debuffType == DebuffType::Rope) {
+      s->debufCount = std::clamp(s->debufCount + step, 1, kMaxCount);
+      if (s->debuffType == DebuffType::Rope)
+        while (static_cast<int>(s->debufColor.size()) < s->debufCount) s->debufColor.push_back(static_cast<ColorType>(colour_));
+    } else if (s->bomb) {
+      s->boomCount = std::clamp(s->boomCount + step * kBombStep, kBombStep, kMaxCount);
+    }
+    doc_->Refreshed(n);
+  } else if (wall* w = n->GetComponent<wall>(); w && w->frozen) {
+    w->freezeCount = std::clamp(w->freezeCount + step, 1, kMaxCount);
+    doc_->Refreshed(n);
+    selected_ = nullptr;
+  }
+}
+
+void LevelEditor::ToggleStar() {
+  Node* n = selected_.get();
+  if (!n || !n->ActiveSelf()) return;
+  if (Shape* s = n->GetComponent<Shape>()) {
+    doc_->Checkpoint();
+    s->star = !s->star;
+    s->record.Starsign = 0;
+    doc_->Refreshed(n);
+  } else if (wall* w = n->GetComponent<wall>()) {
+    doc_->Checkpoint();  // plain -> star -> mechanical -> plain
+    const int t = static_cast<int>(w->wallType), offset = (t - 9) % 4;
+    const int base = t >= 17 ? 13 : t >= 13 ? 9 : 17;
+    w->wallType = static_cast<WallType>(base + offset);
+    doc_->Refreshed(n);
+    selected_ = nullptr;
+  }
+}
+
+void LevelEditor::ToggleBomb() {
+  Shape* s = selected_ ? selected_->GetComponent<Shape>() : nullptr;
+  if (!s || !selected_->ActiveSelf()) return;
+  doc_->Checkpoint();
+  s->bomb = !s->bomb;
+  s->boomCount = s->bomb ? std::max(s->boomCount, 30) : 0;
+  doc_->Refreshed(selected_.get());
+}
+
+void LevelEditor::DeleteSelected() {
+  if (Node* n = selected_.get(); n && n->ActiveSelf() && doc_->Delete(n)) {
+    Tell("deleted " + n->name, false);
+    selected_ = nullptr;
+  }
+}
+
+void LevelEditor::Undo() {
+  if (doc_->Undo()) selected_ = nullptr;
+}
+
+void LevelEditor::Redo() {
+  if (doc_->Redo()) selected_ = nullptr;
+}
+
+void LevelEditor::Save() {
+  std::string error;
+  if (LevelDocument::WriteFile(options.file, doc_->Text(), error)) {
+    savedRevision_ = doc_->Revision();
+    Tell("saved " + options.file.string(), false);
+  } else {
+    Tell(error, true);
+  }
+}
+
+void LevelEditor::ResizeBy(int dw, int dh) {
+  if (!doc_->Resize(doc_->Width() + dw, doc_->Height() + dh))
+    Tell(fmt::format("boards run from 1 x 1 to {} x {}", authoring::kMaxMapWidth, authoring::kMaxMapHeight), false);
+  selected_ = nullptr;
+}
+
+void LevelEditor::SolutionStep() {
+  if (verdict_.revision != doc_->Revision() || verdict_.kind != Verdict::Kind::Solved) {
+    Tell("no solution to show yet", false);
+    return;
+  }
+  step_ = (step_ + 1) % (static_cast<int>(verdict_.moves.size()) + 1);
+  ShowLevel(step_ == 0 ? doc_->Text() : PreviewAfter(step_));
+}
+
+void LevelEditor::Play() {
+  ShowLevel(doc_->Text());
+  MapMgr* map = MapMgr::Instance();
+  if (!map || !map->Board()) return;
+  playing_ = true;
+  selected_ = nullptr;
+  DrawSelection();
+  panel_->SetActive(false);
+  backButton_->SetActive(true);
+  map->DestroyMap();
+  GameLevelSystem::Instance().ShowView();  // the level screen builds the level and runs it
+  Tell("playing; the Editor button comes back", false);
+}
+
+void LevelEditor::BackFromPlay() {
+  if (!playing_) return;
+  if (GameOverSystem* over = GameOverSystem::Existing(); over && over->IsShow()) over->CloseView();
+  if (GameReviveSystem* revive = GameReviveSystem::Existing(); revive && revive->IsShow()) revive->CloseView();
+  ClearBootScreens();
+  playing_ = false;
+  panel_->SetActive(true);
+  backButton_->SetActive(false);
+  shownRevision_ = -1;
+  message_.clear();
+}
+
+Json LevelEditor::StateJson() const {
+  Json sel = nullptr;
+  if (const Node* n = selected_.get(); n && n->ActiveSelf()) {
+    const Vec3 p = n->LocalPosition();
+    sel = {{"name", n->name}, {"x", p.x}, {"y", p.y}};
+  }
+  const bool current = verdict_.revision == (doc_ ? doc_->Revision() : -2);
+  return {{"file", options.file.string()},
+          {"level", options.level},
+          {"tool", ToolName(tool_)},
+          {"colour", colour_},
+          {"selection", sel},
+          {"message", message_},
+          {"verdict", current ? Json(verdict_.Line()) : Json(nullptr)},
+          {"solutionMoves", current ? static_cast<int>(verdict_.moves.size()) : -1},
+          {"step", step_},
+          {"revision", doc_ ? doc_->Revision() : 0},
+          {"saved", doc_ && doc_->Revision() == savedRevision_},
+          {"canUndo", doc_ && doc_->CanUndo()},
+          {"canRedo", doc_ && doc_->CanRedo()},
+          {"playing", playing_},
+          {"width", doc_ ? doc_->Width() : 0},
+          {"height", doc_ ? doc_->Height() : 0}};
+}
+
+}  // namespace sg::editor

@@ -1,0 +1,150 @@
+// `slidegate --edit` driven by a script of clicks: it builds a small level (resize, a shape, a
+// drag, a door, an undone obstacle), saves it, plays it in the game and comes back; the saved
+// file then plays to the win through --scenario. Files that do not read are told in the editor
+// and in the log, and nothing is overwritten.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace sg::editor {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kScripts = fs::path(__FILE__).parent_path() / "scripts";
+
+struct Outcome {
+  int status = -1;
+  std::map<std::string, json> dumps;
+  std::string err;
+};
+
+class EditorRun : public ::testing::Test {
+ protected:
+  EditorRun() {
+    dir_ = fs::temp_directory_path() /
+           ("sg_editor_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  ~EditorRun() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  Outcome Slidegate(const std::string& args) const {
+    const std::string command = std::string("'") + SLIDEGATE_BINARY + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
+                                (dir_ / "err").string() + "'";
+    const int raw = std::system(command.c_str());
+    Outcome o;
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    o.err = Slurp(dir_ / "err");
+    std::istringstream lines(Slurp(dir_ / "out"));
+    for (std::string line; std::getline(lines, line);) {
+      json d = json::parse(line);
+      o.dumps[d["label"]] = d;
+    }
+    return o;
+  }
+  Outcome Edit(const fs::path& file, const std::string& script) const {
+    return Slidegate("--edit '" + file.string() + "' --scenario '" + (kScripts / script).string() + "'");
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(EditorRun, AScriptBuildsALevelSavesItAndTheSavedFilePlaysToTheWin) {
+  const fs::path file = dir_ / "level42.json";
+  const Outcome run = Edit(file, "build_small_level.json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json& placed = run.dumps.at("placed")["editor"];
+  EXPECT_EQ(placed["width"], 3);
+  EXPECT_EQ(placed["height"], 3);
+  EXPECT_EQ(placed["selection"]["name"], "Shape1");
+  EXPECT_EQ(placed["colour"], 2);
+  const json& built = run.dumps.at("built")["editor"];
+  EXPECT_EQ(built["verdict"], "solvable in 1 move") << built;
+  EXPECT_EQ(built["saved"], false);
+  EXPECT_TRUE(built["canRedo"]) << "the obstacle was undone";
+  EXPECT_EQ(run.dumps.at("built")["board"]["obstacles"].size(), 0u);
+  EXPECT_EQ(run.dumps.at("saved")["editor"]["saved"], true);
+  // Playing opened the level in the game, and the Editor button came back to the editor.
+  const json& played = run.dumps.at("played");
+  EXPECT_TRUE(played["editor"]["playing"]);
+  EXPECT_EQ(played["run"]["gameRunState"], 1) << played["run"];
+  EXPECT_FALSE(run.dumps.at("back")["editor"]["playing"]);
+  EXPECT_EQ(run.dumps.at("back")["board"]["shapes"].size(), 1u) << "the editor shows its level again";
+
+  // The file is a level record the game reads: the shape beside its door on the left.
+  const json level = json::parse(Slurp(file));
+  EXPECT_EQ(level["ID"], 42);
+  EXPECT_EQ(level["Width"], 3);
+  EXPECT_EQ(level["MapData"], "111111111");
+  ASSERT_EQ(level["shapeDatas"].size(), 1u);
+  EXPECT_EQ(level["shapeDatas"][0]["point"]["x"], "0");
+  EXPECT_EQ(level["shapeDatas"][0]["point"]["y"], "1");
+  EXPECT_EQ(level["shapeDatas"][0]["ColorID"], 2);
+  json scenario = {{"prefs", {{"tap_gamelevel", 42}, {"tap_firstgame", 1}, {"tap_levelHP", 5}}},
+                   {"start", "level"},
+                   {"levels", {{"42", level}}},
+                   {"steps", json::parse(R"([{"frames": 2}, {"press": [0, 1]}, {"frames": 1}, {"move": [-2, 1], "frames": 10},
+                                              {"release": true}, {"seconds": 2}, {"dump": "end"}])")}};
+  std::ofstream(dir_ / "play.json") << scenario.dump();
+  const Outcome play = Slidegate("--scenario '" + (dir_ / "play.json").string() + "'");
+  ASSERT_EQ(play.status, 0) << play.err;
+  EXPECT_EQ(play.dumps.at("end")["run"]["gameRunState"], 1);
+  EXPECT_TRUE(play.dumps.at("end")["board"]["shapes"].empty());
+}
+
+TEST_F(EditorRun, AFileThatDoesNotReadIsToldAndKeptUntilTheDesignerSaves) {
+  std::ofstream(dir_ / "wide.json") << R"({"ID": 1, "CreameraPoint": {"x": "0", "y": "0", "z": "0"}, "Width": 10, "Height": 4,
+    "MapData": "1111111111111111111111111111111111111111"})";
+  std::ofstream(dir_ / "broken.json") << "{ not json";
+  std::ofstream(dir_ / "script.json") << R"({"steps": [{"frames": 2}, {"dump": "open"}]})";
+  const struct {
+    const char* file;
+    const char* says;
+  } cases[] = {{"wide.json", "the board is 10 x 4 cells; the editor takes boards from 1 x 1 to 9 x 12"},
+               {"broken.json", "is not a level file"}};
+  for (const auto& c : cases) {
+    const std::string before = Slurp(dir_ / c.file);
+    const Outcome run = Slidegate("--edit '" + (dir_ / c.file).string() + "' --scenario '" + (dir_ / "script.json").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json& open = run.dumps.at("open");
+    const std::string message = open["editor"]["message"];
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    bool logged = false;
+    for (const json& line : open["logs"]) logged |= line["level"] == "error" && line["text"].get<std::string>().find(c.says) != std::string::npos;
+    EXPECT_TRUE(logged) << open["logs"];
+    EXPECT_EQ(open["editor"]["width"], 6) << "a blank level is open instead";
+    EXPECT_EQ(Slurp(dir_ / c.file), before) << "nothing is written without a save";
+  }
+}
+
+TEST_F(EditorRun, SavingIntoAFolderThatDoesNotExistIsToldAndWritesNothing) {
+  std::ofstream(dir_ / "script.json") << R"({"steps": [{"frames": 2}, {"button": "btnSave"}, {"frames": 1}, {"dump": "save"}]})";
+  const fs::path file = dir_ / "gone" / "level3.json";
+  const Outcome run = Slidegate("--edit '" + file.string() + "' --scenario '" + (dir_ / "script.json").string() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json& save = run.dumps.at("save");
+  EXPECT_NE(save["editor"]["message"].get<std::string>().find("does not exist"), std::string::npos) << save["editor"];
+  EXPECT_FALSE(save["editor"]["saved"]);
+  EXPECT_FALSE(fs::exists(dir_ / "gone"));
+}
+
+}  // namespace
+}  // namespace sg::editor
