@@ -11,6 +11,7 @@
 #include "platform/Routine.h"
 #include "platform/Ui.h"
 #include "services/AdsBase.h"
+#include "services/StandInCard.h"
 
 namespace sg {
 
@@ -48,10 +49,7 @@ class AdsSim final : public AdsBase {
   void ShowLeft();
   Routine CountDown();
 
-  Ref<Node> card_;
-  Ref<Text> kindText_;
-  Ref<Text> leftText_;
-  Ref<Image> picture_;
+  StandInCard card_;
   RoutineHandle countdown_;
   Kind kind_ = Kind::None;
   int left_ = 0;

@@ -67,13 +67,9 @@ BannerAds::BannerAds(std::string slotId) { BannerID = std::move(slotId); }
 
 void BannerAds::LoadBannerAd() {
   DisposeBanner();
-  TapSdk* owner = TapSdk::instance.get();
-  adnet::AdSdk* sdk = owner ? owner->Network() : nullptr;
-  adnet::AdNative* loader = sdk ? sdk->CreateAdNative() : nullptr;
-  if (!loader) {
-    Log::Error("banner: the ad SDK has not started");
-    return;
-  }
+  adnet::AdSdk* sdk = nullptr;
+  adnet::AdNative* loader = TapSdk::Loader("banner", sdk);
+  if (!loader) return;
   adnet::AdSlot slot;
   slot.codeId = BannerID;
   slot.expressWidth = static_cast<float>(sdk->ScreenWidth());

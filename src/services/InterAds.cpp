@@ -84,13 +84,9 @@ InterAds::InterAds(std::string slotId) : InterID(std::move(slotId)) { interCallB
 
 void InterAds::LoadInterAd() {
   if (auto ad = std::exchange(fullScreenVideoAd, nullptr)) ad->Dispose();
-  TapSdk* owner = TapSdk::instance.get();
-  adnet::AdSdk* sdk = owner ? owner->Network() : nullptr;
-  adnet::AdNative* loader = sdk ? sdk->CreateAdNative() : nullptr;
-  if (!loader) {
-    Log::Error("interstitial: the ad SDK has not started");
-    return;
-  }
+  adnet::AdSdk* sdk = nullptr;
+  adnet::AdNative* loader = TapSdk::Loader("interstitial", sdk);
+  if (!loader) return;
   adnet::AdSlot slot;
   slot.codeId = InterID;
   slot.orientation = adnet::Orientation::Vertical;

@@ -69,13 +69,9 @@ OpenAds::OpenAds(std::string slotId) : OpenID(std::move(slotId)) {
 void OpenAds::LoadOpenAd(Callback action) {
   opencallback = std::move(action);
   DisposeOpen();
-  TapSdk* owner = TapSdk::instance.get();
-  adnet::AdSdk* sdk = owner ? owner->Network() : nullptr;
-  adnet::AdNative* loader = sdk ? sdk->CreateAdNative() : nullptr;
-  if (!loader) {
-    Log::Error("open ad: the ad SDK has not started");
-    return;
-  }
+  adnet::AdSdk* sdk = nullptr;
+  adnet::AdNative* loader = TapSdk::Loader("open ad", sdk);
+  if (!loader) return;
   const float density = sdk->DisplayDensity() > 0 ? sdk->DisplayDensity() : 1.f;
   adnet::AdSlot slot;
   slot.codeId = OpenID;

@@ -131,13 +131,9 @@ RewardedAds::RewardedAds(std::string slotId) : RewardID(std::move(slotId)) { pla
 void RewardedAds::LoadRewardAd() {
   if (auto ad = std::exchange(rewardVideoAd, nullptr)) ad->Dispose();
   playsuccess = false;
-  TapSdk* owner = TapSdk::instance.get();
-  adnet::AdSdk* sdk = owner ? owner->Network() : nullptr;
-  adnet::AdNative* loader = sdk ? sdk->CreateAdNative() : nullptr;
-  if (!loader) {
-    Log::Error("rewarded: the ad SDK has not started");
-    return;
-  }
+  adnet::AdSdk* sdk = nullptr;
+  adnet::AdNative* loader = TapSdk::Loader("rewarded", sdk);
+  if (!loader) return;
   adnet::AdSlot slot;
   slot.codeId = RewardID;
   slot.userId = kUserId;

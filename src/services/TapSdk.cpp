@@ -63,6 +63,14 @@ void TapSdk::OnDestroy() {
 adnet::AdSdk* TapSdk::Network() const { return network_.get(); }
 tap::StoreSdk* TapSdk::Store() const { return store_.get(); }
 
+adnet::AdNative* TapSdk::Loader(const char* format, adnet::AdSdk*& sdk) {
+  const TapSdk* owner = instance.get();
+  sdk = owner ? owner->Network() : nullptr;
+  adnet::AdNative* loader = sdk ? sdk->CreateAdNative() : nullptr;
+  if (!loader) Log::Error(fmt::format("{}: the ad SDK has not started", format));
+  return loader;
+}
+
 void TapSdk::InitSDK() {
   Ads* ads = Facade();
   if (!ads || ads->bInit) return;

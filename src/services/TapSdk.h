@@ -17,6 +17,7 @@
 namespace sg {
 
 namespace adnet {
+class AdNative;
 class AdSdk;
 struct SdkConfiguration;
 struct PrivacyConfiguration;
@@ -73,6 +74,9 @@ class TapSdk final : public AdsBase {
   /// The ad network SDK the adapters load through (null when the services are off).
   adnet::AdSdk* Network() const;
   tap::StoreSdk* Store() const;
+  /// The ad loader of the provider's network and the network in `sdk`, for the adapters; null
+  /// (with an error line naming `format`) before the ad SDK has started.
+  static adnet::AdNative* Loader(const char* format, adnet::AdSdk*& sdk);
 
   void Awake() override;
   void OnDestroy() override;

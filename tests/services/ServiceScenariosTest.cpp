@@ -3,65 +3,36 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
+
+#include "support/ScenarioBinary.h"
 
 namespace sg::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using Dumps = ScenarioBinary::Dumps;
 
 const fs::path kScenarios = fs::path(__FILE__).parent_path() / "scenarios";
-
-using Dumps = std::map<std::string, json>;
 
 class ServiceScenarios : public ::testing::Test {
  protected:
   ServiceScenarios() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("sg_services_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::create_directories(dir_ / "empty");
+    // The shipped settings, so the store provider runs; level 1 for a first install.
+    fs::create_directories(binary_.Resources() / "Config");
+    fs::copy_file(fs::path(SLIDEGATE_RESOURCES) / "services.json", binary_.Resources() / "services.json");
+    fs::copy_file(fs::path(SLIDEGATE_RESOURCES) / "Config" / "level1.json", binary_.Resources() / "Config" / "level1.json");
   }
-  ~ServiceScenarios() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  static json Load(const std::string& name) {
-    std::ifstream in(kScenarios / (name + ".json"));
-    return json::parse(in);
-  }
-  /// Runs the binary on the scenario (with the shipped resources, or an empty folder); fails
-  /// the test unless it exits 0 with nothing on standard error.
-  Dumps Play(const json& scenario, bool withSettings = true) const {
-    const fs::path file = dir_ / "scenario.json";
-    std::ofstream(file) << scenario.dump();
-    std::string command = std::string("'") + SLIDEGATE_BINARY + "' --scenario '" + file.string() + "'";
-    if (!withSettings) command += " --resources '" + (dir_ / "empty").string() + "'";
-    command += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
-    const int raw = std::system(command.c_str());
-    std::ifstream err(dir_ / "err");
-    const std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
-    EXPECT_EQ(errors, "");
-    Dumps dumps;
-    std::ifstream out(dir_ / "out");
-    for (std::string line; std::getline(out, line);) {
-      json dump = json::parse(line);
-      const std::string label = dump.value("label", "");
-      dumps[label] = std::move(dump);
-    }
-    return dumps;
+  static json Load(const std::string& name) { return ScenarioBinary::Load(kScenarios / (name + ".json")); }
+  Dumps Play(const json& scenario, bool withSettings = true) {
+    if (!withSettings) fs::remove(binary_.Resources() / "services.json");
+    return binary_.Play(scenario);
   }
 
-  fs::path dir_;
+  ScenarioBinary binary_{std::string("services_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 bool Logged(const json& dump, const std::string& text) {

@@ -485,6 +485,16 @@ TEST_F(RewardedViews, ABannerDislikeRemovesItAndLoadsAnotherWithoutShowingIt) {
   EXPECT_EQ(net_->loads[Format::Banner], loads + 1);
 }
 
+TEST_F(StoreServices, TheOpenAdShowsOnceAndEndsByItselfWithoutAReload) {
+  BootLoggedIn();
+  ASSERT_EQ(net_->Showing(), Format::Open);
+  host_->RunSeconds(AdSdkSim::kOpenSeconds + 0.2);
+  EXPECT_FALSE(net_->Showing().has_value());
+  EXPECT_FALSE(tap_->openAds->isLoad());
+  EXPECT_EQ(net_->loads[Format::Open], 1);
+  EXPECT_EQ(net_->shows[Format::Open], 1);
+}
+
 TEST_F(StoreServices, AnOpenAdThatFailsToLoadIsNotRetried) {
   prefs().SetInt("tap_UserAgreeYingSi", 1);
   Place(Answer::Ok);

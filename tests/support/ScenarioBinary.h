@@ -31,6 +31,9 @@ class ScenarioBinary {
   ScenarioBinary(const ScenarioBinary&) = delete;
   ScenarioBinary& operator=(const ScenarioBinary&) = delete;
 
+  /// The scenario's resource folder, empty until a test puts files in it.
+  std::filesystem::path Resources() const { return dir_ / "resources"; }
+
   static nlohmann::json Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in);

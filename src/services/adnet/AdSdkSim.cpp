@@ -12,19 +12,8 @@ namespace sg::adnet {
 
 namespace {
 
-using namespace art::ui;
-
-constexpr Color kCardBack = Color::FromRgb8(16, 18, 26);
-constexpr Color kStandIn = Color::FromRgb8(255, 210, 60);
-constexpr Vec2 kWide{900, 110};
 constexpr int kLoadErrorCode = 20001;
 constexpr int kStartErrorCode = 4000;
-
-std::string Filled(std::string_view key, int value) {
-  std::string text = GameTexts::Get(key);
-  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
-  return text;
-}
 
 const char* FormatKey(AdSdkSim::Format f) {
   switch (f) {
@@ -119,21 +108,7 @@ std::optional<AdSdkSim::Outcome> AdSdkSim::OutcomeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void AdSdkSim::Awake() {
-  auto card = View("AdNetworkCard", kCardLayer);
-  Node* root = card.get();
-  // Opaque and hit by every press: an advertisement covers the whole game.
-  AddImage(root, "Back", {}, kCanvasSize, "rect", kCardBack, true);
-  AddImage(root, "Band", {0, 700}, {1080, 260}, "rect", kStandIn);
-  AddText(root, "Title", {0, 740}, kWide, 80, kInk, "sim.ad");
-  AddText(root, "Note", {0, 640}, kWide, 40, kInk, "sim.adnote");
-  kindText_ = AddText(root, "Kind", {0, 300}, kWide, 64, kWhite);
-  picture_ = AddImage(root, "Picture", {0, 0}, {420, 420}, "box", kBlue);
-  leftText_ = AddText(root, "Left", {0, -350}, kWide, 56, kWhite);
-  AddButton(root, "btnClose", {430, 860}, {110, 110}, "icon/close", kWhite, Call(this, &AdSdkSim::OnBtnClose));
-  root->SetActive(false);
-  card_ = GetNode()->AddChild(std::move(card));
-}
+void AdSdkSim::Awake() { card_.Build(*GetNode(), "AdNetworkCard", kCardLayer, art::ui::Call(this, &AdSdkSim::OnBtnClose)); }
 
 void AdSdkSim::Later(std::function<void()> fn, int frames) {
   queue_.push_back({frames + extraDelayFrames, std::move(fn)});
@@ -262,12 +237,7 @@ void AdSdkSim::Show(const std::shared_ptr<Ad>& ad) {
   // A card over another: the earlier one is simply gone, as a real network replaces its view.
   onScreen_ = ad;
   left_ = ad->format == Format::Reward ? kRewardSeconds : ad->format == Format::Inter ? kInterSeconds : kOpenSeconds;
-  Node* card = card_.get();
-  if (card) {
-    card->SetAsLastSibling();
-    card->SetActive(true);
-  }
-  if (Text* text = kindText_.get()) text->text = GameTexts::Get(FormatKey(ad->format));
+  card_.Show(FormatKey(ad->format));
   ShowLeft();
   StopRoutine(countdown_);
   countdown_ = StartRoutine(CountDown());
@@ -293,13 +263,7 @@ void AdSdkSim::Show(const std::shared_ptr<Ad>& ad) {
 
 void AdSdkSim::ShowLeft() {
   const bool reward = onScreen_ && onScreen_->format == Format::Reward;
-  if (Text* text = leftText_.get())
-    text->text = left_ > 0 ? Filled("sim.left", left_) : GameTexts::Get(reward ? "sim.rewarded" : "sim.watched");
-  // The stand-in's "film": the picture changes colour each second.
-  if (Image* image = picture_.get()) {
-    static constexpr Color kFrames[] = {kBlue, kGreen, kOrange, kRed};
-    image->color = kFrames[static_cast<std::size_t>(left_) % 4];
-  }
+  card_.ShowLeft(left_, reward ? "sim.rewarded" : "sim.watched");
 }
 
 Routine AdSdkSim::CountDown() {
@@ -308,12 +272,14 @@ Routine AdSdkSim::CountDown() {
     --left_;
     ShowLeft();
   }
+  // An open ad ends by itself when its time is up; the others wait for the close control.
+  if (onScreen_ && onScreen_->format == Format::Open) End(Outcome::Reward);
 }
 
 void AdSdkSim::HideCard() {
   StopRoutine(countdown_);
   left_ = 0;
-  if (Node* card = card_.get()) card->SetActive(false);
+  card_.Hide();
 }
 
 void AdSdkSim::OnBtnClose() {

@@ -17,6 +17,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Ui.h"
+#include "services/StandInCard.h"
 #include "services/adnet/AdSdk.h"
 
 namespace sg::adnet {
@@ -104,10 +105,7 @@ class AdSdkSim final : public AdSdk, public AdNative {
   bool started_ = false;
   std::shared_ptr<Ad> onScreen_;
   std::weak_ptr<Ad> banner_;
-  Ref<Node> card_;
-  Ref<Text> kindText_;
-  Ref<Text> leftText_;
-  Ref<Image> picture_;
+  StandInCard card_;
   RoutineHandle countdown_;
   int left_ = 0;
 };
