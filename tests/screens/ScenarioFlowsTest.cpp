@@ -258,6 +258,54 @@ TEST_F(ScenarioFlows, LosingTheLastLifeLeavesNoneAndRetryOpensTheLivesShop) {
   EXPECT_EQ(retry["run"]["gameRunState"], 2) << "no new level behind the shop";
 }
 
+TEST_F(ScenarioFlows, WithNoLivesLeftALifeBoughtForGoldInTheShopPlaysTheLevelAgain) {
+  json file = Load("timeout_last_life");
+  file["prefs"]["tap_levelGold"] = 500;
+  file["steps"].push_back({{"button", "GameBuyPanel/btnGoldBuy"}});
+  file["steps"].push_back({{"dump", "bought"}});
+  file["steps"].push_back({{"button", "GameUseItemPanel/btnClose"}});
+  file["steps"].push_back({{"tap", {0, 0}}});
+  file["steps"].push_back({{"seconds", 1.05}});
+  file["steps"].push_back({{"dump", "playing"}});
+  Dumps d = Play(file);
+  EXPECT_EQ(Ui(d["retry"], "GameBuySystem", "Box/uHP/uiCount"), "0");
+  const json& bought = d["bought"];
+  EXPECT_EQ(Pref(bought, "tap_levelHP"), 1);
+  EXPECT_EQ(Pref(bought, "tap_levelGold"), 50);
+  // Level 20 was just lost for the first time: the new try offers a booster.
+  EXPECT_EQ(bought["screens"], json::array({"GameLevelSystem", "GameUseItemSystem"}));
+  EXPECT_EQ(bought["run"]["gameRunState"], 0);
+  EXPECT_EQ(bought["run"]["GameRunTime"], 3) << "the level is built afresh";
+  const json& playing = d["playing"];
+  EXPECT_EQ(playing["run"]["bPlay"], true);
+  EXPECT_EQ(playing["run"]["GameRunTime"], 2);
+  EXPECT_EQ(Pref(playing, "tap_levelHP"), 1);
+}
+
+// The daily counter of the 300-gold advertisement is cleared at the first start on a new day,
+// not before.
+TEST_F(ScenarioFlows, TheThreeADayGoldAdvertisementComesBackTheNextDay) {
+  constexpr double kNoonUtc = 1767268800;  // 2026-01-01 12:00 UTC
+  struct Case {
+    const char* storedDay;
+    int gold;
+    int count;
+  };
+  for (const Case c : {Case{"20260101", 0, 3}, Case{"20251231", 300, 1}}) {
+    SCOPED_TRACE(c.storedDay);
+    const json file = {{"prefs", {{"tap_gamelevel", 12}, {"tap_firstgame", 1}, {"tap_levelHP", 5}, {"tap_levelGold", 0},
+                                  {"tap_ADGoldDay", c.storedDay}, {"tap_ADGoldNum", 3}}},
+                       {"now", kNoonUtc},
+                       {"steps", json::array({{{"button", "btnAddGameGold"}}, {{"dump", "shop"}},
+                                              {{"button", "GameBuyPanel/btnAdsGold"}}, {{"dump", "after"}}})}};
+    Dumps d = Play(file);
+    EXPECT_EQ(Ui(d["shop"], "GameBuySystem", "Box/uGold/uAdsGoldLeft"), c.count == 3 ? "今日剩余 0/3" : "今日剩余 3/3");
+    EXPECT_EQ(Pref(d["after"], "tap_levelGold"), c.gold);
+    EXPECT_EQ(Pref(d["after"], "tap_ADGoldNum"), c.count);
+    EXPECT_EQ(d["after"]["prefs"].value("tap_ADGoldDay", ""), "20260101");
+  }
+}
+
 TEST_F(ScenarioFlows, RestartThroughTheConfirmationCostsALifeAndHoldsTheClockWhileAsked) {
   Dumps d = PlayFile("restart_confirm");
   const json& asked = d["asked"];
