@@ -18,6 +18,7 @@
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/TextFile.h"
 
 namespace sg::editor {
 namespace {
@@ -327,20 +328,10 @@ std::string LevelDocument::Text() const { return levels::LevelJson(Export()); }
 
 
 std::optional<LevelConfig> LevelDocument::ReadFile(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    error = fmt::format("cannot read {}: it is a folder", file.string());
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = fmt::format("cannot read {}", file.string());
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> text = ReadTextFile(file, error);
+  if (!text) return std::nullopt;
   std::string why;
-  std::optional<LevelConfig> level = ParseLevelConfig(text.str(), why);
+  std::optional<LevelConfig> level = ParseLevelConfig(*text, why);
   if (!level) error = fmt::format("{} is not a level file: {}", file.string(), why);
   return level;
 }

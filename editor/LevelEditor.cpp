@@ -48,7 +48,9 @@ constexpr int kBombStep = 5;
 constexpr int kHighlightOrder = 200;
 constexpr int kHighlightCells = 24;
 /// The panel takes the lower part of the screen; the board is drawn in the rest.
-constexpr float kBoardShare = 0.62f;
+constexpr float kBoardShare = 0.64f;
+/// Cells of room around the board for the ring and a margin.
+constexpr float kRingRoom = 2.4f;
 constexpr Vec2 kButton{170, 72};
 constexpr Color kHighlight{1.f, 0.85f, 0.2f, 0.4f};
 
@@ -173,7 +175,7 @@ void LevelEditor::BuildPanel() {
   panel_ = root->AddChild(std::move(view));
 
   auto back = ui::View("EditorBack", art::layer::kSystem);
-  Button* b = ui::AddButton(back.get(), "btnEditorBack", {-420, 880}, {200, 80}, "box", ui::kOrange, [self] { self->BackFromPlay(); });
+  Button* b = ui::AddButton(back.get(), "btnEditorBack", {420, 660}, {200, 80}, "box", ui::kOrange, [self] { self->BackFromPlay(); });
   ui::AddText(b->GetNode(), "caption", {}, {200, 80}, 28, ui::kWhite, {}, "Editor");
   backButton_ = root->AddChild(std::move(back));
   backButton_->SetActive(false);
@@ -204,11 +206,13 @@ void LevelEditor::ShowLevel(const std::string& text) {
     return;
   }
   board->SetEnabled(false);  // the editor takes the pointer
-  // Room for the panel: the board is drawn in the upper part of the screen.
+  // The board and its ring fill the part of the screen above the panel.
   Camera& camera = scene.Camera();
-  const float centreY = camera.position.y;
-  camera.size /= kBoardShare;
-  camera.position.y = centreY - (1.f - kBoardShare) * camera.size;
+  const float aspect = camera.screenHeight > 0 ? static_cast<float>(camera.screenWidth) / static_cast<float>(camera.screenHeight) : 0.5625f;
+  const float w = static_cast<float>(doc_->Width()), h = static_cast<float>(doc_->Height());
+  camera.size = std::max((h + kRingRoom) / (2 * kBoardShare), (w + kRingRoom) / (2 * aspect));
+  camera.position.x = (w - 1) * 0.5f;
+  camera.position.y = (h - 1) * 0.5f - (1.f - kBoardShare) * camera.size;
   if (Node* node = scene.Find("Main Camera")) node->SetPosition(camera.position);
 }
 

@@ -84,7 +84,8 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
     // simulated store and ad network. Runs without a window are checks and pictures of the game:
     // they play with the test provider unless told otherwise.
     const auto answer = sg::tap::StoreSdkSim::AnswerNamed(o.login).value_or(sg::tap::StoreSdkSim::Answer::Ok);
-    const std::string ads = o.ads.empty() ? (o.RunsHeadless() ? "test" : "store") : o.ads;
+    // The editor and the prototype board play without advertisements.
+    const std::string ads = o.ads.empty() ? (o.RunsHeadless() || Editing(o) || gPrototype ? "test" : "store") : o.ads;
     if (ads == "store")
       sg::UseStoreProviderByDefault(answer);
     else

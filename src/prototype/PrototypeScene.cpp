@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/Json.h"
+#include "platform/TextFile.h"
 
 namespace sg {
 namespace {
@@ -228,19 +229,8 @@ std::optional<PrototypeScene> PrototypeScene::Parse(std::string_view text, std::
 }
 
 std::optional<PrototypeScene> PrototypeScene::Read(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    error = fmt::format("cannot read {}: it is a folder", file.string());
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = fmt::format("cannot read {}", file.string());
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), error);
+  const std::optional<std::string> text = ReadTextFile(file, error);
+  return text ? Parse(*text, error) : std::nullopt;
 }
 
 }  // namespace sg
