@@ -9,6 +9,13 @@
 namespace sg::levels::test {
 namespace {
 
+Puzzle ShippedLevel(int n) {
+  std::string error;
+  auto p = LoadPuzzle(std::string(SLIDEGATE_RESOURCES) + "/Config/level" + std::to_string(n) + ".json", error);
+  EXPECT_TRUE(p) << n << ": " << error;
+  return std::move(p).value();
+}
+
 class SolverModes : public ::testing::TestWithParam<bool> {
  protected:
   SolveResult Run(const Puzzle& p) { return Solve(p, {}, GetParam()); }
@@ -212,7 +219,62 @@ TEST(DoorChoice, TheUpperSideWinsOverALaterSide) {
 
 TEST(Budget, RunningOutIsNotAProof) {
   const Puzzle p = Read(Corridor());
-  EXPECT_EQ(Solve(p, {1, 60.0}).status, SolveStatus::BudgetExhausted);
+  const SolveResult r = Solve(p, {1, 60.0});
+  EXPECT_EQ(r.status, SolveStatus::BudgetExhausted);
+  EXPECT_EQ(r.limit, "states");
+}
+
+TEST(Budget, TheMemoryCapEndsTheSearchBeforeItsTablesPassIt) {
+  const Puzzle p = ShippedLevel(24);
+  SolveBudget budget;
+  budget.maxBytes = 64 * 1024;
+  const SolveResult r = Solve(p, budget);
+  EXPECT_EQ(r.status, SolveStatus::BudgetExhausted);
+  EXPECT_EQ(r.limit, "memory");
+  EXPECT_LE(r.bytes, budget.maxBytes);
+  EXPECT_GT(r.states, 0u);
+  EXPECT_EQ(Solve(p).status, SolveStatus::Solved);
+}
+
+// The lower bound and the canonical order of look-alike pieces only change how much is searched:
+// the fewest repositioning drags stay the same as with a search by depth alone, and with
+// departures as branches.
+TEST(SearchOrder, TheBoundedSearchFindsAsFewDragsAsTheSearchByDepth) {
+  for (int level : {10, 14, 22, 24, 31}) {
+    SCOPED_TRACE(level);
+    const Puzzle p = ShippedLevel(level);
+    SolveOptions byDepth;
+    byDepth.lowerBound = false;
+    const SolveResult bounded = Solve(p, {});
+    const SolveResult plain = Solve(p, {}, byDepth);
+    ASSERT_EQ(bounded.status, SolveStatus::Solved);
+    ASSERT_EQ(plain.status, SolveStatus::Solved);
+    EXPECT_EQ(bounded.repositions, plain.repositions);
+  }
+}
+
+// A one-cell corridor with two side pockets: the red piece at the bottom, its door above, two
+// grey blocks stacked over it. Each block alone already shuts every way out, so the search
+// starts from a bound of two, and two drags are indeed needed (the upper block into a pocket
+// first).
+TEST(SearchOrder, GreyBlocksInEveryWayOutAreEachDraggedOnce) {
+  LevelSketch s;
+  s.width = 2;
+  s.height = 4;
+  s.holes = {{1, 0}, {1, 3}};
+  s.doors = {{kUp, 0, 1, 1, false}};
+  s.pieces = {Piece(1, 1, {0, 0}), Piece(1, kGrey, {0, 1}), Piece(1, kGrey, {0, 2})};
+  const Puzzle p = Read(s);
+  SolveOptions byDepth;
+  byDepth.lowerBound = false;
+  for (const SolveOptions& o : {SolveOptions{}, byDepth, SolveOptions{false, false, true}}) {
+    const SolveResult r = Solve(p, {}, o);
+    ASSERT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_EQ(r.repositions, 2);
+    ASSERT_EQ(r.moves.size(), 3u);
+    EXPECT_EQ(r.moves[0].piece, 2);
+    EXPECT_EQ(r.moves[0].path.back().x, 1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // from level 5. Hard levels get more pieces, obstacles and repositioning; the level after a hard
 // one is lighter.
 
+#include <cstddef>
 #include <vector>
 
 namespace sg::levels {
@@ -33,6 +34,8 @@ struct LevelPlan {
   bool hard = false;
   bool breather = false;
   int secondsPerMove = 14;
+  std::size_t searchStates = 20'000;  // the solver's budget per candidate layout
+  std::size_t climbStates = 200'000;  // and per step of the climb towards the plan's depth
 };
 
 /// The plan of a level; `hardLevels` are the level numbers marked hard.

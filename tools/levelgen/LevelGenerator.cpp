@@ -12,6 +12,10 @@ namespace sg::levels {
 namespace {
 
 constexpr int kAttempts = 1500;
+constexpr int kDeepenSteps = 400;
+constexpr int kExtraGreyBlocks = 3;
+constexpr int kCandidatesBeforeClimbing = 40;
+constexpr int kClimbFrom = 3;  // repositions short of the plan that climbing makes up
 constexpr int kPlacementTries = 80;
 constexpr int kPaletteSize = 10;  // colours 1..10: those floor tiles exist for
 constexpr int kGreyColour = 11;
@@ -22,8 +26,9 @@ constexpr int kUpDown = 2;
 constexpr int kBaseSeconds = 20;
 constexpr int kRunTimeStep = 5;
 constexpr int kShortestRunTime = 40;
-// States only, never seconds: a time limit would make the levels depend on the machine.
-const SolveBudget kGeneratorBudget{20'000, 1e9};
+// States only, never seconds or memory: a time limit would make the levels depend on the machine.
+SolveBudget GeneratorBudget(const LevelPlan& plan) { return {plan.searchStates, 1e9, ~std::size_t{0}}; }
+SolveBudget ClimbingBudget(const LevelPlan& plan) { return {plan.climbStates, 1e9, ~std::size_t{0}}; }
 const std::vector<int> kGreyShapes{1, 2, 3, 4};
 
 // One cell toward a side of the board.
@@ -292,6 +297,68 @@ std::optional<GeneratedLevel> Written(const LevelSketch& sketch, const SolveBudg
   return out;
 }
 
+// The cells a piece would cover at `anchor`, when they are all free board cells for it (no hole,
+// obstacle, other piece or floor tile of another colour); `self` is ignored as an obstacle.
+bool Fits(const LevelSketch& s, const SketchPiece& p, Vec2i anchor, int self) {
+  for (Vec2i o : GameLevelConfigVorn::FindShape(p.shapeId)->lisPos) {
+    const Vec2i c = anchor + o;
+    if (c.x < 0 || c.y < 0 || c.x >= s.width || c.y >= s.height) return false;
+    if (std::find(s.holes.begin(), s.holes.end(), c) != s.holes.end()) return false;
+    for (const SketchTile& t : s.tiles)
+      if (t.cell == c && t.colour != p.colour) return false;
+    for (const SketchObstacle& ob : s.obstacles)
+      for (Vec2i d : GameLevelConfigVorn::FindObstacle(ob.obstacleId)->lisPos)
+        if (ob.cell + d == c) return false;
+    for (std::size_t i = 0; i < s.pieces.size(); ++i) {
+      if (static_cast<int>(i) == self) continue;
+      for (Vec2i d : GameLevelConfigVorn::FindShape(s.pieces[i].shapeId)->lisPos)
+        if (s.pieces[i].anchor + d == c) return false;
+    }
+  }
+  return true;
+}
+
+// One small change to a layout: a piece moved to another free spot, or one more grey block.
+// Arrow pieces keep their lanes and stay put.
+bool Mutate(const LevelPlan& plan, Rng& rng, LevelSketch& s) {
+  const int greys = static_cast<int>(std::count_if(s.pieces.begin(), s.pieces.end(),
+                                                   [](const SketchPiece& p) { return p.colour == kGreyColour; }));
+  if (greys < plan.greyBlocks + kExtraGreyBlocks && rng.Chance(25)) {
+    SketchPiece grey{rng.Pick(kGreyShapes), kGreyColour, {}, 0, false};
+    for (int t = 0; t < kPlacementTries; ++t) {
+      const Vec2i at{rng.Between(0, s.width - 1), rng.Between(0, s.height - 1)};
+      if (!Fits(s, grey, at, -1)) continue;
+      grey.anchor = at;
+      s.pieces.push_back(grey);
+      return true;
+    }
+    return false;
+  }
+  const int i = rng.Between(0, static_cast<int>(s.pieces.size()) - 1);
+  if (s.pieces[i].arrow != 0) return false;
+  for (int t = 0; t < kPlacementTries; ++t) {
+    const Vec2i at{rng.Between(0, s.width - 1), rng.Between(0, s.height - 1)};
+    if (at == s.pieces[i].anchor || !Fits(s, s.pieces[i], at, i)) continue;
+    s.pieces[i].anchor = at;
+    return true;
+  }
+  return false;
+}
+
+// Hill-climbing towards the plan's depth: keeps a change when the level still solves and needs
+// at least as many repositioning drags as before.
+void Deepen(const LevelPlan& plan, Rng& rng, GeneratedLevel& level) {
+  for (int step = 0; step < kDeepenSteps && level.solution.repositions < plan.minRepositions; ++step) {
+    LevelSketch s = level.sketch;
+    if (!Mutate(plan, rng, s)) continue;
+    auto candidate = Written(s, ClimbingBudget(plan));
+    if (!candidate || candidate->solution.repositions < level.solution.repositions) continue;
+    if (candidate->solution.repositions > plan.maxRepositions) continue;
+    candidate->attempts = level.attempts;
+    level = std::move(*candidate);
+  }
+}
+
 void Finish(const LevelPlan& plan, GeneratedLevel& level) {
   LevelSketch& s = level.sketch;
   s.runTime = RunTimeFor(plan, level.solution);
@@ -316,22 +383,30 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t
   Rng rng(seed ^ (0xA24BAED4963EE407ull * static_cast<std::uint64_t>(plan.level)));
   std::optional<GeneratedLevel> best;
   int bestDistance = 0;
+  int solved = 0;
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     Layout layout(plan, rng);
     if (!layout.Build()) continue;
-    auto level = Written(layout.Sketch(), kGeneratorBudget);
+    auto level = Written(layout.Sketch(), GeneratorBudget(plan));
     if (!level) continue;
     level->attempts = attempt;
+    ++solved;
     const int distance = Distance(plan, level->solution.repositions);
     if (!best || distance < bestDistance) {
       best = std::move(level);
       bestDistance = distance;
     }
     if (distance == 0) break;
+    // Deep levels come from climbing, not from luck: a few candidates are enough to start from.
+    if (solved >= kCandidatesBeforeClimbing && best->solution.repositions + kClimbFrom >= plan.minRepositions) break;
   }
   if (!best) {
     error = "no solvable layout in " + std::to_string(kAttempts) + " attempts";
     return std::nullopt;
+  }
+  if (best->solution.repositions < plan.minRepositions) {
+    Deepen(plan, rng, *best);
+    bestDistance = Distance(plan, best->solution.repositions);
   }
   best->withinPlan = bestDistance == 0;
   Finish(plan, *best);

@@ -51,9 +51,23 @@ class HazardRule {
     (void)puzzle, (void)state, (void)door;
     return true;
   }
+  /// False when DoorOpen depends on the state (ice, locks, mechanical doors on doors).
+  virtual bool DoorsStayPut() const { return true; }
   /// What a departure changes elsewhere on the board (melting, unlocking, switching).
   virtual void AfterLeave(const Puzzle& puzzle, BoardState& state, int piece, int door) const {
     (void)puzzle, (void)state, (void)piece, (void)door;
+  }
+
+  /// The piece carries something of its own (a counter, a key, scissors) that sets it apart from
+  /// pieces of the same shape and colour, so the two are never swapped to compare states.
+  virtual bool Distinguishes(const Puzzle& puzzle, int piece) const {
+    (void)puzzle, (void)piece;
+    return false;
+  }
+  /// The state can no longer be won (a bomb went off, ...); the search drops it.
+  virtual bool Lost(const Puzzle& puzzle, const BoardState& state) const {
+    (void)puzzle, (void)state;
+    return false;
   }
 
   /// True when a departure never takes a possibility away from the pieces that stay. While every

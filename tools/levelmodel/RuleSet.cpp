@@ -26,6 +26,18 @@ void RuleSet::Add(std::unique_ptr<HazardRule> rule) {
   rules_.push_back(std::move(rule));
 }
 
+bool RuleSet::DoorsStayPut() const {
+  return std::all_of(rules_.begin(), rules_.end(), [](const auto& r) { return r->DoorsStayPut(); });
+}
+
+bool RuleSet::Distinguishes(const Puzzle& puzzle, int piece) const {
+  return std::any_of(rules_.begin(), rules_.end(), [&](const auto& r) { return r->Distinguishes(puzzle, piece); });
+}
+
+bool RuleSet::Lost(const Puzzle& puzzle, const BoardState& state) const {
+  return std::any_of(rules_.begin(), rules_.end(), [&](const auto& r) { return r->Lost(puzzle, state); });
+}
+
 BoardState RuleSet::InitialState(const Puzzle& puzzle) const {
   const int n = static_cast<int>(puzzle.Pieces().size());
   BoardState state(n, counters_);

@@ -17,6 +17,12 @@ class RuleSet final {
   const std::vector<std::unique_ptr<HazardRule>>& Rules() const { return rules_; }
   int CounterCount() const { return counters_; }
   bool Monotone() const { return monotone_; }
+  /// No rule opens or closes doors as the level goes on.
+  bool DoorsStayPut() const;
+  /// Some rule sets the piece apart from look-alikes.
+  bool Distinguishes(const Puzzle& puzzle, int piece) const;
+  /// Some rule says the state can no longer be won.
+  bool Lost(const Puzzle& puzzle, const BoardState& state) const;
   /// The state at the start of the level: every piece on its start cell, counters set.
   BoardState InitialState(const Puzzle& puzzle) const;
 

@@ -1,16 +1,20 @@
 #include "Solver.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <cstring>
 
 #include "Reach.h"
 
 namespace sg::levels {
 namespace {
 
-constexpr std::size_t kClockEvery = 64;
+constexpr std::size_t kClockEvery = 256;
+constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
+constexpr std::uint32_t kEmptySlot = 0xFFFFFFFFu;
+constexpr std::size_t kFirstTableSize = 1024;
 
 bool Won(const Puzzle& puzzle, const BoardState& s) {
   for (int i = 0; i < s.PieceCount(); ++i) {
@@ -19,33 +23,73 @@ bool Won(const Puzzle& puzzle, const BoardState& s) {
   return true;
 }
 
+int PresentCount(const BoardState& s) {
+  int n = 0;
+  for (int i = 0; i < s.PieceCount(); ++i) n += s.Present(i) ? 1 : 0;
+  return n;
+}
+
+// One stored state: how it was reached and where it stands in the search.
+struct Node {
+  std::uint32_t parent = kNoNode;
+  std::uint16_t target = 0;  // the moved piece's last anchor cell (Puzzle::Index)
+  std::uint16_t piece = 0;   // the moved piece, in the parent's canonical order
+  std::int16_t door = -1;    // the door it left by; -1: repositioned
+  std::uint16_t depth = 0;   // repositioning drags from the start
+  std::uint8_t flags = 0;
+  std::uint8_t bound = 0;    // at least this many more repositioning drags are needed
+};
+constexpr std::uint8_t kOnlyDragged = 1;  // reached by a drag after which nothing left
+constexpr std::uint8_t kExpanded = 2;
+constexpr std::uint8_t kGoal = 4;
+
 class Search final {
  public:
-  Search(const Puzzle& puzzle, const SolveBudget& budget, bool greedy)
+  Search(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options)
       : puzzle_(puzzle),
         rules_(RuleSet::For(puzzle)),
         fit_(puzzle, rules_),
         reach_(puzzle, rules_, fit_),
         budget_(budget),
-        greedy_(greedy && rules_.Monotone()) {}
+        greedy_(options.greedyDepartures && rules_.Monotone()),
+        figures_(options.firstMoves),
+        lowerBound_(options.lowerBound),
+        pieces_(static_cast<int>(puzzle.Pieces().size())),
+        wide_(puzzle.Width() * puzzle.Height() > 255),
+        stride_(static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1) + rules_.CounterCount())) {
+    Classes();
+    BoundSetUp();
+  }
 
   SolveResult Run();
 
  private:
-  struct Node {
-    int parent = -1;
-    int piece = -1;
-    Vec2i target;
-    int door = -1;
-  };
+  // --- packed states ---
+  void Classes();
+  void Pack(const BoardState& s, std::uint8_t* out) const;
+  BoardState Unpack(std::uint32_t id) const;
+  std::uint64_t Hash(const std::uint8_t* bytes) const;
+  const std::uint8_t* Bytes(std::uint32_t id) const { return arena_.data() + id * stride_; }
 
+  // --- memory ---
+  template <class T>
+  bool Grow(std::vector<T>& v, std::size_t need);
+  bool GrowTable();
+
+  // --- the search ---
   bool CanPick(const BoardState& s, int piece) const;
   void Leave(BoardState& s, int piece, int door) const;
   void Settle(BoardState& s, std::vector<SolutionMove>* moves);
   void SettleAfterMove(BoardState& s, int moved, std::uint64_t suspects);
-  int Add(BoardState s, Node node);
+  /// Stores or updates the child; false when a limit was reached.
+  bool Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
+           std::size_t firstMove);
+  bool Expand(std::uint32_t id);
   bool OutOfBudget();
-  SolveResult Solved(int node);
+  SolveResult Finish(SolveStatus status);
+  SolveResult Solved(std::uint32_t goal);
+  void MeasureFirstMoves(SolveResult& result) const;
+  std::uint64_t* Mask(std::uint32_t id) { return masks_.data() + id * maskWords_; }
 
   const Puzzle& puzzle_;
   RuleSet rules_;
@@ -53,11 +97,159 @@ class Search final {
   Reach reach_;
   SolveBudget budget_;
   bool greedy_;
-  std::unordered_map<std::string, int> seen_;
+  bool figures_;
+  bool lowerBound_;
+  int pieces_;
+  bool wide_;
+  std::size_t stride_;
+  std::vector<int> classOf_;                // per piece: the first piece it is interchangeable with
+  std::vector<std::vector<int>> classes_;   // groups of two or more interchangeable pieces
+
+  std::vector<std::uint8_t> arena_;
   std::vector<Node> nodes_;
-  std::vector<BoardState> states_;
+  std::vector<std::uint32_t> table_;
+  // Open states by total bound (depth + bound), then by depth: of the lowest total the deepest
+  // first, the last found first (a dive towards a goal).
+  std::vector<std::vector<std::vector<std::uint32_t>>> open_;
+  std::size_t openCount_ = 0;
+  bool Push(std::uint32_t id);
+  bool PopLowest(std::uint32_t& id, int& total);
+  int LowestOpenTotal();
+  // The bound: grey blocks that stand in every way out of some coloured piece must each be
+  // dragged at least once, and a settled, unwon state needs at least one drag.
+  void BoundSetUp();
+  int Bound(const BoardState& s);
+  bool useBound_ = false;
+  std::vector<int> greyIndex_;           // per piece: its place among the grey blocks, -1 for none
+  std::vector<std::uint8_t> blocked_;    // (piece, grey, piece cell, grey cell): 0 unknown, 1 blocks, 2 not
+  std::vector<char> greyNeeded_;
+  std::vector<std::uint8_t> scratch_;
+  std::vector<std::vector<Vec2i>> resting_;
+  std::vector<std::vector<ReachExit>> exits_;
+  std::vector<std::uint64_t> blockers_;
+  std::size_t bytes_ = 0;
+  std::string limit_;
+
+  // First-move figures: a bit per first move, carried along every shortest path.
+  std::size_t maskWords_ = 0;
+  std::vector<std::uint64_t> masks_;
+  std::vector<char> firstLeaves_;  // per first move: it let some piece leave at once
+  std::size_t firstMoveCount_ = 0;
+  int goalDepth_ = -1;
+  std::vector<std::uint32_t> goals_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
+
+// Pieces that no rule tells apart and that look alike are interchangeable: a state with two of
+// them swapped is the same state.
+void Search::Classes() {
+  classOf_.resize(static_cast<std::size_t>(pieces_));
+  for (int p = 0; p < pieces_; ++p) {
+    classOf_[p] = p;
+    const PuzzlePiece& a = puzzle_.Pieces()[p];
+    if (rules_.Distinguishes(puzzle_, p)) continue;
+    for (int q = 0; q < p; ++q) {
+      const PuzzlePiece& b = puzzle_.Pieces()[q];
+      if (classOf_[q] == q && !rules_.Distinguishes(puzzle_, q) && a.shapeId == b.shapeId && a.colour == b.colour &&
+          a.arrow == b.arrow && a.star == b.star) {
+        classOf_[p] = q;
+        break;
+      }
+    }
+  }
+  for (int p = 0; p < pieces_; ++p) {
+    if (classOf_[p] != p) continue;
+    std::vector<int> members;
+    for (int q = p; q < pieces_; ++q)
+      if (classOf_[q] == p) members.push_back(q);
+    if (members.size() > 1) classes_.push_back(std::move(members));
+  }
+}
+
+void Search::Pack(const BoardState& s, std::uint8_t* out) const {
+  const int gone = wide_ ? 0xFFFF : 0xFF;
+  auto code = [&](int p) { return s.Present(p) ? puzzle_.Index(s.At(p)) : gone; };
+  auto put = [&](int p, int v) {
+    if (wide_) {
+      out[2 * p] = static_cast<std::uint8_t>(v >> 8);
+      out[2 * p + 1] = static_cast<std::uint8_t>(v);
+    } else {
+      out[p] = static_cast<std::uint8_t>(v);
+    }
+  };
+  for (int p = 0; p < pieces_; ++p) put(p, code(p));
+  int sorted[64];
+  for (const std::vector<int>& members : classes_) {
+    const int n = std::min<int>(static_cast<int>(members.size()), 64);
+    for (int i = 0; i < n; ++i) sorted[i] = code(members[i]);
+    std::sort(sorted, sorted + n);
+    for (int i = 0; i < n; ++i) put(members[i], sorted[i]);
+  }
+  const std::size_t at = static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1));
+  for (int c = 0; c < rules_.CounterCount(); ++c) out[at + c] = static_cast<std::uint8_t>(s.Counter(c));
+}
+
+BoardState Search::Unpack(std::uint32_t id) const {
+  const std::uint8_t* in = Bytes(id);
+  BoardState s(pieces_, rules_.CounterCount());
+  const int gone = wide_ ? 0xFFFF : 0xFF;
+  for (int p = 0; p < pieces_; ++p) {
+    const int v = wide_ ? (in[2 * p] << 8 | in[2 * p + 1]) : in[p];
+    if (v == gone) s.Remove(p);
+    else s.Place(p, {v / puzzle_.Height(), v % puzzle_.Height()});
+  }
+  const std::size_t at = static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1));
+  for (int c = 0; c < rules_.CounterCount(); ++c) s.SetCounter(c, static_cast<std::int8_t>(in[at + c]));
+  return s;
+}
+
+std::uint64_t Search::Hash(const std::uint8_t* bytes) const {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ stride_;
+  std::size_t i = 0;
+  for (; i + 8 <= stride_; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes + i, 8);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  std::uint64_t tail = 0;
+  for (std::size_t k = 0; i < stride_; ++i, ++k) tail |= std::uint64_t{bytes[i]} << (8 * k);
+  h = (h ^ tail) * 0x94D049BB133111EBull;
+  return h ^ (h >> 29);
+}
+
+template <class T>
+bool Search::Grow(std::vector<T>& v, std::size_t need) {
+  if (need <= v.capacity()) return true;
+  const std::size_t grown = std::max({need, v.capacity() + v.capacity() / 2, kFirstTableSize});
+  const std::size_t extra = (grown - v.capacity()) * sizeof(T);
+  if (bytes_ + extra > budget_.maxBytes) {
+    limit_ = "memory";
+    return false;
+  }
+  bytes_ += extra;
+  v.reserve(grown);
+  return true;
+}
+
+bool Search::GrowTable() {
+  const std::size_t size = std::max(kFirstTableSize, table_.size() * 2);
+  // The old table and the new one live together while it is rebuilt.
+  if (bytes_ + size * sizeof(std::uint32_t) > budget_.maxBytes) {
+    limit_ = "memory";
+    return false;
+  }
+  std::vector<std::uint32_t> table(size, kEmptySlot);
+  const std::size_t mask = size - 1;
+  for (std::uint32_t id = 0; id < nodes_.size(); ++id) {
+    std::size_t slot = Hash(Bytes(id)) & mask;
+    while (table[slot] != kEmptySlot) slot = (slot + 1) & mask;
+    table[slot] = id;
+  }
+  bytes_ += (size - table_.size()) * sizeof(std::uint32_t);
+  table_.swap(table);
+  return true;
+}
 
 bool Search::CanPick(const BoardState& s, int piece) const {
   if (!s.Present(piece)) return false;
@@ -104,38 +296,277 @@ void Search::SettleAfterMove(BoardState& s, int moved, std::uint64_t suspects) {
   }
 }
 
-int Search::Add(BoardState s, Node node) {
-  auto [it, fresh] = seen_.emplace(std::string(s.Key()), static_cast<int>(nodes_.size()));
-  if (!fresh) return -1;
-  nodes_.push_back(node);
-  states_.push_back(std::move(s));
-  return it->second;
-}
-
 bool Search::OutOfBudget() {
-  if (nodes_.size() >= budget_.maxStates) return true;
+  if (nodes_.size() >= budget_.maxStates) {
+    limit_ = "states";
+    return true;
+  }
   if (nodes_.size() % kClockEvery != 0) return false;
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started_;
-  return spent.count() >= budget_.maxSeconds;
+  if (spent.count() < budget_.maxSeconds) return false;
+  limit_ = "seconds";
+  return true;
 }
 
-SolveResult Search::Solved(int node) {
-  std::vector<int> chain;
-  for (int at = node; at > 0; at = nodes_[at].parent) chain.push_back(at);
-  SolveResult result{SolveStatus::Solved, {}, nodes_.size(), 0};
-  BoardState s = rules_.InitialState(puzzle_);
-  Settle(s, &result.moves);
+bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
+                 std::size_t firstMove) {
+  if (rules_.Lost(puzzle_, child)) return true;
+  const int depth = nodes_[parent].depth + (door >= 0 ? 0 : 1);
+  scratch_.resize(stride_);
+  Pack(child, scratch_.data());
+  if ((nodes_.size() + 1) * 2 > table_.size() && !GrowTable()) return false;
+  const std::size_t mask = table_.size() - 1;
+  std::size_t slot = Hash(scratch_.data()) & mask;
+  while (table_[slot] != kEmptySlot && std::memcmp(Bytes(table_[slot]), scratch_.data(), stride_) != 0)
+    slot = (slot + 1) & mask;
+  Node node;
+  node.parent = parent;
+  node.target = static_cast<std::uint16_t>(puzzle_.Index(target));
+  node.piece = static_cast<std::uint16_t>(piece);
+  node.door = static_cast<std::int16_t>(door);
+  node.depth = static_cast<std::uint16_t>(depth);
+  node.flags = onlyDragged ? kOnlyDragged : 0;
+  if (Won(puzzle_, child)) node.flags |= kGoal;
+  const bool wanted = goalDepth_ < 0 || depth <= goalDepth_;
+
+  std::uint32_t id = table_[slot];
+  bool queue = false;
+  if (id == kEmptySlot) {
+    if (!wanted) return true;
+    if (OutOfBudget()) return false;
+    if (!Grow(arena_, arena_.size() + stride_) || !Grow(nodes_, nodes_.size() + 1)) return false;
+    if (figures_ && !Grow(masks_, masks_.size() + maskWords_)) return false;
+    id = static_cast<std::uint32_t>(nodes_.size());
+    node.bound = (node.flags & kGoal) ? 0 : static_cast<std::uint8_t>(Bound(child));
+    arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
+    nodes_.push_back(node);
+    table_[slot] = id;
+    if (figures_) masks_.resize(masks_.size() + maskWords_, 0);
+    queue = true;
+  } else if (depth < nodes_[id].depth) {
+    // A departure reached it sooner than the drag that first found it.
+    node.flags |= nodes_[id].flags & kGoal;
+    node.bound = nodes_[id].bound;
+    nodes_[id] = node;
+    if (figures_) std::fill(Mask(id), Mask(id) + maskWords_, 0);
+    queue = true;
+  } else if (depth > nodes_[id].depth || !figures_) {
+    return true;
+  }
+  if (figures_) {
+    bool changed = false;
+    std::uint64_t* m = Mask(id);
+    if (parent == 0) {
+      changed = (m[firstMove / 64] & (std::uint64_t{1} << (firstMove % 64))) == 0;
+      m[firstMove / 64] |= std::uint64_t{1} << (firstMove % 64);
+    } else {
+      const std::uint64_t* from = Mask(parent);
+      for (std::size_t w = 0; w < maskWords_; ++w) {
+        changed = changed || (m[w] | from[w]) != m[w];
+        m[w] |= from[w];
+      }
+    }
+    // A state already expanded passes what it learned on to its children once more.
+    if (changed && (nodes_[id].flags & kExpanded)) queue = true;
+  }
+  if (nodes_[id].flags & kGoal) {
+    if (goalDepth_ < 0 || depth < goalDepth_) goalDepth_ = depth;
+    if (queue) goals_.push_back(id);
+    return true;
+  }
+  return !queue || Push(id);
+}
+
+bool Search::Push(std::uint32_t id) {
+  const std::size_t depth = nodes_[id].depth, total = depth + nodes_[id].bound;
+  if (open_.size() <= total) open_.resize(total + 1);
+  if (open_[total].size() <= depth) open_[total].resize(depth + 1);
+  std::vector<std::uint32_t>& q = open_[total][depth];
+  if (!Grow(q, q.size() + 1)) return false;
+  q.push_back(id);
+  ++openCount_;
+  return true;
+}
+
+int Search::LowestOpenTotal() {
+  for (std::size_t t = 0; t < open_.size(); ++t) {
+    for (const auto& q : open_[t])
+      if (!q.empty()) return static_cast<int>(t);
+  }
+  return -1;
+}
+
+bool Search::PopLowest(std::uint32_t& id, int& total) {
+  while (openCount_ > 0) {
+    total = LowestOpenTotal();
+    auto& byDepth = open_[static_cast<std::size_t>(total)];
+    for (std::size_t d = byDepth.size(); d-- > 0;) {
+      if (byDepth[d].empty()) continue;
+      id = byDepth[d].back();
+      byDepth[d].pop_back();
+      --openCount_;
+      // A copy left from before the state was found by a shorter way is skipped.
+      if (nodes_[id].depth == d) return true;
+      break;
+    }
+  }
+  return false;
+}
+
+void Search::BoundSetUp() {
+  if (!lowerBound_ || !greedy_ || !rules_.DoorsStayPut()) return;
+  for (const PuzzleDoor& d : puzzle_.Doors())
+    if (d.colour == kNeutralColour) return;  // grey blocks could leave
+  greyIndex_.assign(static_cast<std::size_t>(pieces_), -1);
+  int greys = 0;
+  for (int p = 0; p < pieces_; ++p) {
+    if (puzzle_.Pieces()[p].colour == kNeutralColour) greyIndex_[p] = classOf_[p] == p ? greys++ : greyIndex_[classOf_[p]];
+  }
+  const std::size_t cells = static_cast<std::size_t>(puzzle_.Width() * puzzle_.Height());
+  const std::size_t size = static_cast<std::size_t>(pieces_) * static_cast<std::size_t>(greys) * cells * cells;
+  constexpr std::size_t kLargestBoundTable = std::size_t{32} << 20;
+  if (greys == 0 || size > kLargestBoundTable || size + bytes_ > budget_.maxBytes) return;
+  blocked_.assign(size, 0);
+  bytes_ += size;
+  greyNeeded_.assign(static_cast<std::size_t>(pieces_), 0);
+  useBound_ = true;
+}
+
+int Search::Bound(const BoardState& s) {
+  if (!useBound_) return greedy_ ? 1 : 0;
+  const std::size_t cells = static_cast<std::size_t>(puzzle_.Width() * puzzle_.Height());
+  const std::size_t greys = blocked_.size() / (static_cast<std::size_t>(pieces_) * cells * cells);
+  std::fill(greyNeeded_.begin(), greyNeeded_.end(), 0);
+  int needed = 0;
+  for (int p = 0; p < pieces_; ++p) {
+    if (!s.Present(p) || greyIndex_[p] >= 0) continue;
+    const std::size_t pc = static_cast<std::size_t>(puzzle_.Index(s.At(p)));
+    for (int g = 0; g < pieces_; ++g) {
+      if (greyIndex_[g] < 0 || !s.Present(g) || greyNeeded_[g]) continue;
+      const std::size_t gc = static_cast<std::size_t>(puzzle_.Index(s.At(g)));
+      std::uint8_t& known = blocked_[((static_cast<std::size_t>(p) * greys + greyIndex_[g]) * cells + pc) * cells + gc];
+      if (known == 0) {
+        BoardState two = s;
+        for (int q = 0; q < pieces_; ++q)
+          if (q != p && q != g) two.Remove(q);
+        reach_.Explore(two, BuildOccupancy(puzzle_, two), p);
+        known = reach_.Exits().empty() ? 1 : 2;
+      }
+      if (known == 1) {
+        greyNeeded_[g] = 1;
+        ++needed;
+      }
+    }
+  }
+  return std::max(needed, 1);
+}
+
+bool Search::Expand(std::uint32_t id) {
+  nodes_[id].flags |= kExpanded;
+  const BoardState state = Unpack(id);
+  const Occupancy owner = BuildOccupancy(puzzle_, state);
+  const int before = PresentCount(state);
+  // The piece just dragged (when nothing left after it) reaches nothing new from where it is.
+  const bool skipLast = (nodes_[id].flags & kOnlyDragged) != 0;
+  const Vec2i last{nodes_[id].target / puzzle_.Height(), nodes_[id].target % puzzle_.Height()};
+  std::vector<std::vector<Vec2i>>& resting = resting_;
+  std::vector<std::vector<ReachExit>>& exits = exits_;
+  std::vector<std::uint64_t>& blockers = blockers_;
+  resting.resize(static_cast<std::size_t>(pieces_));
+  exits.resize(static_cast<std::size_t>(pieces_));
+  blockers.assign(static_cast<std::size_t>(pieces_), 0);
+  for (int p = 0; p < pieces_; ++p) {
+    resting[p].clear();
+    exits[p].clear();
+    if (!CanPick(state, p)) continue;
+    reach_.Explore(state, owner, p);
+    if (!(skipLast && state.At(p) == last)) resting[p] = reach_.Resting();
+    exits[p] = reach_.Exits();
+    blockers[p] = reach_.Blockers();
+  }
+  if (id == 0 && figures_) {
+    for (int p = 0; p < pieces_; ++p) firstMoveCount_ += resting[p].size() + (greedy_ ? 0 : exits[p].size());
+    maskWords_ = std::max<std::size_t>(1, (firstMoveCount_ + 63) / 64);
+    if (!Grow(masks_, maskWords_)) return false;
+    masks_.assign(maskWords_, 0);
+    firstLeaves_.assign(firstMoveCount_, 0);
+  }
+  std::size_t firstMove = 0;
+  for (int p = 0; p < pieces_; ++p) {
+    std::uint64_t suspects = 0;
+    for (int q = 0; q < pieces_; ++q) {
+      if (blockers[q] & PieceBit(p)) suspects |= PieceBit(q);
+    }
+    for (Vec2i target : resting[p]) {
+      BoardState child = state;
+      child.Place(p, target);
+      SettleAfterMove(child, p, suspects);
+      const bool left = PresentCount(child) < before;
+      if (id == 0 && figures_) firstLeaves_[firstMove] = left;
+      if (!Add(child, id, p, target, -1, !left, firstMove++)) return false;
+    }
+    if (greedy_) continue;
+    for (const ReachExit& exit : exits[p]) {
+      BoardState child = state;
+      Leave(child, p, exit.door);
+      if (id == 0 && figures_) firstLeaves_[firstMove] = 1;
+      if (!Add(child, id, p, exit.anchor, exit.door, false, firstMove++)) return false;
+    }
+  }
+  return true;
+}
+
+SolveResult Search::Finish(SolveStatus status) {
+  SolveResult r;
+  r.status = status;
+  r.states = nodes_.size();
+  r.bytes = bytes_;
+  if (status == SolveStatus::BudgetExhausted) r.limit = limit_;
+  return r;
+}
+
+void Search::MeasureFirstMoves(SolveResult& result) const {
+  FirstMoveFigures& f = result.first;
+  f.measured = true;
+  f.firstMoves = static_cast<int>(firstMoveCount_);
+  if (goalDepth_ == 0) return;
+  std::vector<std::uint64_t> working(maskWords_, 0);
+  for (std::uint32_t g : goals_) {
+    if (nodes_[g].depth != goalDepth_) continue;
+    for (std::size_t w = 0; w < maskWords_; ++w) working[w] |= masks_[g * maskWords_ + w];
+  }
+  for (std::size_t i = 0; i < firstMoveCount_; ++i) {
+    const bool works = (working[i / 64] >> (i % 64)) & 1;
+    f.working += works ? 1 : 0;
+    f.temptingWrongMove = f.temptingWrongMove || (!works && firstLeaves_[i]);
+  }
+}
+
+SolveResult Search::Solved(std::uint32_t goal) {
+  std::vector<std::uint32_t> chain;
+  for (std::uint32_t at = goal; at != 0; at = nodes_[at].parent) chain.push_back(at);
+  SolveResult result = Finish(SolveStatus::Solved);
+  BoardState real = rules_.InitialState(puzzle_);
+  Settle(real, &result.moves);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Node& n = nodes_[*it];
-    reach_.Explore(s, BuildOccupancy(puzzle_, s), n.piece);
-    result.moves.push_back({puzzle_.Pieces()[n.piece].record, reach_.PathTo(n.target), n.door});
+    // The search kept interchangeable pieces in sorted order; the piece that moves is the one
+    // standing where the search's piece stood.
+    const Vec2i from = Unpack(n.parent).At(n.piece);
+    int piece = n.piece;
+    for (int q = 0; q < pieces_; ++q) {
+      if (classOf_[q] == classOf_[n.piece] && real.Present(q) && real.At(q) == from) piece = q;
+    }
+    const Vec2i target{n.target / puzzle_.Height(), n.target % puzzle_.Height()};
+    reach_.Explore(real, BuildOccupancy(puzzle_, real), piece);
+    result.moves.push_back({puzzle_.Pieces()[piece].record, reach_.PathTo(target), n.door});
     if (n.door >= 0) {
-      Leave(s, n.piece, n.door);
+      Leave(real, piece, n.door);
     } else {
-      s.Place(n.piece, n.target);
+      real.Place(piece, target);
       ++result.repositions;
     }
-    Settle(s, &result.moves);
+    Settle(real, &result.moves);
   }
   return result;
 }
@@ -143,50 +574,42 @@ SolveResult Search::Solved(int node) {
 SolveResult Search::Run() {
   BoardState start = rules_.InitialState(puzzle_);
   Settle(start, nullptr);
-  const bool wonAtOnce = Won(puzzle_, start);
-  Add(std::move(start), Node{});
-  if (wonAtOnce) return Solved(0);
-  const int pieces = static_cast<int>(puzzle_.Pieces().size());
-  std::vector<std::vector<Vec2i>> resting(pieces);
-  std::vector<std::vector<ReachExit>> exits(pieces);
-  std::vector<std::uint64_t> blockers(pieces);
-  for (std::size_t head = 0; head < nodes_.size(); ++head) {
-    const BoardState state = states_[head];
-    const Occupancy owner = BuildOccupancy(puzzle_, state);
-    for (int p = 0; p < pieces; ++p) {
-      resting[p].clear();
-      exits[p].clear();
-      blockers[p] = 0;
-      if (!CanPick(state, p)) continue;
-      reach_.Explore(state, owner, p);
-      resting[p] = reach_.Resting();
-      if (!greedy_) exits[p] = reach_.Exits();
-      blockers[p] = reach_.Blockers();
-    }
-    for (int p = 0; p < pieces; ++p) {
-      std::uint64_t suspects = 0;
-      for (int q = 0; q < pieces; ++q) {
-        if (blockers[q] & PieceBit(p)) suspects |= PieceBit(q);
-      }
-      for (Vec2i target : resting[p]) {
-        BoardState child = state;
-        child.Place(p, target);
-        SettleAfterMove(child, p, suspects);
-        const bool won = Won(puzzle_, child);
-        const int id = Add(std::move(child), Node{static_cast<int>(head), p, target, -1});
-        if (id >= 0 && won) return Solved(id);
-        if (OutOfBudget()) return {SolveStatus::BudgetExhausted, {}, nodes_.size(), 0};
-      }
-      for (const ReachExit& exit : exits[p]) {
-        BoardState child = state;
-        Leave(child, p, exit.door);
-        const bool won = Won(puzzle_, child);
-        const int id = Add(std::move(child), Node{static_cast<int>(head), p, exit.anchor, exit.door});
-        if (id >= 0 && won) return Solved(id);
-      }
+  scratch_.resize(stride_);
+  if (!GrowTable() || !Grow(arena_, stride_) || !Grow(nodes_, 1)) return Finish(SolveStatus::BudgetExhausted);
+  Pack(start, scratch_.data());
+  arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
+  nodes_.push_back(Node{});
+  {
+    std::size_t slot = Hash(Bytes(0)) & (table_.size() - 1);
+    table_[slot] = 0;
+  }
+  if (Won(puzzle_, start)) {
+    SolveResult r = Solved(0);
+    if (figures_) r.first.measured = true;
+    return r;
+  }
+  nodes_[0].bound = static_cast<std::uint8_t>(Bound(start));
+  if (!Push(0)) return Finish(SolveStatus::BudgetExhausted);
+  auto best = [&] {
+    std::uint32_t goal = goals_.front();
+    for (std::uint32_t g : goals_) goal = nodes_[g].depth < nodes_[goal].depth ? g : goal;
+    return goal;
+  };
+  std::uint32_t id = 0;
+  int total = 0;
+  while (PopLowest(id, total)) {
+    // The bound never overestimates, so a goal is known shortest once every open state's total
+    // reaches its depth; the figures wait for every state that could still tie it.
+    if (goalDepth_ >= 0 && (total > goalDepth_ || (total == goalDepth_ && !figures_))) break;
+    if (!Expand(id)) {
+      if (goalDepth_ < 0) return Finish(SolveStatus::BudgetExhausted);
+      return Solved(best());  // figures unmeasured
     }
   }
-  return {SolveStatus::Unsolvable, {}, nodes_.size(), 0};
+  if (goalDepth_ < 0) return Finish(SolveStatus::Unsolvable);
+  SolveResult r = Solved(best());
+  if (figures_) MeasureFirstMoves(r);
+  return r;
 }
 
 }  // namespace
@@ -209,10 +632,10 @@ bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
   return true;
 }
 
-SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, bool greedyDepartures) {
+SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options) {
   // A piece that cannot reach a door even on an empty board never leaves: no search needed.
-  if (!EveryPieceCanLeaveAlone(puzzle)) return {SolveStatus::Unsolvable, {}, 0, 0};
-  return Search(puzzle, budget, greedyDepartures).Run();
+  if (!EveryPieceCanLeaveAlone(puzzle)) return {SolveStatus::Unsolvable, {}, 0, 0, 0, {}, {true, 0, 0, false}};
+  return Search(puzzle, budget, options).Run();
 }
 
 }  // namespace sg::levels

@@ -1,11 +1,18 @@
 #pragma once
-// Solver: breadth-first search over board states for a sequence of drags that wins the level.
-// A move drags one piece along a path of single-cell steps; it either repositions the piece or
-// ends on a cell where a door fits, and the piece leaves. While every rule is monotone (leaving
-// never hurts the pieces that stay), departures are taken as soon as they are possible and the
-// search branches only on repositioning moves, so it finds a solution with the fewest of them.
+// Solver: a search, by the number of repositioning drags, for a sequence of drags that wins the
+// level. A move drags one piece along a path of single-cell steps; it either repositions the
+// piece or ends on a cell where a door fits, and the piece leaves. While every rule is monotone
+// (leaving never hurts the pieces that stay), departures are taken as soon as they are possible
+// and the search branches only on repositioning moves, so it finds a solution with the fewest of
+// them. States are taken in the order of their depth plus a lower bound on the drags still
+// needed, deepest first among equals (a goal-directed search that still proves the fewest
+// drags, since the bound never overestimates and never drops by more than one per drag). States are packed into a few bytes each (one per piece on boards of up to 255 cells),
+// interchangeable pieces (grey blocks of one shape, say) are kept in a canonical order, a piece
+// is never dragged twice in a row when nothing left in between (its second drag reaches nothing
+// its first could not), and the search ends cleanly at a state, time or memory limit.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Puzzle.h"
@@ -13,8 +20,9 @@
 namespace sg::levels {
 
 struct SolveBudget {
-  std::size_t maxStates = 400'000;
-  double maxSeconds = 20.0;
+  std::size_t maxStates = 30'000'000;
+  double maxSeconds = 60.0;
+  std::size_t maxBytes = std::size_t{1} << 30;  // the search's own tables, counted before they grow
 };
 
 enum class SolveStatus { Solved = 0, Unsolvable = 1, BudgetExhausted = 2 };
@@ -25,19 +33,45 @@ struct SolutionMove {
   int door = -1;              // index in Puzzle::Doors() of the door it leaves by; -1: repositioning
 };
 
+/// How the first move of a level plays, measured over the level's whole shortest layer.
+struct FirstMoveFigures {
+  bool measured = false;
+  int firstMoves = 0;     // distinct first moves from the start (repositioning drags; departures too where they may hurt)
+  int working = 0;        // of those, the ones some minimal solution begins with
+  /// A first move that lets a piece leave at once (it looks like progress) yet begins no minimal
+  /// solution.
+  bool temptingWrongMove = false;
+  double Share() const { return firstMoves > 0 ? static_cast<double>(working) / firstMoves : 1.0; }
+};
+
 struct SolveResult {
   SolveStatus status = SolveStatus::Unsolvable;
   std::vector<SolutionMove> moves;
-  std::size_t states = 0;  // distinct states visited
+  std::size_t states = 0;  // distinct states stored
   int repositions = 0;
+  std::size_t bytes = 0;   // the largest the search's tables grew
+  std::string limit;       // when the budget ran out: "states", "seconds" or "memory"
+  FirstMoveFigures first;
 };
 
 /// A quick necessary condition for a win: every piece that has to leave reaches a door it fits
 /// when it is alone on the board.
 bool EveryPieceCanLeaveAlone(const Puzzle& puzzle);
 
-/// `greedyDepartures` false makes departures ordinary branches even for monotone rules (a
-/// slower, exhaustive check of the same answer).
-SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget = {}, bool greedyDepartures = true);
+struct SolveOptions {
+  /// false makes departures ordinary branches even for monotone rules (a slower, exhaustive
+  /// check of the same answer).
+  bool greedyDepartures = true;
+  /// Also measure the first moves (finishes the whole layer of the shortest solutions).
+  bool firstMoves = false;
+  /// Order the search by depth plus a lower bound on the drags still needed (grey blocks that
+  /// stand in every way out of some piece); false searches by depth alone.
+  bool lowerBound = true;
+};
+
+SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options);
+inline SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget = {}, bool greedyDepartures = true) {
+  return Solve(puzzle, budget, SolveOptions{greedyDepartures, false, true});
+}
 
 }  // namespace sg::levels
