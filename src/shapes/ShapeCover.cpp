@@ -120,13 +120,17 @@ void ShapeEntity::CoverShapeCost(int _cost) { StartRoutine(CoverStep(_cost)); }
 
 Routine ShapeEntity::CoverStep(int cost) {
   co_await Seconds{kCoverStepDelay};
-  if (!IsCoverShape() || coverUsedUp_) co_return;
-  mCoverCount -= cost;
+  CoverStepNow(cost);
+}
+
+void ShapeEntity::CoverStepNow(int _cost) {
+  if (!IsCoverShape() || coverUsedUp_) return;
+  mCoverCount -= _cost;
   SpawnFeedback();
   if (mCoverCount > 0) {
     Show(uCoverCount, true);
     SetLabel(uCoverCount, DigitSpriteText(mCoverCount));
-    co_return;
+    return;
   }
   coverUsedUp_ = true;
   Show(uCoverCount, false);

@@ -210,6 +210,8 @@ class ShapeEntity final : public Component {
   /// One count step of `_cost` layers, 0.06 s from now; at 0 or below the cover goes and
   /// reveals what it lay over, passing on what the count went below zero.
   void CoverShapeCost(int _cost);
+  /// The count step itself, without its wait.
+  void CoverStepNow(int _cost);
 
  private:
   void SetUpBody();
