@@ -157,6 +157,25 @@ TEST_F(ServiceScenarios, AnAnswerAfterItsScreenClosedChangesNothing) {
   EXPECT_EQ(late["prefs"]["tap_levelHP"], d["declined"]["prefs"]["tap_levelHP"]);
 }
 
+TEST_F(ServiceScenarios, WinningLevelFifteenShowsAnInterstitialAndLevelFourteenDoesNot) {
+  Dumps d = Play(Load("win_interstitial"));
+  EXPECT_EQ(d["won"]["ad"]["kind"], "inter");
+  EXPECT_EQ(d["won"]["screens"], json::array({"GameLevelSystem", "GameOverSystem"}));
+  EXPECT_TRUE(d["after"]["ad"].is_null());
+  EXPECT_EQ(d["after"]["screens"], json::array({"GameLevelSystem", "GameOverSystem"}));
+  EXPECT_TRUE(Logged(d["after"], "interstitial loaded")) << "the next one loads when it closes";
+
+  json fourteen = Load("win_interstitial");
+  fourteen["prefs"]["tap_gamelevel"] = 14;
+  fourteen["levels"]["14"] = fourteen["levels"]["15"];
+  fourteen["levels"]["14"]["ID"] = 14;
+  fourteen["levels"].erase("15");
+  fourteen["steps"].erase(fourteen["steps"].size() - 2);  // no card to close
+  d = Play(fourteen);
+  EXPECT_TRUE(d["won"]["ad"].is_null());
+  EXPECT_EQ(d["won"]["screens"], json::array({"GameLevelSystem", "GameOverSystem"}));
+}
+
 TEST_F(ServiceScenarios, WithoutTheSettingsFileTheGameIsPlayableWithoutAdvertisements) {
   json file = Load("revive_by_ad");
   file["steps"] = json::array({{{"dump", "boot"}},

@@ -110,6 +110,22 @@ std::optional<AdSdkSim::Outcome> AdSdkSim::OutcomeNamed(std::string_view name) {
 
 void AdSdkSim::Awake() { card_.Build(*GetNode(), "AdNetworkCard", kCardLayer, art::ui::Call(this, &AdSdkSim::OnBtnClose)); }
 
+std::shared_ptr<AdSdkSim::Ad> AdSdkSim::NewAd(Format format) {
+  auto ad = std::make_shared<Ad>(*this, format);
+  std::erase_if(ads_, [](const std::weak_ptr<Ad>& a) { return a.expired(); });
+  ads_.push_back(ad);
+  return ad;
+}
+
+void AdSdkSim::OnDestroy() {
+  // The game may hold its ads longer than the network lives; they then answer nothing.
+  for (const std::weak_ptr<Ad>& weak : ads_)
+    if (std::shared_ptr<Ad> ad = weak.lock()) ad->Detach();
+  ads_.clear();
+  queue_.clear();
+  onScreen_ = nullptr;
+}
+
 void AdSdkSim::Later(std::function<void()> fn, int frames) {
   queue_.push_back({frames + extraDelayFrames, std::move(fn)});
 }
@@ -166,7 +182,7 @@ void AdSdkSim::LoadExpressBannerAd(const AdSlot& slot, std::shared_ptr<ExpressAd
   ++loads[Format::Banner];
   lastSlot[Format::Banner] = slot;
   const bool fail = TakeFailure(failLoads, Format::Banner);
-  auto ad = std::make_shared<Ad>(*this, Format::Banner);
+  auto ad = NewAd(Format::Banner);
   if (!fail) banner_ = ad;
   Later([l = std::move(l), ad, fail] {
     if (!l) return;
@@ -181,7 +197,7 @@ void AdSdkSim::LoadFullScreenVideoAd(const AdSlot& slot, std::shared_ptr<FullScr
   ++loads[Format::Inter];
   lastSlot[Format::Inter] = slot;
   const bool fail = TakeFailure(failLoads, Format::Inter);
-  auto ad = std::make_shared<Ad>(*this, Format::Inter);
+  auto ad = NewAd(Format::Inter);
   Later([l = std::move(l), ad, fail] {
     if (!l) return;
     if (fail) {
@@ -199,7 +215,7 @@ void AdSdkSim::LoadSplashAd(const AdSlot& slot, std::shared_ptr<SplashAdListener
   lastSlot[Format::Open] = slot;
   lastSplashTimeout = timeoutMs;
   const bool fail = TakeFailure(failLoads, Format::Open);
-  auto ad = std::make_shared<Ad>(*this, Format::Open);
+  auto ad = NewAd(Format::Open);
   Later([l = std::move(l), ad, fail] {
     if (!l) return;
     if (fail) {
@@ -215,7 +231,7 @@ void AdSdkSim::LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideo
   ++loads[Format::Reward];
   lastSlot[Format::Reward] = slot;
   const bool fail = TakeFailure(failLoads, Format::Reward);
-  auto ad = std::make_shared<Ad>(*this, Format::Reward);
+  auto ad = NewAd(Format::Reward);
   Later([l = std::move(l), ad, fail] {
     if (!l) return;
     if (fail) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Node.h"
 #include "platform/Ref.h"
@@ -87,9 +88,11 @@ class AdSdkSim final : public AdSdk, public AdNative {
 
   void Awake() override;
   void Update(float dt) override;
+  void OnDestroy() override;
 
  private:
   friend class Ad;
+  std::shared_ptr<Ad> NewAd(Format format);
   void Later(std::function<void()> fn, int frames = 1);
   void Show(const std::shared_ptr<Ad>& ad);
   void Report(Outcome outcome);
@@ -104,6 +107,7 @@ class AdSdkSim final : public AdSdk, public AdNative {
   std::deque<Pending> queue_;
   bool started_ = false;
   std::shared_ptr<Ad> onScreen_;
+  std::vector<std::weak_ptr<Ad>> ads_;
   std::weak_ptr<Ad> banner_;
   StandInCard card_;
   RoutineHandle countdown_;
