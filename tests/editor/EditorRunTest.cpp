@@ -81,6 +81,11 @@ TEST_F(EditorRun, AScriptBuildsALevelSavesItAndTheSavedFilePlaysToTheWin) {
   EXPECT_EQ(built["saved"], false);
   EXPECT_TRUE(built["canRedo"]) << "the obstacle was undone";
   EXPECT_EQ(run.dumps.at("built")["board"]["obstacles"].size(), 0u);
+  // The solution, one move at a time on the board: the shape leaves, and the level comes back.
+  EXPECT_EQ(run.dumps.at("step 1")["editor"]["step"], 1);
+  EXPECT_TRUE(run.dumps.at("step 1")["board"]["shapes"].empty());
+  EXPECT_EQ(run.dumps.at("step 0")["editor"]["step"], 0);
+  EXPECT_EQ(run.dumps.at("step 0")["board"]["shapes"].size(), 1u);
   EXPECT_EQ(run.dumps.at("saved")["editor"]["saved"], true);
   // Playing opened the level in the game, and the Editor button came back to the editor.
   const json& played = run.dumps.at("played");
