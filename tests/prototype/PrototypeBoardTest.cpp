@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "guides/LevelGuide.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -143,6 +144,30 @@ TEST_F(PrototypeBoard, TheLastShapeOutWinsTheLevelIntoTheResultScreen) {
   EXPECT_EQ(objects_.map->gameRunState, GameRunState::Win);
   EXPECT_FALSE(objects_.map->bStart);
   EXPECT_TRUE(GameOverSystem::IsShowing());
+}
+
+TEST_F(PrototypeBoard, TheHintSweepsPausesAndSweepsAgainUntilTheFirstTouch) {
+  LevelEntity& board = Open(R"({"width": 4, "height": 1, "map": "0 0 0 0", "shapes": [{"cells": [[0, 0]]}],
+    "hand": {"from": [0, 0], "to": [3, 0]}})");
+  Node* hint = board.uHand.get();
+  ASSERT_NE(hint, nullptr);
+  Node* hand = hint->Find("hand");
+  const float start = 0 + LevelGuide::kHandOffset.x;  // the fingertip rests on the hinted cell
+  host_.RunSeconds(0.3);  // inside the 0.45 s sweep
+  const float midway = hand->Position().x;
+  EXPECT_GT(midway, start);
+  EXPECT_LT(midway, start + 3);
+  host_.RunSeconds(0.25);  // the sweep is over: back at the start for the pause
+  EXPECT_FLOAT_EQ(hand->Position().x, start);
+  host_.RunSeconds(0.6);  // the pause is over: sweeping again
+  EXPECT_GT(hand->Position().x, start);
+  host_.TapWorld({3, 0});  // a tap on an empty cell is no touch of a shape
+  host_.Frame();
+  EXPECT_TRUE(hint->ActiveSelf());
+  host_.TapWorld({0, 0});
+  host_.Frame();
+  EXPECT_TRUE(board.OverHand);
+  EXPECT_FALSE(hint->ActiveSelf()) << "the hint is over for this board";
 }
 
 TEST_F(PrototypeBoard, AFastSwipeIsStoppedByTheFirstBlockedCell) {
