@@ -1,6 +1,6 @@
 #pragma once
 // Enumerations whose values appear in level files, and their relatives. Values are binding;
-// members with Chinese names in the game's vocabulary carry their English gloss.
+// members with Chinese names in the game's vocabulary are named by their English meaning.
 
 namespace sg {
 

@@ -1,6 +1,6 @@
 #pragma once
 // WallType: the kind of a wall, corner, bend, connector or door piece. Chinese names of the
-// game's vocabulary are given as English glosses (左 left, 右 right, 上 top, 下 bottom).
+// game's vocabulary are named by their English meaning (左 left, 右 right, 上 top, 下 bottom).
 
 #include "data/LevelEnums.h"
 
