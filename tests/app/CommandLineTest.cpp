@@ -106,6 +106,8 @@ TEST(CommandLine, BadArgumentsExitTwoWithOneLine) {
       "--headless=yes",   "--level 3 --bogus", "--screen shop",    "--screen",          "--screen level --demo",
       "--scenario x.json --screen home",
       "--stats --headless", "--stats --dump",  "--stats --screen home", "--screenshot s.png --stats", "--stats=1",
+      "--edit 0",         "--edit 301",      "--edit",           "--edit 3 --demo",   "--edit 3 --screen home",
+      "--edit 3 --prototype p.json", "--prototype", "--prototype p.json --demo",
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);
@@ -122,7 +124,8 @@ TEST(CommandLine, HelpListsEveryOption) {
   EXPECT_EQ(o.status, 0);
   for (const char* option : {"--level N", "--lang en|zh", "--data-dir DIR", "--resources DIR", "--ads test|sim",
                              "--seed N", "--headless", "--scenario FILE", "--screenshot FILE.png", "--frames K",
-                             "--screen home|level|result", "--dump", "--colorblind", "--demo", "--stats", "--help"})
+                             "--screen home|level|result", "--dump", "--colorblind", "--demo", "--stats", "--help",
+                             "--edit N|FILE", "--prototype FILE"})
     EXPECT_NE(o.out.find(option), std::string::npos) << option;
   EXPECT_EQ(o.out.find("not yet used: runs headless"), std::string::npos);
 }
