@@ -72,6 +72,12 @@ TEST_F(LevelSolveCommand, SolvedLevelPrintsItsMovesAsJson) {
   EXPECT_EQ(move["leaves"], true);
   EXPECT_EQ(move["side"], kRight);
   EXPECT_EQ(move["door"], 0);
+  // The guide's figures come with it, and --moves-only leaves them out.
+  EXPECT_EQ(j["figures"]["repositions"], 0);
+  EXPECT_EQ(j["figures"]["firstMoveShare"], 1.0);
+  EXPECT_TRUE(j["figures"]["mechanics"].is_array());
+  ASSERT_EQ(Run("--json --moves-only " + file), 0);
+  EXPECT_FALSE(nlohmann::json::parse(Read("out")).contains("figures"));
 }
 
 TEST_F(LevelSolveCommand, UnsolvableLevelExitsOne) {

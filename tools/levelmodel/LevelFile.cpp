@@ -13,7 +13,7 @@ std::optional<Puzzle> PuzzleFromText(const std::string& text, std::string& error
   return Puzzle::FromLevel(*level, error);
 }
 
-std::optional<Puzzle> LoadPuzzle(const std::string& path, std::string& error) {
+std::optional<LevelConfig> LoadLevelConfig(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open file";
@@ -21,7 +21,13 @@ std::optional<Puzzle> LoadPuzzle(const std::string& path, std::string& error) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return PuzzleFromText(text.str(), error);
+  return ParseLevelConfig(text.str(), error);
+}
+
+std::optional<Puzzle> LoadPuzzle(const std::string& path, std::string& error) {
+  const auto level = LoadLevelConfig(path, error);
+  if (!level) return std::nullopt;
+  return Puzzle::FromLevel(*level, error);
 }
 
 }  // namespace sg::levels

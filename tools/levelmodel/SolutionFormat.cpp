@@ -46,6 +46,8 @@ nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& res
   nlohmann::ordered_json j;
   j["status"] = StatusName(result.status);
   j["states"] = result.states;
+  j["bytes"] = result.bytes;
+  if (!result.limit.empty()) j["limit"] = result.limit;
   if (result.status != SolveStatus::Solved) return j;
   j["repositions"] = result.repositions;
   j["moves"] = nlohmann::ordered_json::array();
@@ -61,6 +63,25 @@ nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& res
     move["wall"] = leaves ? puzzle.Doors()[m.door].wall : -1;
     j["moves"].push_back(std::move(move));
   }
+  return j;
+}
+
+nlohmann::ordered_json FiguresJson(const LevelFigures& f) {
+  nlohmann::ordered_json j;
+  const SolveResult& r = f.solution;
+  j["repositions"] = r.repositions;
+  j["states"] = r.states;
+  j["bytes"] = r.bytes;
+  if (r.first.measured) {
+    j["firstMoves"] = r.first.firstMoves;
+    j["workingFirstMoves"] = r.first.working;
+    j["firstMoveShare"] = r.first.Share();
+    j["temptingWrongMove"] = r.first.temptingWrongMove;
+  }
+  j["greyKeyMove"] = f.greyKeyMove;
+  j["mechanics"] = nlohmann::ordered_json::array();
+  for (const MechanicFigure& m : f.mechanics)
+    j["mechanics"].push_back({{"name", m.name}, {"matters", m.matters}, {"without", m.without}});
   return j;
 }
 

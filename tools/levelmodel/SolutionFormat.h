@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "LevelFigures.h"
 #include "Puzzle.h"
 #include "Solver.h"
 
@@ -15,6 +16,11 @@ std::string SolutionText(const Puzzle& puzzle, const SolveResult& result);
 /// {"status": "solved", "states": N, "repositions": R, "moves": [{"piece": 0, "path": [[x, y], ...],
 ///  "leaves": true, "side": 1, "door": 0, "wall": 7}, ...]}; side 0 and door -1 mark a repositioning.
 nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& result);
+
+/// The guide's figures: {"repositions": R, "states": N, "bytes": B, "firstMoves": F,
+/// "workingFirstMoves": W, "firstMoveShare": W / F, "temptingWrongMove": bool, "greyKeyMove": bool,
+/// "mechanics": [{"name": "floor tiles", "matters": true, "without": "solved in 1"}, ...]}.
+nlohmann::ordered_json FiguresJson(const LevelFigures& figures);
 
 const char* StatusName(SolveStatus status);
 

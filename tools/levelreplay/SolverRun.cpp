@@ -88,7 +88,7 @@ Solution ParseSolution(const std::string& text) {
 }
 
 Solution SolveLevel(const std::filesystem::path& solver, const std::filesystem::path& level) {
-  const ChildOutput child = Run({solver.string(), "--json", level.string()});
+  const ChildOutput child = Run({solver.string(), "--json", "--moves-only", level.string()});
   if (!child.failure.empty()) return {false, {}, child.failure};
   if (child.status != 0 && child.out.empty())
     return {false, {}, "the solver ended with status " + std::to_string(child.status)};

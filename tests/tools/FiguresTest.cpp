@@ -1,0 +1,66 @@
+// The design guide's figures of a level: the share of first moves that begin a minimal
+// solution, the tempting wrong move, the grey key move, and which mechanics matter.
+
+#include <gtest/gtest.h>
+
+#include "LevelFigures.h"
+#include "PuzzleFixture.h"
+
+namespace sg::levels::test {
+namespace {
+
+LevelFigures Measure(const LevelSketch& s) {
+  const LevelConfig level = ToLevelConfig(s);
+  return MeasureLevel(level, Read(level), {});
+}
+
+// 3 x 3, the red piece in the bottom-left corner under its door, a grey block over it and a grey
+// bar beside that. Eight first drags exist (the block to three cells, the bar down, up, or up and
+// left, the red piece right by one or two); only the block's two drags off the left column work.
+LevelSketch Corridor() {
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.doors = {{kUp, 0, 1, 1, false}};
+  s.pieces = {Piece(1, 1, {0, 0}), Piece(1, kGrey, {0, 1}), Piece(4, kGrey, {1, 1})};
+  return s;
+}
+
+TEST(Figures, CountTheFirstMovesThatBeginAMinimalSolution) {
+  const LevelFigures f = Measure(Corridor());
+  ASSERT_EQ(f.solution.status, SolveStatus::Solved);
+  ASSERT_TRUE(f.solution.first.measured);
+  EXPECT_EQ(f.solution.first.firstMoves, 8);
+  EXPECT_EQ(f.solution.first.working, 2);
+  EXPECT_FALSE(f.solution.first.temptingWrongMove);
+  EXPECT_TRUE(f.greyKeyMove);
+  EXPECT_TRUE(f.mechanics.empty());
+}
+
+TEST(Figures, AMechanicMattersWhenTakingItOutChangesTheFewestDrags) {
+  // The red piece may only move up and down: the grey block over it must go. Without the arrow
+  // it walks round the block and leaves with no drag at all.
+  LevelSketch arrow;
+  arrow.width = 3;
+  arrow.height = 3;
+  arrow.doors = {{kUp, 0, 1, 1, false}};
+  arrow.pieces = {Piece(1, 1, {0, 0}, 2), Piece(1, kGrey, {0, 1})};
+  const LevelFigures f = Measure(arrow);
+  ASSERT_EQ(f.solution.status, SolveStatus::Solved);
+  EXPECT_EQ(f.solution.repositions, 1);
+  ASSERT_EQ(f.mechanics.size(), 1u);
+  EXPECT_EQ(f.mechanics[0].name, "arrows");
+  EXPECT_TRUE(f.mechanics[0].matters);
+  EXPECT_EQ(f.mechanics[0].without, "solved in 0");
+
+  // A floor tile of the red colour where nothing else would go changes nothing.
+  LevelSketch tile = Corridor();
+  tile.tiles = {{{2, 0}, 1}};
+  const LevelFigures t = Measure(tile);
+  ASSERT_EQ(t.mechanics.size(), 1u);
+  EXPECT_EQ(t.mechanics[0].name, "floor tiles");
+  EXPECT_FALSE(t.mechanics[0].matters);
+}
+
+}  // namespace
+}  // namespace sg::levels::test

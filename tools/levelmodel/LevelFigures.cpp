@@ -1,0 +1,87 @@
+#include "LevelFigures.h"
+
+#include <algorithm>
+
+#include "data/WallType.h"
+
+namespace sg::levels {
+namespace {
+
+constexpr int kFirstStarDoor = 17;
+constexpr int kStarToPlain = 8;  // star doors 17..20 are plain doors 9..12 with a star
+
+bool AnyShape(const LevelConfig& l, bool (*has)(const CTreeData&)) {
+  return std::any_of(l.shapeDatas.begin(), l.shapeDatas.end(), has);
+}
+
+template <class F>
+void EachShape(LevelConfig& l, F f) {
+  for (CTreeData& s : l.shapeDatas) {
+    f(s);
+    for (CTreeData& c : s.Children) f(c);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> MechanicsOf(const LevelConfig& l) {
+  std::vector<std::string> out;
+  if (!l.walkDatas.empty()) out.push_back("floor tiles");
+  if (AnyShape(l, [](const CTreeData& s) { return s.Arrow != 0; })) out.push_back("arrows");
+  const bool starDoor = std::any_of(l.wallDatas.begin(), l.wallDatas.end(), [](const CWallData& w) {
+    return w.WallType >= kFirstStarDoor && w.WallType <= kFirstStarDoor + 3;
+  });
+  if (starDoor || AnyShape(l, [](const CTreeData& s) { return s.Starsign != 0; })) out.push_back("star doors");
+  if (AnyShape(l, [](const CTreeData& s) { return s.Freeze != 0; })) out.push_back("ice");
+  if (AnyShape(l, [](const CTreeData& s) { return s.Lock != 0 || s.Key != 0; })) out.push_back("locks and keys");
+  if (AnyShape(l, [](const CTreeData& s) { return s.Scissors != 0 || !s.eRope.empty(); }))
+    out.push_back("ropes and scissors");
+  return out;
+}
+
+LevelConfig Without(const LevelConfig& level, const std::string& mechanic) {
+  LevelConfig l = level;
+  if (mechanic == "floor tiles") l.walkDatas.clear();
+  if (mechanic == "arrows") EachShape(l, [](CTreeData& s) { s.Arrow = 0; });
+  if (mechanic == "star doors") {
+    EachShape(l, [](CTreeData& s) { s.Starsign = 0; });
+    for (CWallData& w : l.wallDatas)
+      if (w.WallType >= kFirstStarDoor && w.WallType <= kFirstStarDoor + 3) w.WallType -= kStarToPlain;
+  }
+  if (mechanic == "ice") EachShape(l, [](CTreeData& s) { s.Freeze = 0; });
+  if (mechanic == "locks and keys") EachShape(l, [](CTreeData& s) { s.Lock = 0, s.Key = 0; });
+  if (mechanic == "ropes and scissors") EachShape(l, [](CTreeData& s) { s.Scissors = 0, s.eRope.clear(); });
+  return l;
+}
+
+LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget) {
+  LevelFigures f;
+  SolveOptions options;
+  options.firstMoves = true;
+  f.solution = Solve(puzzle, budget, options);
+  if (f.solution.status != SolveStatus::Solved) return f;
+  for (const SolutionMove& m : f.solution.moves) {
+    if (m.door >= 0) continue;
+    f.greyKeyMove = puzzle.Pieces()[m.piece].colour == kNeutralColour;
+    break;
+  }
+  for (const std::string& name : MechanicsOf(level)) {
+    MechanicFigure m{name, false, "not measured"};
+    std::string error;
+    const auto plain = Puzzle::FromLevel(Without(level, name), error);
+    if (plain) {
+      const SolveResult r = Solve(*plain, budget);
+      if (r.status == SolveStatus::Solved) {
+        m.without = "solved in " + std::to_string(r.repositions);
+        m.matters = r.repositions != f.solution.repositions;
+      } else if (r.status == SolveStatus::Unsolvable) {
+        m.without = "unsolvable";
+        m.matters = true;
+      }
+    }
+    f.mechanics.push_back(std::move(m));
+  }
+  return f;
+}
+
+}  // namespace sg::levels
