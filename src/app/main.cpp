@@ -87,7 +87,7 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
     // The editor and the prototype board play without advertisements.
     const std::string ads = o.ads.empty() ? (o.RunsHeadless() || Editing(o) || gPrototype ? "test" : "store") : o.ads;
     if (ads == "store")
-      sg::UseStoreProviderByDefault(answer);
+      sg::UseStoreProviderByDefault(scene.Resources(), answer);
     else
       sg::PlaceAds(scene, ads, false);
     sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty() && !gPrototype && !Editing(o), .level = o.level});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace sg {
@@ -110,6 +111,14 @@ std::optional<ServiceSettings> ServiceSettings::Load(const Resources& resources,
     return std::nullopt;
   }
   return Parse(*text, error);
+}
+
+std::optional<ServiceSettings> ServiceSettings::LoadChecked(const Resources& resources) {
+  std::string error;
+  std::optional<ServiceSettings> settings = Load(resources, error);
+  // The error names the setting or the file, never a value.
+  if (!settings) Log::Error(error + "; store and advertising services are off");
+  return settings;
 }
 
 }  // namespace sg

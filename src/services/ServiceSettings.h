@@ -29,6 +29,8 @@ struct ServiceSettings {
   static std::optional<ServiceSettings> Parse(std::string_view text, std::string& error);
   /// Reads the settings file; a missing file is an error too.
   static std::optional<ServiceSettings> Load(const Resources& resources, std::string& error);
+  /// Load, with a problem written as one error line that says the services are off.
+  static std::optional<ServiceSettings> LoadChecked(const Resources& resources);
 };
 
 }  // namespace sg

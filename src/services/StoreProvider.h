@@ -8,13 +8,17 @@
 
 namespace sg {
 
+class Resources;
+
 namespace adnet {
 class AdSdkSim;
 }
 
 /// Makes InitAds add the store provider to a facade that has none; its simulated store answers
-/// logins with `answer`.
-void UseStoreProviderByDefault(tap::StoreSdkSim::Answer answer);
+/// logins with `answer`. The settings file in `resources` is read and checked now, at start-up,
+/// although the provider comes only once the player has agreed to the privacy terms: a problem
+/// is told at once, in one error line, and the provider later starts with the services off.
+void UseStoreProviderByDefault(const Resources& resources, tap::StoreSdkSim::Answer answer);
 /// The simulated store and ad network behind the store provider, or null.
 tap::StoreSdkSim* SimulatedStore();
 adnet::AdSdkSim* SimulatedNetwork();

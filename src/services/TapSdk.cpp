@@ -37,17 +37,16 @@ Sdk* FindOrAdd(Node& node) {
 }  // namespace
 
 TapSdk::TapSdk() { isInit = false; }
+TapSdk::TapSdk(std::optional<ServiceSettings> checked) : settings_(std::move(checked)), settingsRead_(true) {
+  isInit = false;
+}
 TapSdk::~TapSdk() = default;
 
 void TapSdk::Awake() {
   instance = this;
-  std::string error;
-  settings_ = ServiceSettings::Load(GetScene()->Resources(), error);
-  if (!settings_) {
-    // Names the setting or the file, never a value.
-    Log::Error(error + "; store and advertising services are off");
-    return;
-  }
+  // Settings checked at start-up have had their one error line already.
+  if (!settingsRead_) settings_ = ServiceSettings::LoadChecked(GetScene()->Resources());
+  if (!settings_) return;
   store_ = FindOrAdd<tap::StoreSdk, tap::StoreSdkSim>(*GetNode());
   network_ = FindOrAdd<adnet::AdSdk, adnet::AdSdkSim>(*GetNode());
 }

@@ -44,7 +44,10 @@ class TapSdk final : public AdsBase {
   std::unique_ptr<InterAds> interAds;
   std::unique_ptr<RewardedAds> rewardedAds;
 
+  /// A provider that reads and checks the settings file itself when it wakes.
   TapSdk();
+  /// A provider with settings already read and checked (nothing: the services are off).
+  explicit TapSdk(std::optional<ServiceSettings> checked);
   ~TapSdk() override;
 
   void InitSDK() override;
@@ -89,7 +92,7 @@ class TapSdk final : public AdsBase {
   std::optional<ServiceSettings> settings_;
   Ref<tap::StoreSdk> store_;
   Ref<adnet::AdSdk> network_;
-  bool settingsRead_ = false;
+  bool settingsRead_ = false;  // the settings came checked with the constructor
 };
 
 }  // namespace sg

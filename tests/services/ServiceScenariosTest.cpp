@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/ScenarioBinary.h"
@@ -121,7 +124,9 @@ TEST_F(ServiceScenarios, TheReviveAdvertisementGrantsOnlyWhenWatchedAndAtMostOnc
     EXPECT_TRUE(after["ad"].is_null());
     EXPECT_EQ(after["run"]["GameRunTime"], c.runTime);
     EXPECT_EQ(!after["error_box"].is_null(), c.errorBox);
-    if (c.errorBox) EXPECT_EQ(after["error_box"], "广告加载中...");
+    if (c.errorBox) {
+      EXPECT_EQ(after["error_box"], "广告加载中...");
+    }
     if (c.runTime > 0) {
       EXPECT_EQ(after["screens"], json::array({"GameLevelSystem"}));
       EXPECT_EQ(d["a second later"]["run"]["GameRunTime"], 19) << "the clock runs again, once";
@@ -198,6 +203,39 @@ TEST_F(ServiceScenarios, WithoutTheSettingsFileTheGameIsPlayableWithoutAdvertise
   EXPECT_EQ(d["asked"]["error_box"], "广告加载中...");
   EXPECT_TRUE(d["asked"]["ad"].is_null());
   EXPECT_EQ(d["lost"]["run"]["gameRunState"], 2);
+}
+
+TEST_F(ServiceScenarios, AMalformedSettingIsToldOnceAtStartUpBeforeTheTermsAndNoValueAnywhere) {
+  // The real start-up path of the window (the store provider by default, the player's own store,
+  // here an empty one: a first start), run without a window.
+  json settings = ScenarioBinary::Load(binary_.Resources() / "services.json");
+  settings["rewardSlotId"] = "89041620X";
+  settings["productName"] = "试验标题";  // the shipped one is the game's own name, on its screens
+  std::ofstream(binary_.Resources() / "services.json") << settings.dump();
+  const fs::path dir = binary_.Resources().parent_path();
+  const std::string command = std::string("'") + SLIDEGATE_BINARY + "' --ads store --frames 5 --dump --data-dir '" +
+                              (dir / "data").string() + "' --resources '" + binary_.Resources().string() + "' >'" +
+                              (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string out = read(dir / "out");
+  const std::string err = read(dir / "err");
+  const json dump = json::parse(out);
+  EXPECT_EQ(dump["screens"], json::array({"GameYinSiSystem", "gameLoginSystem"})) << "still waiting for consent";
+  EXPECT_FALSE(dump["services"]["bInit"]);
+  int lines = 0;
+  for (const json& line : dump["logs"]) lines += line["text"].get<std::string>().starts_with("service settings:");
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(Logged(dump, "service settings: malformed rewardSlotId; store and advertising services are off"));
+  EXPECT_TRUE(dump["error_box"].is_null() || dump["error_box"] == "");
+  for (const auto& [key, value] : settings.items()) {
+    EXPECT_EQ(out.find(value.get<std::string>()), std::string::npos) << key;
+    EXPECT_EQ(err.find(value.get<std::string>()), std::string::npos) << key;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "services/InterAds.h"
 #include "services/OpenAds.h"
 #include "services/RewardedAds.h"
+#include "services/StoreProvider.h"
 #include "services/TapSdk.h"
 #include "services/adnet/AdSdkSim.h"
 #include "services/tap/StoreSdkSim.h"
@@ -287,6 +288,34 @@ TEST_F(StoreServices, ComplianceWindowClosedWithoutAnAccountRunsTheLogin) {
   EXPECT_EQ(store_->loginCount, 2);
   EXPECT_TRUE(ads_->bLogin);
   EXPECT_TRUE(GameInitSystem::IsShowing());
+}
+
+TEST_F(StoreServices, ComplianceWindowClosedWhenTheAccountQuestionFailsDoesNothingMore) {
+  // Logged in or not, a failed question ends the restart: no check, no login, no screen change.
+  for (Answer answer : {Answer::Ok, Answer::Cancel}) {
+    SCOPED_TRACE(answer == Answer::Ok ? "logged in" : "not logged in");
+    Fresh(kSettings);
+    Boot(true, answer);
+    host_->Frames(kSettle);
+    const bool loggedIn = ads_->bLogin;
+    ASSERT_EQ(loggedIn, answer == Answer::Ok);
+    const bool home = GameInitSystem::IsShowing();
+    const bool login = LoginShowing();
+    const std::string box = ErrorBox();
+    store_->answer = Answer::Ok;  // a login now would succeed, so one started would show
+    store_->accountErrors = 1;
+    Log::TakeLines();
+    store_->DeliverCompliance(9002);
+    host_->Frames(kSettle);
+    EXPECT_TRUE(Logged(Log::Lines(), "实名过程中点击了关闭实名窗", LogLine::Level::Error));
+    EXPECT_EQ(store_->accountErrors, 0) << "the question was asked";
+    EXPECT_EQ(store_->complianceStarts, 0);
+    EXPECT_EQ(store_->loginCount, 1);
+    EXPECT_EQ(ads_->bLogin, loggedIn);
+    EXPECT_EQ(GameInitSystem::IsShowing(), home);
+    EXPECT_EQ(LoginShowing(), login);
+    EXPECT_EQ(ErrorBox(), box);
+  }
 }
 
 TEST_F(StoreServices, ComplianceSuccessBeforeTheLoginAnswerLogsInAndStartsAdsOnce) {
@@ -566,6 +595,57 @@ TEST_F(StoreServices, WithoutValidSettingsTheGamePlaysLoggedInLocallyWithoutAds)
       if (l.level == LogLine::Level::Error && l.text.starts_with("service settings:")) ++errors;
     EXPECT_EQ(errors, 1);
   }
+}
+
+TEST_F(StoreServices, TheDefaultProviderChecksItsSettingsAtStartUpBeforeConsent) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    const char* error;  // the one line told at start-up, or none
+  };
+  Json bad = Json::parse(kSettings);
+  bad["adAppId"] = "12345X7";
+  const std::string badText = bad.dump();
+  const Case cases[] = {
+      {"valid", kSettings, nullptr},
+      {"malformed", badText.c_str(), "service settings: malformed adAppId; store and advertising services are off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh(c.settings);
+    UseStoreProviderByDefault(scene().Resources(), Answer::Ok);
+    auto settingsErrors = [] {
+      int n = 0;
+      for (const LogLine& l : Log::Lines()) n += l.text.starts_with("service settings:");
+      return n;
+    };
+    EXPECT_EQ(settingsErrors(), c.error ? 1 : 0) << "told before anything starts";
+    if (c.error) {
+      EXPECT_TRUE(Logged(Log::Lines(), c.error, LogLine::Level::Error));
+    }
+    mgr_ = BootGame(scene()).mgr;
+    host_->Frames(kSettle);
+    ASSERT_TRUE(GameYinSiSystem::IsShowing());
+    EXPECT_EQ(TapSdk::instance.get(), nullptr) << "the provider comes with consent";
+
+    ASSERT_TRUE(Click("btnAgree"));
+    host_->Frames(kSettle);
+    ASSERT_NE(TapSdk::instance.get(), nullptr);
+    EXPECT_EQ(TapSdk::instance->Settings().has_value(), c.error == nullptr);
+    EXPECT_EQ(settingsErrors(), c.error ? 1 : 0) << "the provider does not tell it again";
+    EXPECT_TRUE(Ads::instance->bLogin);  // with the store, or locally with the services off
+    EXPECT_TRUE(GameInitSystem::IsShowing());
+    EXPECT_EQ(TapSdk::instance->isInit, c.error == nullptr);
+    EXPECT_EQ(SimulatedStore() != nullptr, c.error == nullptr);
+    if (SimulatedStore()) {
+      EXPECT_EQ(SimulatedStore()->initCount, 1);
+    }
+    EXPECT_EQ(ErrorBox(), "");
+    for (const LogLine& l : Log::Lines())
+      for (const auto& [key, value] : bad.items())
+        EXPECT_EQ(l.text.find(value.get<std::string>()), std::string::npos) << key << " in: " << l.text;
+  }
+  Ads::SetDefaultProvider({});
 }
 
 TEST_F(StoreServices, NoSettingValueReachesALogLine) {

@@ -83,8 +83,11 @@ void StoreSdkSim::DeliverCompliance(int code) {
 void StoreSdkSim::GetCurrentAccount(std::function<void(const AccountResult&)> done) {
   // A store told it already holds an account has it from the start.
   if (!account_ && answer == Answer::Existing) account_ = StoreAccount{kLocalUnionId};
-  Later([this, done = std::move(done)] {
-    if (done) done(AccountResult{account_, {}});
+  const bool fails = accountErrors > 0;
+  if (fails) --accountErrors;
+  Later([this, fails, done = std::move(done)] {
+    if (!done) return;
+    done(fails ? AccountResult{std::nullopt, kFailure} : AccountResult{account_, {}});
   });
 }
 

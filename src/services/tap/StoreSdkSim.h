@@ -2,7 +2,8 @@
 // StoreSdkSim: the desktop stand-in for the game-store SDK. It answers one frame after each
 // call, from the frame loop, as the store answers on the main thread. Its login answer is set
 // beforehand: logged in at once with a local account, an account already held (no dialog),
-// cancelled, failed, or a small simulated login dialog in the window. Compliance results are
+// cancelled, failed, or a small simulated login dialog in the window; current-account questions
+// can be told to fail. Compliance results are
 // delivered on request (scripted runs), and a started check passes.
 
 #include <deque>
@@ -28,6 +29,8 @@ class StoreSdkSim final : public StoreSdk {
   static constexpr int kCompliancePassed = 500;
 
   Answer answer = Answer::Ok;
+  /// The next that many current-account questions fail (with kFailure) instead of answering.
+  int accountErrors = 0;
 
   /// Reads "ok", "existing", "cancel", "fail" or "dialog".
   static std::optional<Answer> AnswerNamed(std::string_view name);
