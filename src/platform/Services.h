@@ -1,10 +1,11 @@
 #pragma once
 // The platform services the game reaches through the scene: preferences, clock, randomness,
-// application life cycle and vibration. Each can be replaced (tests, headless host).
+// application life cycle, vibration and sound. Each can be replaced (tests, headless host).
 
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -23,6 +24,8 @@ class Services {
   void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
   Vibrator& GetVibrator() const { return *vibrator_; }
   void SetVibrator(std::unique_ptr<Vibrator> vibrator) { vibrator_ = std::move(vibrator); }
+  AudioOut& GetAudio() const { return *audio_; }
+  void SetAudio(std::unique_ptr<AudioOut> audio) { audio_ = std::move(audio); }
   Random& GetRandom() { return random_; }
   Application& App() { return app_; }
 
@@ -30,6 +33,7 @@ class Services {
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Vibrator> vibrator_;
+  std::unique_ptr<AudioOut> audio_;
   Random random_;
   Application app_;
 };

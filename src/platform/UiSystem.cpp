@@ -116,7 +116,9 @@ void UiSystem::ProcessPointer() {
   if (!input.ReleasedThisFrame()) return;
   Button* pressed = pressed_.get();
   pressed_ = nullptr;
-  if (pressed && pressed == FindButtonAt(input.PointerPixels())) pressed->Click();
+  if (!pressed || pressed != FindButtonAt(input.PointerPixels())) return;
+  if (onButtonClick && pressed->interactable) onButtonClick();
+  pressed->Click();
 }
 
 }  // namespace sg

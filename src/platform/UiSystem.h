@@ -7,6 +7,7 @@
 // belongs to the nearest canvas on its node or an ancestor; elements without one are neither drawn
 // nor hit. Draw order: canvases by sorting order, then tree order (later is on top).
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,9 @@ class UiSystem {
   /// Frame hook, run by the scene before component updates: a press and a release over the same
   /// button click it (on the release), when it is interactable then.
   void ProcessPointer();
+
+  /// Runs before every click of an interactable button (the game's click sound); may be empty.
+  std::function<void()> onButtonClick;
 
  private:
   Scene& scene_;

@@ -2,6 +2,7 @@
 
 #include "art/Art.h"
 #include "art/screens/ScreenArt.h"
+#include "guides/GameSound.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "progress/GameConfig.h"
@@ -41,6 +42,7 @@ GameObjects BootGame(Scene& scene) {
   objects.map = scene.CreateNode("MapMgr")->AddComponent<MapMgr>();
   scene.CreateNode("Main Camera");
   objects.mgr = scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
+  scene.CreateNode("GameSound")->AddComponent<GameSound>();
   BuildScreens(scene, *objects.mgr);
   BuildErrorBox(scene, *objects.mgr);
   return objects;

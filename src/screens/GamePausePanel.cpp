@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameLevelConfigVorn.h"
+#include "guides/GameSound.h"
 #include "progress/GameConfig.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
@@ -89,6 +90,7 @@ void GamePausePanel::OnBtnAudio() {
   if (!config) return;
   config->SeteffectAudioOnOff(Toggled(config->GeteffectAudioOnOff()));
   screen::SetActive(uiAudioOn, config->GeteffectAudioOnOff() == kOn);
+  GameSound::ApplySwitches();
 }
 
 void GamePausePanel::OnBtnMusic() {
@@ -96,6 +98,7 @@ void GamePausePanel::OnBtnMusic() {
   if (!config) return;
   config->SetBackGroundAudioOnOff(Toggled(config->GetBackGroundAudioOnOff()));
   screen::SetActive(uiMusicOn, config->GetBackGroundAudioOnOff() == kOn);
+  GameSound::ApplySwitches();
 }
 
 void GamePausePanel::OnBtnZhenDong() {

@@ -228,7 +228,8 @@ TEST(CommandLine, GoodOptionsRunHeadlessAndQuietOnStdout) {
 // The software renderer drawing straight into the window keeps the system's GL driver (and the
 // memory it never gives back) out of the run.
 TEST(CommandLine, WindowRunEndsAfterItsFramesAndReportsThem) {
-  const std::string noGl = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0";
+  // The dummy audio driver: a machine without a sound card would add its driver's own lines.
+  const std::string noGl = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy";
   const auto data = TempPath("window");
   std::filesystem::remove_all(data);
   struct Case {

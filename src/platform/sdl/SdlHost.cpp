@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlVibrator.h"
 
@@ -52,6 +53,12 @@ bool SdlHost::Open(const Options& options, std::string& error) {
   if (options.stats) stats_.emplace();
   painter_ = std::make_unique<SdlPainter>(renderer_);
   scene_->Services().SetVibrator(SdlVibrator::Create());
+  // Without a working audio device the game plays on silently.
+  std::string audioError;
+  if (auto audio = SdlAudio::Open(audioError))
+    scene_->Services().SetAudio(std::move(audio));
+  else
+    Log::Info(audioError + "; the game plays without sound");
   UpdateViewport();
   return true;
 }
