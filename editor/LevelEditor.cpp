@@ -11,6 +11,7 @@
 #include "authoring/AuthoredShape.h"
 #include "authoring/AuthoredWall.h"
 #include "authoring/Mapchild.h"
+#include "editor/Phrase.h"
 #include "board/LevelsEntity.h"
 #include "data/GameLevelConfigVorn.h"
 #include "platform/Camera.h"
@@ -52,6 +53,8 @@ constexpr float kBoardShare = 0.64f;
 /// Cells of room around the board for the ring and a margin.
 constexpr float kRingRoom = 2.4f;
 constexpr Vec2 kButton{170, 72};
+/// About as many letters as the panel's lines hold.
+constexpr int kMessageColumns = 66;
 constexpr Color kHighlight{1.f, 0.85f, 0.2f, 0.4f};
 
 const char* ToolName(Tool t) {
@@ -66,9 +69,11 @@ const char* ToolName(Tool t) {
   return "";
 }
 
+std::string ToolKey(Tool t) { return std::string("@editor.") + ToolName(t); }
+
 int DoorType(int kind) { return kind / 3 == 0 ? 9 : kind / 3 == 1 ? 13 : 17; }
 int DoorLength(int kind) { return kind % 3 + 1; }
-const char* DoorKindName(int kind) { return kind / 3 == 0 ? "plain" : kind / 3 == 1 ? "mechanical" : "star"; }
+const char* DoorKindKey(int kind) { return kind / 3 == 0 ? "@editor.plain" : kind / 3 == 1 ? "@editor.mechanical" : "@editor.stardoor"; }
 
 int Wrap(int v, int lo, int hi) {
   const int n = hi - lo + 1;
@@ -92,12 +97,13 @@ void LevelEditor::Start() {
 
 void LevelEditor::OnDestroy() { solver_.reset(); }
 
-void LevelEditor::Tell(const std::string& line, bool error) {
-  message_ = line;
+void LevelEditor::Tell(std::string_view key, const std::vector<std::string>& args, bool error) {
+  message_ = Phrase(key, args, false);
+  shownMessage_ = Phrase(key, args, ChineseShown());
   if (error)
-    Log::Error("editor: " + line);
+    Log::Error("editor: " + message_);
   else
-    Log::Info("editor: " + line);
+    Log::Info("editor: " + message_);
 }
 
 void LevelEditor::Load() {
@@ -105,18 +111,18 @@ void LevelEditor::Load() {
   if (!std::filesystem::exists(options.file, ec)) {
     doc_->NewLevel(options.level);
     savedRevision_ = -1;  // nothing on disk yet
-    Tell(fmt::format("a new level; saving writes {}", options.file.string()), false);
+    Tell("editor.new", {options.file.string()}, false);
     return;
   }
   std::string error;
   const std::optional<LevelConfig> level = LevelDocument::ReadFile(options.file, error);
   if (level && doc_->Import(*level, error)) {
-    Tell(fmt::format("opened {}", options.file.string()), false);
+    Tell("editor.opened", {options.file.string()}, false);
     return;
   }
   doc_->NewLevel(options.level);
   savedRevision_ = -1;
-  Tell(error + "; a blank level is open instead", true);
+  Tell("editor.unreadable", {error}, true);
 }
 
 void LevelEditor::BuildPanel() {
@@ -124,59 +130,59 @@ void LevelEditor::BuildPanel() {
   auto view = ui::View("EditorPanel", art::layer::kOverlay);
   Node* panel = view.get();
   ui::AddImage(panel, "back", {0, -610}, {1080, 700}, "rect", ui::kPanel, true);
-  auto line = [&](const char* name, float y) {
-    return ui::AddText(panel, name, {0, y}, {1040, 44}, 28, ui::kWhite, {}, "");
+  auto line = [&](const char* name, float y, float height) {
+    return ui::AddText(panel, name, {0, y}, {1040, height}, 28, ui::kWhite, {}, "");
   };
-  statusText_ = line("status", -300);
-  selectionText_ = line("selection", -345);
-  verdictText_ = line("verdict", -390);
-  messageText_ = line("message", -435);
+  statusText_ = line("status", -290, 40);
+  selectionText_ = line("selection", -330, 40);
+  verdictText_ = line("verdict", -370, 40);
+  messageText_ = line("message", -425, 72);  // two lines
   struct Entry {
     const char* name;
-    const char* caption;
+    const char* caption;  // a key of the text table
     std::function<void()> action;
   };
   LevelEditor* self = this;
   const std::vector<Entry> entries = {
-      {"btnToolSelect", "Select", [self] { self->SetTool(Tool::Select); }},
-      {"btnToolShape", "Shape", [self] { self->SetTool(Tool::Shape); }},
-      {"btnToolObstacle", "Obstacle", [self] { self->SetTool(Tool::Obstacle); }},
-      {"btnToolFloor", "Floor", [self] { self->SetTool(Tool::Floor); }},
-      {"btnToolDoor", "Door", [self] { self->SetTool(Tool::Door); }},
-      {"btnToolCell", "Hole", [self] { self->SetTool(Tool::Cell); }},
-      {"btnKindPrev", "Kind -", [self] { self->NextKind(-1); }},
-      {"btnKindNext", "Kind +", [self] { self->NextKind(1); }},
-      {"btnColourPrev", "Colour -", [self] { self->NextColour(-1); }},
-      {"btnColourNext", "Colour +", [self] { self->NextColour(1); }},
-      {"btnArrow", "Arrow", [self] { self->CycleArrow(); }},
-      {"btnHazard", "Hazard", [self] { self->CycleHazard(); }},
-      {"btnCountMinus", "Count -", [self] { self->ChangeCount(-1); }},
-      {"btnCountPlus", "Count +", [self] { self->ChangeCount(1); }},
-      {"btnStar", "Star", [self] { self->ToggleStar(); }},
-      {"btnBomb", "Bomb", [self] { self->ToggleBomb(); }},
-      {"btnDelete", "Delete", [self] { self->DeleteSelected(); }},
-      {"btnSolveStep", "Step", [self] { self->SolutionStep(); }},
-      {"btnUndo", "Undo", [self] { self->Undo(); }},
-      {"btnRedo", "Redo", [self] { self->Redo(); }},
-      {"btnSave", "Save", [self] { self->Save(); }},
-      {"btnPlay", "Play", [self] { self->Play(); }},
-      {"btnWider", "Width +", [self] { self->ResizeBy(1, 0); }},
-      {"btnNarrower", "Width -", [self] { self->ResizeBy(-1, 0); }},
-      {"btnTaller", "Height +", [self] { self->ResizeBy(0, 1); }},
-      {"btnShorter", "Height -", [self] { self->ResizeBy(0, -1); }},
+      {"btnToolSelect", "editor.select", [self] { self->SetTool(Tool::Select); }},
+      {"btnToolShape", "editor.shape", [self] { self->SetTool(Tool::Shape); }},
+      {"btnToolObstacle", "editor.obstacle", [self] { self->SetTool(Tool::Obstacle); }},
+      {"btnToolFloor", "editor.floor", [self] { self->SetTool(Tool::Floor); }},
+      {"btnToolDoor", "editor.door", [self] { self->SetTool(Tool::Door); }},
+      {"btnToolCell", "editor.cell", [self] { self->SetTool(Tool::Cell); }},
+      {"btnKindPrev", "editor.kindprev", [self] { self->NextKind(-1); }},
+      {"btnKindNext", "editor.kindnext", [self] { self->NextKind(1); }},
+      {"btnColourPrev", "editor.colourprev", [self] { self->NextColour(-1); }},
+      {"btnColourNext", "editor.colournext", [self] { self->NextColour(1); }},
+      {"btnArrow", "editor.arrow", [self] { self->CycleArrow(); }},
+      {"btnHazard", "editor.hazard", [self] { self->CycleHazard(); }},
+      {"btnCountMinus", "editor.countminus", [self] { self->ChangeCount(-1); }},
+      {"btnCountPlus", "editor.countplus", [self] { self->ChangeCount(1); }},
+      {"btnStar", "editor.star", [self] { self->ToggleStar(); }},
+      {"btnBomb", "editor.bomb", [self] { self->ToggleBomb(); }},
+      {"btnDelete", "editor.delete", [self] { self->DeleteSelected(); }},
+      {"btnSolveStep", "editor.step", [self] { self->SolutionStep(); }},
+      {"btnUndo", "editor.undo", [self] { self->Undo(); }},
+      {"btnRedo", "editor.redo", [self] { self->Redo(); }},
+      {"btnSave", "editor.save", [self] { self->Save(); }},
+      {"btnPlay", "editor.play", [self] { self->Play(); }},
+      {"btnWider", "editor.wider", [self] { self->ResizeBy(1, 0); }},
+      {"btnNarrower", "editor.narrower", [self] { self->ResizeBy(-1, 0); }},
+      {"btnTaller", "editor.taller", [self] { self->ResizeBy(0, 1); }},
+      {"btnShorter", "editor.shorter", [self] { self->ResizeBy(0, -1); }},
   };
   constexpr int kColumns = 6;
   constexpr float kLeft = -450, kStepX = 180, kTop = -510, kStepY = 88;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Vec2 at{kLeft + kStepX * static_cast<float>(i % kColumns), kTop - kStepY * static_cast<float>(i / kColumns)};
     Button* b = ui::AddButton(panel, entries[i].name, at, kButton, "box", ui::kBlue, entries[i].action);
-    ui::AddText(b->GetNode(), "caption", {}, kButton, 26, ui::kWhite, {}, entries[i].caption);
+    ui::AddText(b->GetNode(), "caption", {}, kButton, 26, ui::kWhite, entries[i].caption, "");
   }
   panel_ = root->AddChild(std::move(view));
 
   auto back = ui::View("EditorBack", art::layer::kSystem);
   Button* b = ui::AddButton(back.get(), "btnEditorBack", {420, 660}, {200, 80}, "box", ui::kOrange, [self] { self->BackFromPlay(); });
-  ui::AddText(b->GetNode(), "caption", {}, {200, 80}, 28, ui::kWhite, {}, "Editor");
+  ui::AddText(b->GetNode(), "caption", {}, {200, 80}, 28, ui::kWhite, "editor.back", "");
   backButton_ = root->AddChild(std::move(back));
   backButton_->SetActive(false);
 
@@ -202,7 +208,7 @@ void LevelEditor::ShowLevel(const std::string& text) {
   map->bStart = false;
   LevelsEntity* board = map->Board();
   if (!board) {
-    Tell("the game cannot build this level (the log says why)", true);
+    Tell("editor.nobuild", {}, true);
     return;
   }
   board->SetEnabled(false);  // the editor takes the pointer
@@ -275,34 +281,50 @@ void LevelEditor::Update(float) {
   }
   Refresh();
   DrawSelection();
+  const bool chinese = ChineseShown();
+  if (Text* t = statusText_.get()) t->text = StatusLine(chinese);
+  if (Text* t = selectionText_.get()) t->text = SelectionLine(chinese);
+  if (Text* t = verdictText_.get()) t->text = VerdictLine(chinese);
+  if (Text* t = messageText_.get()) t->text = Wrapped(shownMessage_, kMessageColumns, 2);
+}
+
+std::string LevelEditor::StatusLine(bool chinese) const {
   const std::string kind = tool_ == Tool::Shape      ? fmt::format(" {}", shapeKind_)
                            : tool_ == Tool::Obstacle ? fmt::format(" {}", obstacleKind_)
                            : tool_ == Tool::Floor    ? fmt::format(" {}", floorKind_)
-                           : tool_ == Tool::Door     ? fmt::format(" {} {}", DoorKindName(doorKind_), DoorLength(doorKind_))
+                           : tool_ == Tool::Door     ? fmt::format(" {} {}", Phrase(DoorKindKey(doorKind_) + 1, {}, chinese), DoorLength(doorKind_))
                                                      : std::string();
-  if (Text* t = statusText_.get())
-    t->text = fmt::format("{} x {}  tool: {}{}  colour {}{}", doc_->Width(), doc_->Height(), ToolName(tool_), kind, colour_,
-                          doc_->Revision() != savedRevision_ ? "  (not saved)" : "");
-  if (Text* t = selectionText_.get()) {
-    std::string line = "nothing selected";
-    if (Node* n = selected_.get(); n && n->ActiveSelf()) {
-      if (const Shape* s = n->GetComponent<Shape>())
-        line = fmt::format("shape {} colour {} arrow {} hazard {} count {}{}{}", static_cast<int>(s->shapeType), static_cast<int>(s->colorType),
-                           static_cast<int>(s->arrowType), static_cast<int>(s->debuffType), s->IsCover() ? s->mCoverCount : s->debufCount,
-                           s->star ? " star" : "", s->bomb ? fmt::format(" bomb {}", s->boomCount) : "");
-      else if (const wall* w = n->GetComponent<wall>())
-        line = fmt::format("door {} colour {} ice {} lock {}{}", static_cast<int>(w->wallType), static_cast<int>(w->colorType), w->freezeCount,
-                           w->Lock ? (w->LockRight ? "right" : "left") : "none", w->OpenDoor ? " open" : "");
-      else
-        line = n->name;
-    }
-    t->text = line;
+  std::string line = Phrase("editor.status", {std::to_string(doc_->Width()), std::to_string(doc_->Height()), ToolKey(tool_), kind, std::to_string(colour_)},
+                            chinese);
+  if (doc_->Revision() != savedRevision_) line += Phrase("editor.unsaved", {}, chinese);
+  return line;
+}
+
+std::string LevelEditor::SelectionLine(bool chinese) const {
+  const Node* n = selected_.get();
+  if (!n || !n->ActiveSelf()) return Phrase("editor.nothing", {}, chinese);
+  auto num = [](auto v) { return std::to_string(static_cast<int>(v)); };
+  if (const Shape* s = n->GetComponent<Shape>()) {
+    std::string line = Phrase("editor.selshape",
+                              {num(s->shapeType), num(s->colorType), num(s->arrowType), num(s->debuffType), num(s->IsCover() ? s->mCoverCount : s->debufCount)},
+                              chinese);
+    if (s->star) line += Phrase("editor.selstar", {}, chinese);
+    if (s->bomb) line += Phrase("editor.selbomb", {num(s->boomCount)}, chinese);
+    return line;
   }
-  if (Text* t = verdictText_.get()) {
-    t->text = verdict_.revision == doc_->Revision() ? verdict_.Line() : "solving...";
-    if (step_ > 0) t->text += fmt::format("  (step {} of {})", step_, verdict_.moves.size());
+  if (const wall* w = n->GetComponent<wall>()) {
+    const char* lock = w->Lock ? (w->LockRight ? "@editor.lockright" : "@editor.lockleft") : "@editor.locknone";
+    std::string line = Phrase("editor.seldoor", {num(w->wallType), num(w->colorType), num(w->freezeCount), lock}, chinese);
+    if (w->OpenDoor) line += Phrase("editor.open", {}, chinese);
+    return line;
   }
-  if (Text* t = messageText_.get()) t->text = message_;
+  return n->name;
+}
+
+std::string LevelEditor::VerdictLine(bool chinese) const {
+  std::string line = verdict_.revision == doc_->Revision() ? verdict_.Line(chinese) : Phrase("editor.solving", {}, chinese);
+  if (step_ > 0) line += Phrase("editor.stepof", {std::to_string(step_), std::to_string(verdict_.moves.size())}, chinese);
+  return line;
 }
 
 void LevelEditor::DrawSelection() {
@@ -341,14 +363,14 @@ void LevelEditor::Click(Vec2i cell) {
     case Tool::Floor: placed = doc_->PlaceFloor(floorKind_, cell); break;
     case Tool::Door: placed = doc_->PlaceDoor(static_cast<WallType>(DoorType(doorKind_)), DoorLength(doorKind_), cell, colour_); break;
     case Tool::Cell:
-      if (!doc_->ToggleCell(cell)) Tell(fmt::format("({}, {}) is not on the board", cell.x, cell.y), false);
+      if (!doc_->ToggleCell(cell)) Tell("editor.offboard", {std::to_string(cell.x), std::to_string(cell.y)}, false);
       return;
   }
   if (placed) {
     selected_ = placed;
-    Tell(fmt::format("placed {} at ({}, {})", placed->name, cell.x, cell.y), false);
+    Tell("editor.placed", {placed->name, std::to_string(cell.x), std::to_string(cell.y)}, false);
   } else {
-    Tell(fmt::format("no room for a {} at ({}, {})", ToolName(tool_), cell.x, cell.y), false);
+    Tell("editor.noroom", {ToolKey(tool_), std::to_string(cell.x), std::to_string(cell.y)}, false);
   }
 }
 
@@ -359,7 +381,7 @@ void LevelEditor::DragTo(Vec2i from, Vec2i to) {
   const Vec2i anchor = CellOf(piece->LocalPosition());
   const Vec2i target = door ? to : anchor + (to - from);
   if (!doc_->Move(piece, target)) {
-    Tell(fmt::format("{} cannot go to ({}, {})", piece->name, target.x, target.y), false);
+    Tell("editor.cannotgo", {piece->name, std::to_string(target.x), std::to_string(target.y)}, false);
     return;
   }
   selected_ = door ? doc_->PieceAt(to) : piece;
@@ -368,6 +390,7 @@ void LevelEditor::DragTo(Vec2i from, Vec2i to) {
 void LevelEditor::SetTool(Tool tool) {
   tool_ = tool;
   message_.clear();
+  shownMessage_.clear();
 }
 
 void LevelEditor::NextKind(int step) {
@@ -494,7 +517,7 @@ void LevelEditor::ToggleBomb() {
 
 void LevelEditor::DeleteSelected() {
   if (Node* n = selected_.get(); n && n->ActiveSelf() && doc_->Delete(n)) {
-    Tell("deleted " + n->name, false);
+    Tell("editor.deleted", {n->name}, false);
     selected_ = nullptr;
   }
 }
@@ -511,21 +534,21 @@ void LevelEditor::Save() {
   std::string error;
   if (LevelDocument::WriteFile(options.file, doc_->Text(), error)) {
     savedRevision_ = doc_->Revision();
-    Tell("saved " + options.file.string(), false);
+    Tell("editor.saved", {options.file.string()}, false);
   } else {
-    Tell(error, true);
+    Tell("editor.savefailed", {error}, true);
   }
 }
 
 void LevelEditor::ResizeBy(int dw, int dh) {
   if (!doc_->Resize(doc_->Width() + dw, doc_->Height() + dh))
-    Tell(fmt::format("boards run from 1 x 1 to {} x {}", authoring::kMaxMapWidth, authoring::kMaxMapHeight), false);
+    Tell("editor.sizes", {std::to_string(authoring::kMaxMapWidth), std::to_string(authoring::kMaxMapHeight)}, false);
   selected_ = nullptr;
 }
 
 void LevelEditor::SolutionStep() {
   if (verdict_.revision != doc_->Revision() || verdict_.kind != Verdict::Kind::Solved) {
-    Tell("no solution to show yet", false);
+    Tell("editor.nosolution", {}, false);
     return;
   }
   step_ = (step_ + 1) % (static_cast<int>(verdict_.moves.size()) + 1);
@@ -543,7 +566,7 @@ void LevelEditor::Play() {
   backButton_->SetActive(true);
   map->DestroyMap();
   GameLevelSystem::Instance().ShowView();  // the level screen builds the level and runs it
-  Tell("playing; the Editor button comes back", false);
+  Tell("editor.playing", {}, false);
 }
 
 void LevelEditor::BackFromPlay() {
@@ -556,6 +579,7 @@ void LevelEditor::BackFromPlay() {
   backButton_->SetActive(false);
   shownRevision_ = -1;
   message_.clear();
+  shownMessage_.clear();
 }
 
 Json LevelEditor::StateJson() const {
@@ -580,7 +604,10 @@ Json LevelEditor::StateJson() const {
           {"canRedo", doc_ && doc_->CanRedo()},
           {"playing", playing_},
           {"width", doc_ ? doc_->Width() : 0},
-          {"height", doc_ ? doc_->Height() : 0}};
+          {"height", doc_ ? doc_->Height() : 0},
+          {"panel", doc_ ? Json{{"status", StatusLine(ChineseShown())}, {"selection", SelectionLine(ChineseShown())}, {"verdict", VerdictLine(ChineseShown())},
+                                {"message", shownMessage_}}
+                         : Json(nullptr)}};
 }
 
 }  // namespace sg::editor

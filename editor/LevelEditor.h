@@ -71,7 +71,12 @@ class LevelEditor final : public Component {
 
  private:
   void Load();
-  void Tell(const std::string& line, bool error);
+  /// A message from the text table: the log and the state get it in English, the panel in the
+  /// game's language.
+  void Tell(std::string_view key, const std::vector<std::string>& args, bool error);
+  std::string StatusLine(bool chinese) const;
+  std::string SelectionLine(bool chinese) const;
+  std::string VerdictLine(bool chinese) const;
   void BuildPanel();
   void ShowLevel(const std::string& text);
   void Refresh();
@@ -89,7 +94,7 @@ class LevelEditor final : public Component {
   Ref<Node> selected_;
   Ref<Node> panel_, backButton_, highlight_;
   Ref<Text> statusText_, selectionText_, verdictText_, messageText_;
-  std::string message_;
+  std::string message_, shownMessage_;
   Verdict verdict_;
   int shownRevision_ = -1;
   int submittedRevision_ = -1;

@@ -3,15 +3,17 @@
 #include <fmt/format.h>
 
 #include "Puzzle.h"
+#include "editor/Phrase.h"
 
 namespace sg::editor {
 
-std::string Verdict::Line() const {
+std::string Verdict::Line(bool chinese) const {
   switch (kind) {
-    case Kind::Solved: return fmt::format("solvable in {} move{}", moves.size(), moves.size() == 1 ? "" : "s");
-    case Kind::Unsolvable: return "unsolvable";
-    case Kind::NotProven: return fmt::format("not proven within the budget ({} states)", states);
-    case Kind::Unreadable: return "the solver cannot play it: " + reason;
+    case Kind::Solved:
+      return moves.size() == 1 ? Phrase("editor.solved1", {}, chinese) : Phrase("editor.solved", {std::to_string(moves.size())}, chinese);
+    case Kind::Unsolvable: return Phrase("editor.unsolvable", {}, chinese);
+    case Kind::NotProven: return Phrase("editor.notproven", {std::to_string(states)}, chinese);
+    case Kind::Unreadable: return Phrase("editor.unplayable", {reason}, chinese);
   }
   return "";
 }

@@ -23,8 +23,8 @@ struct Verdict {
   std::size_t states = 0;
   std::string reason;  // Unreadable: why the solver cannot play the level
 
-  /// One line for the editor: "solvable in 4 moves", "unsolvable", ...
-  std::string Line() const;
+  /// One line for the editor: "solvable in 4 moves", "unsolvable", ... (or "4 步可解", ...).
+  std::string Line(bool chinese = false) const;
 };
 
 class SolverWorker final {

@@ -12,6 +12,69 @@ constexpr int kChinese = 1;
 
 const std::map<std::string, LanguageTxt, std::less<>>& Table() {
   static const std::map<std::string, LanguageTxt, std::less<>> table{
+      // the level editor
+      {"editor.select", {"选择", "Select"}},
+      {"editor.shape", {"形状", "Shape"}},
+      {"editor.obstacle", {"障碍", "Obstacle"}},
+      {"editor.floor", {"地块", "Floor"}},
+      {"editor.door", {"门", "Door"}},
+      {"editor.cell", {"空洞", "Hole"}},
+      {"editor.kindprev", {"种类 -", "Kind -"}},
+      {"editor.kindnext", {"种类 +", "Kind +"}},
+      {"editor.colourprev", {"颜色 -", "Colour -"}},
+      {"editor.colournext", {"颜色 +", "Colour +"}},
+      {"editor.arrow", {"箭头", "Arrow"}},
+      {"editor.hazard", {"机关", "Hazard"}},
+      {"editor.countminus", {"数量 -", "Count -"}},
+      {"editor.countplus", {"数量 +", "Count +"}},
+      {"editor.star", {"星星", "Star"}},
+      {"editor.bomb", {"炸弹", "Bomb"}},
+      {"editor.delete", {"删除", "Delete"}},
+      {"editor.step", {"解法单步", "Step"}},
+      {"editor.undo", {"撤销", "Undo"}},
+      {"editor.redo", {"重做", "Redo"}},
+      {"editor.save", {"保存", "Save"}},
+      {"editor.play", {"试玩", "Play"}},
+      {"editor.wider", {"宽 +", "Width +"}},
+      {"editor.narrower", {"宽 -", "Width -"}},
+      {"editor.taller", {"高 +", "Height +"}},
+      {"editor.shorter", {"高 -", "Height -"}},
+      {"editor.back", {"编辑器", "Editor"}},
+      {"editor.plain", {"普通", "plain"}},
+      {"editor.mechanical", {"机关", "mechanical"}},
+      {"editor.stardoor", {"星星", "star"}},
+      {"editor.status", {"{0} x {1}  工具：{2}{3}  颜色 {4}", "{0} x {1}  tool: {2}{3}  colour {4}"}},
+      {"editor.unsaved", {"  （未保存）", "  (not saved)"}},
+      {"editor.nothing", {"未选中", "nothing selected"}},
+      {"editor.selshape", {"形状 {0} 颜色 {1} 箭头 {2} 机关 {3} 数量 {4}", "shape {0} colour {1} arrow {2} hazard {3} count {4}"}},
+      {"editor.selstar", {" 星星", " star"}},
+      {"editor.selbomb", {" 炸弹 {0}", " bomb {0}"}},
+      {"editor.seldoor", {"门 {0} 颜色 {1} 冰 {2} 锁 {3}", "door {0} colour {1} ice {2} lock {3}"}},
+      {"editor.locknone", {"无", "none"}},
+      {"editor.lockright", {"右", "right"}},
+      {"editor.lockleft", {"左", "left"}},
+      {"editor.open", {" 开", " open"}},
+      {"editor.solving", {"求解中…", "solving..."}},
+      {"editor.solved1", {"1 步可解", "solvable in 1 move"}},
+      {"editor.solved", {"{0} 步可解", "solvable in {0} moves"}},
+      {"editor.unsolvable", {"无解", "unsolvable"}},
+      {"editor.notproven", {"预算内未能证明（{0} 个状态）", "not proven within the budget ({0} states)"}},
+      {"editor.unplayable", {"求解器无法运行：{0}", "the solver cannot play it: {0}"}},
+      {"editor.stepof", {"  （第 {0}/{1} 步）", "  (step {0} of {1})"}},
+      {"editor.new", {"新关卡；保存时写入 {0}", "a new level; saving writes {0}"}},
+      {"editor.opened", {"已打开 {0}", "opened {0}"}},
+      {"editor.unreadable", {"{0}；已改为打开空白关卡", "{0}; a blank level is open instead"}},
+      {"editor.nobuild", {"游戏无法搭建这个关卡（原因见日志）", "the game cannot build this level (the log says why)"}},
+      {"editor.offboard", {"（{0}, {1}）不在棋盘上", "({0}, {1}) is not on the board"}},
+      {"editor.placed", {"已在（{1}, {2}）放置 {0}", "placed {0} at ({1}, {2})"}},
+      {"editor.noroom", {"（{1}, {2}）放不下{0}", "no room for a {0} at ({1}, {2})"}},
+      {"editor.cannotgo", {"{0} 不能移到（{1}, {2}）", "{0} cannot go to ({1}, {2})"}},
+      {"editor.deleted", {"已删除 {0}", "deleted {0}"}},
+      {"editor.saved", {"已保存 {0}", "saved {0}"}},
+      {"editor.savefailed", {"保存失败：{0}", "{0}"}},
+      {"editor.sizes", {"棋盘大小为 1 x 1 到 {0} x {1}", "boards run from 1 x 1 to {0} x {1}"}},
+      {"editor.nosolution", {"还没有可演示的解法", "no solution to show yet"}},
+      {"editor.playing", {"试玩中；点“编辑器”返回", "playing; the Editor button comes back"}},
       // settings
       {"set.skipad", {"看广告跳过", "Watch an ad"}},
       // shop
@@ -67,6 +130,12 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
 }  // namespace
 
 bool GameTexts::Has(std::string_view key) { return Table().find(key) != Table().end(); }
+
+std::string GameTexts::In(std::string_view key, bool chinese) {
+  const auto it = Table().find(key);
+  if (it == Table().end()) return {};
+  return chinese ? it->second.ZW() : it->second.EN();
+}
 
 std::string GameTexts::Get(std::string_view key) {
   const auto& own = Table();

@@ -14,6 +14,8 @@ class GameTexts final {
 
   /// The text for `key` in the current language; "" for a key in neither table.
   static std::string Get(std::string_view key);
+  /// One of these labels in the given language, whatever the current one ("" for another key).
+  static std::string In(std::string_view key, bool chinese);
   /// Whether the key is one of these screen labels (not of the localised table).
   static bool Has(std::string_view key);
 };

@@ -151,5 +151,27 @@ TEST_F(EditorRun, SavingIntoAFolderThatDoesNotExistIsToldAndWritesNothing) {
   EXPECT_FALSE(fs::exists(dir_ / "gone"));
 }
 
+TEST_F(EditorRun, ThePanelSpeaksTheGamesLanguageWhileTheStateAndLogStayEnglish) {
+  const fs::path file = dir_ / "gone" / "level3.json";
+  const struct {
+    const char* lang;
+    const char* status;
+    const char* verdict;
+    const char* message;
+  } cases[] = {{"en", "6 x 8  tool: Select  colour 1", "the solver cannot play it: shapeDatas is empty", "cannot save"},
+               {"zh", "6 x 8  工具：选择  颜色 1", "求解器无法运行：shapeDatas is empty", "保存失败：cannot save"}};
+  for (const auto& c : cases) {
+    std::ofstream(dir_ / "script.json") << R"({"lang": ")" << c.lang << R"(", "steps": [{"frames": 2}, {"button": "btnSave"}, {"frames": 1}, {"dump": "save"}]})";
+    const Outcome run = Slidegate("--edit '" + file.string() + "' --scenario '" + (dir_ / "script.json").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json& editor = run.dumps.at("save")["editor"];
+    EXPECT_EQ(editor["panel"]["status"].get<std::string>().rfind(c.status, 0), 0u) << editor["panel"];
+    EXPECT_EQ(editor["panel"]["verdict"], c.verdict);
+    EXPECT_EQ(editor["panel"]["message"].get<std::string>().rfind(c.message, 0), 0u) << editor["panel"];
+    EXPECT_EQ(editor["verdict"], "the solver cannot play it: shapeDatas is empty");
+    EXPECT_EQ(editor["message"].get<std::string>().rfind("cannot save", 0), 0u) << editor;
+  }
+}
+
 }  // namespace
 }  // namespace sg::editor
