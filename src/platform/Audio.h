@@ -29,19 +29,25 @@ class AudioOut {
   virtual void SetPaused(bool paused) = 0;
 };
 
-/// Plays nothing and remembers what it was asked, so tests can see what would sound.
-class SilentAudio final : public AudioOut {
+/// Plays nothing and remembers what it was asked, so tests can see what would sound. It reports
+/// itself audible only when told to, as a test of the audible path does.
+class RecordingAudio : public AudioOut {
  public:
-  bool Audible() const override { return false; }
+  explicit RecordingAudio(bool isAudible = false) : audible(isAudible) {}
+  bool Audible() const override { return audible; }
   void Load(const std::string& id, Samples samples) override { loaded[id] = samples.size(); }
   void Play(const std::string& id, float /*volume*/) override { ++plays[id]; }
   void SetMusic(const std::string& id, float /*volume*/) override { music = id; }
   void SetPaused(bool isPaused) override { paused = isPaused; }
 
+  bool audible;
   std::map<std::string, std::size_t> loaded;
   std::map<std::string, int> plays;
   std::string music;
   bool paused = false;
 };
+
+/// The output where there is no audio device: headless runs, tests, a machine without sound.
+class SilentAudio final : public RecordingAudio {};
 
 }  // namespace sg

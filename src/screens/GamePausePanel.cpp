@@ -85,28 +85,21 @@ void GamePausePanel::OnBtnNextLevel() {
       });
 }
 
-void GamePausePanel::OnBtnAudio() {
+void GamePausePanel::Flip(int (GameConfig::*get)() const, void (GameConfig::*set)(int), const Ref<Node>& mark) {
   GameConfig* config = GameConfig::Instance();
   if (!config) return;
-  config->SeteffectAudioOnOff(Toggled(config->GeteffectAudioOnOff()));
-  screen::SetActive(uiAudioOn, config->GeteffectAudioOnOff() == kOn);
+  (config->*set)(Toggled((config->*get)()));
+  screen::SetActive(mark, (config->*get)() == kOn);
+  // Sound and music follow at once; the pieces read the vibration switch before each vibration.
   GameSound::ApplySwitches();
 }
+
+void GamePausePanel::OnBtnAudio() { Flip(&GameConfig::GeteffectAudioOnOff, &GameConfig::SeteffectAudioOnOff, uiAudioOn); }
 
 void GamePausePanel::OnBtnMusic() {
-  GameConfig* config = GameConfig::Instance();
-  if (!config) return;
-  config->SetBackGroundAudioOnOff(Toggled(config->GetBackGroundAudioOnOff()));
-  screen::SetActive(uiMusicOn, config->GetBackGroundAudioOnOff() == kOn);
-  GameSound::ApplySwitches();
+  Flip(&GameConfig::GetBackGroundAudioOnOff, &GameConfig::SetBackGroundAudioOnOff, uiMusicOn);
 }
 
-void GamePausePanel::OnBtnZhenDong() {
-  GameConfig* config = GameConfig::Instance();
-  if (!config) return;
-  // The pieces read the switch before each vibration, so the change needs nothing more.
-  config->SetopenzhendongOnOff(Toggled(config->GetopenzhendongOnOff()));
-  screen::SetActive(uiZhenDOn, config->GetopenzhendongOnOff() == kOn);
-}
+void GamePausePanel::OnBtnZhenDong() { Flip(&GameConfig::GetopenzhendongOnOff, &GameConfig::SetopenzhendongOnOff, uiZhenDOn); }
 
 }  // namespace sg

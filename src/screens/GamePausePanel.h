@@ -11,6 +11,8 @@
 
 namespace sg {
 
+class GameConfig;
+
 class GamePausePanel final : public UIBase {
  public:
   Ref<Node> uCost;
@@ -41,6 +43,8 @@ class GamePausePanel final : public UIBase {
 
  private:
   void GoHome();
+  /// A switch press: flips the stored value (0 is on) and its on-mark.
+  static void Flip(int (GameConfig::*get)() const, void (GameConfig::*set)(int), const Ref<Node>& mark);
 };
 
 }  // namespace sg

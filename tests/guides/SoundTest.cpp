@@ -54,25 +54,12 @@ TEST(SoundBank, EverySoundIsShortAudibleBoundedAndStartsAndEndsInSilence) {
 /// A whole game booted headless on an output that is heard, counting what it is asked to play.
 class Sound : public ::testing::Test {
  protected:
-  class CountingAudio final : public AudioOut {
-   public:
-    bool Audible() const override { return true; }
-    void Load(const std::string& id, Samples samples) override { loaded[id] = samples.size(); }
-    void Play(const std::string& id, float /*volume*/) override { ++plays[id]; }
-    void SetMusic(const std::string& id, float /*volume*/) override { music = id; }
-    void SetPaused(bool isPaused) override { paused = isPaused; }
-    std::map<std::string, std::size_t> loaded;
-    std::map<std::string, int> plays;
-    std::string music;
-    bool paused = false;
-  };
-
   Sound() {
     Log::SetEcho(false);
     Scene& scene = host_.GetScene();
     scene.Resources().SetRoot(SLIDEGATE_TEST_DATA "/no-levels-here");
     scene.Resources().SetTextOverride("Config/level12", SmallLevel(12, 60));
-    auto audio = std::make_unique<CountingAudio>();
+    auto audio = std::make_unique<RecordingAudio>(true);
     audio_ = audio.get();
     scene.Services().SetAudio(std::move(audio));
     Prefs& prefs = scene.Services().GetPrefs();
@@ -90,7 +77,7 @@ class Sound : public ::testing::Test {
 
   HeadlessHost host_;
   GameObjects objects_;
-  CountingAudio* audio_ = nullptr;
+  RecordingAudio* audio_ = nullptr;
 };
 
 TEST_F(Sound, MusicAndEffectsFollowTheirSwitchesAtOnceAndHoldInTheBackground) {

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "support/ScenarioBinary.h"
 
 namespace sg::testing {
 namespace {
@@ -22,52 +19,19 @@ using nlohmann::json;
 
 const fs::path kScenarios = fs::path(__FILE__).parent_path() / "scenarios";
 
-/// The dumps of one run by label.
-using Dumps = std::map<std::string, json>;
+using Dumps = ScenarioBinary::Dumps;
 
 class ScenarioFlows : public ::testing::Test {
  protected:
-  ScenarioFlows() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("sg_flows_" + std::to_string(::getpid()) + "_" + info->name());
-    // An empty resource folder: only the levels a scenario serves exist.
-    fs::create_directories(dir_ / "resources");
-  }
-  ~ScenarioFlows() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  ScenarioFlows() : binary_("flows_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
 
-  static json Load(const std::string& name) {
-    std::ifstream in(kScenarios / (name + ".json"));
-    return json::parse(in);
-  }
-
+  static json Load(const std::string& name) { return ScenarioBinary::Load(kScenarios / (name + ".json")); }
   /// Runs the binary on the scenario; fails the test unless it exits 0 with nothing on
   /// standard error.
-  Dumps Play(const json& scenario) const {
-    const fs::path file = dir_ / "scenario.json";
-    std::ofstream(file) << scenario.dump();
-    const std::string command = std::string("'") + SLIDEGATE_BINARY + "' --scenario '" + file.string() +
-                                "' --resources '" + (dir_ / "resources").string() + "' >'" + (dir_ / "out").string() +
-                                "' 2>'" + (dir_ / "err").string() + "'";
-    const int raw = std::system(command.c_str());
-    std::ifstream err(dir_ / "err");
-    const std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
-    EXPECT_EQ(errors, "");
-    Dumps dumps;
-    std::ifstream out(dir_ / "out");
-    for (std::string line; std::getline(out, line);) {
-      json dump = json::parse(line);
-      const std::string label = dump["label"];
-      dumps[label] = std::move(dump);
-    }
-    return dumps;
-  }
+  Dumps Play(const json& scenario) const { return binary_.Play(scenario); }
   Dumps PlayFile(const std::string& name) const { return Play(Load(name)); }
 
-  fs::path dir_;
+  ScenarioBinary binary_;
 };
 
 /// What a visible screen shows at a path of its view ("<hidden>" when it is not shown).
