@@ -44,6 +44,12 @@ bool Logged(const json& dump, const std::string& text) {
   return false;
 }
 
+/// Fails the test for each setting value found in `text`.
+void ExpectNoSettingValueIn(const std::string& text, const json& settings) {
+  for (const auto& [key, value] : settings.items())
+    EXPECT_EQ(text.find(value.get<std::string>()), std::string::npos) << key;
+}
+
 TEST_F(ServiceScenarios, AFirstStartGoesThroughTheTermsAndTheLoginIntoLevelOne) {
   Dumps d = Play(Load("first_start"));
   const json& terms = d["terms"];
@@ -57,6 +63,11 @@ TEST_F(ServiceScenarios, AFirstStartGoesThroughTheTermsAndTheLoginIntoLevelOne) 
   EXPECT_EQ(after["services"], json({{"bLogin", true}, {"bInit", true}, {"isInit", true}}));
   EXPECT_TRUE(Logged(after, "登录成功，当前用户 ID：desktop-player"));
   EXPECT_EQ(after["ad"]["kind"], "open") << "the open ad shows as soon as it has rendered";
+  // The store and the ad network started with the settings, and no dump tells one of them (the
+  // product name is the game's own title, on its screens, so it is not looked for).
+  json settings = ScenarioBinary::Load(binary_.Resources() / "services.json");
+  settings.erase("productName");
+  for (const auto& [label, dump] : d) ExpectNoSettingValueIn(dump.dump(), settings);
 }
 
 TEST_F(ServiceScenarios, ASecondStartLogsInAtOnceAndACancelBringsTheButtonBack) {
@@ -232,10 +243,8 @@ TEST_F(ServiceScenarios, AMalformedSettingIsToldOnceAtStartUpBeforeTheTermsAndNo
   EXPECT_EQ(lines, 1);
   EXPECT_TRUE(Logged(dump, "service settings: malformed rewardSlotId; store and advertising services are off"));
   EXPECT_TRUE(dump["error_box"].is_null() || dump["error_box"] == "");
-  for (const auto& [key, value] : settings.items()) {
-    EXPECT_EQ(out.find(value.get<std::string>()), std::string::npos) << key;
-    EXPECT_EQ(err.find(value.get<std::string>()), std::string::npos) << key;
-  }
+  ExpectNoSettingValueIn(out, settings);
+  ExpectNoSettingValueIn(err, settings);
 }
 
 }  // namespace
