@@ -181,6 +181,18 @@ TEST_F(StoreServices, AnExistingAccountLogsInWithoutTheStoreDialogAndStartsAdsOn
   EXPECT_EQ(net_->startCount, 1);
 }
 
+TEST_F(StoreServices, AFailedCurrentAccountQuestionAtTheLoginGoesOnToTheStoreLogin) {
+  prefs().SetInt("tap_UserAgreeYingSi", 1);
+  Place(Answer::Existing);
+  store_->accountErrors = 1;
+  mgr_ = BootGame(scene()).mgr;
+  host_->Frames(kSettle);
+  EXPECT_EQ(store_->loginCount, 1) << "no account known, so the store is asked to log in";
+  EXPECT_TRUE(ads_->bLogin);
+  EXPECT_TRUE(GameInitSystem::IsShowing());
+  EXPECT_EQ(net_->startCount, 1);
+}
+
 TEST_F(StoreServices, ACancelledOrFailedLoginBringsTheButtonBackAndAPressRepeatsIt) {
   for (Answer answer : {Answer::Cancel, Answer::Fail}) {
     SCOPED_TRACE(answer == Answer::Cancel ? "cancel" : "fail");
