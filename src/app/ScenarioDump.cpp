@@ -180,6 +180,13 @@ Json BoardJson(const LevelsEntity& board) {
                      {"trigger", collider != nullptr && collider->IsTrigger()}});
   }
   j["walks"] = std::move(walks);
+  // The drag hint: whether it is still up and where its hand is.
+  const Node* hint = board.uiHand.get();
+  const Node* hand = hint ? hint->Find("hand") : nullptr;
+  j["hint"] = hand ? Json{{"active", hint->ActiveInHierarchy() && hand->ActiveSelf()},
+                          {"x", Num(hand->Position().x)},
+                          {"y", Num(hand->Position().y)}}
+                   : Json(nullptr);
   return j;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
 #include "screens/AdsLink.h"
+#include "screens/GameGuideSystem.h"
 #include "screens/GameLevelSystem.h"
 #include "screens/GameUseItemSystem.h"
 
@@ -111,8 +112,19 @@ bool LevelsEntity::InitLevel(std::optional<LevelConfig> levelConfig) {
 void LevelsEntity::ReflushLevelUI() { GameLevelSystem::Instance().SetInitUI(); }
 
 void LevelsEntity::OpenLevelTutorial() {
-  // Opens the tutorial of this level when the player has not seen it. The tutorial screen has no
-  // pages yet, and opening it would stop the board's input until closed, so no level opens one.
+  GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  GameGuideSystem& guide = GameGuideSystem::Instance();
+  const std::optional<std::size_t> index = guide.GuideIndexOf(config->GameLevelID());
+  if (!index || guide.guideLevelOver[*index] != GameGuideSystem::kOnBoardBuilt) return;
+  const int value = static_cast<int>(*index) + 1;
+  if (config->GameGuideID() >= value) return;
+  guide.guideType = static_cast<GuideType>(value);
+  Ref<LevelsEntity> self(this);
+  guide.CallBack = [self] {
+    if (LevelsEntity* board = self.get()) board->ReflushLevelUI();
+  };
+  guide.ShowView();
 }
 
 void LevelsEntity::OfferUseItemAfterFailure() {

@@ -1,7 +1,6 @@
 #pragma once
 // The drag hint of a level: a hand that sweeps from the level's start point to its end point
-// until the player first touches a shape. Set-up only for now; the sweep comes with the
-// tutorials.
+// (0.45 s, back to the start, 0.5 s pause, again) until the player first touches a shape.
 
 #include <optional>
 #include <string>
@@ -19,6 +18,8 @@ class Node;
 class LevelGuide final : public Component {
  public:
   static constexpr float kFirstPause = 0.8f;
+  static constexpr float kSweepSeconds = 0.45f;
+  static constexpr float kPause = 0.5f;
   /// The hand's fingertip sits this far right of and below the hinted cell.
   static constexpr Vec2 kHandOffset{0.8f, -0.8f};
 
@@ -35,6 +36,8 @@ class LevelGuide final : public Component {
   /// answers false with `fault` saying which.
   bool InitGuide(const std::optional<PointVer3>& startPoint, const std::optional<PointVer3>& endPoint,
                  std::string* fault = nullptr);
+  /// One frame of the sweep; the board's OverHand ends the hint, its HideHand hides the hand.
+  void Update(float dt) override;
 };
 
 }  // namespace sg

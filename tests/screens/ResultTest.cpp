@@ -119,6 +119,7 @@ TEST_F(Result, EnglishShowsTheOtherTitle) {
 
 TEST_F(Result, AWinBeforeATutorialLevelShowsTheTutorialFirst) {
   PlayLevel(6, 5, 0);  // the next level, 7, has its tutorial on the way in
+  Store().SetInt("tap_guideID", 0);  // a new player
   WinLevel();
   host_.RunSeconds(1.1);
   ASSERT_TRUE(Press(Over(), "btnComplete"));

@@ -74,9 +74,11 @@ class ScreensTest : public ::testing::Test {
   MapMgr& Map() { return *objects_.map; }
   GameMgr& Mgr() { return *objects_.mgr; }
 
-  /// A returning player: past the first visit, at `level`, with the given lives and gold.
+  /// A returning player: past the first visit and every tutorial, at `level`, with the given
+  /// lives and gold.
   void SeedPlayer(int level, int lives = 5, int gold = 0) {
     Store().SetInt("tap_gamelevel", level);
+    Store().SetInt("tap_guideID", 17);
     Store().SetInt("tap_levelHP", lives);
     Store().SetInt("tap_levelGold", gold);
     Store().SetInt("tap_firstgame", 1);

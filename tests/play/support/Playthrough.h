@@ -81,6 +81,8 @@ class Playthrough final {
     int screenWidth = HeadlessHost::Options{}.screenWidth;
     int screenHeight = HeadlessHost::Options{}.screenHeight;
     std::uint64_t seed = HeadlessHost::Options{}.seed;
+    /// The stored guide progress: by default every guide seen, so no tutorial holds the board.
+    int guideID = 17;
   };
 
   /// Boots the game and builds `levelText` (a level record as a Config/level file holds it).
@@ -91,6 +93,7 @@ class Playthrough final {
     objects_ = BootGame(scene);
     host_.Frame();  // the boot runs at the first frame
     objects_.config->SetGameLevelID(options.level);
+    objects_.config->SetGameGuideID(options.guideID);
     OpenLevel();
     host_.Frame();  // the board's first tick
     if (LevelsEntity* board = Board())
