@@ -64,6 +64,7 @@ class Sound : public ::testing::Test {
     scene.Services().SetAudio(std::move(audio));
     Prefs& prefs = scene.Services().GetPrefs();
     prefs.SetInt("tap_gamelevel", 12);
+    prefs.SetInt("tap_guideID", 17);  // past the tutorials: level 12 opens none
     prefs.SetInt("tap_firstgame", 1);
     prefs.SetInt("tap_levelHP", 5);
     prefs.SetInt("tap_UserAgreeYingSi", 1);
