@@ -83,7 +83,7 @@ TEST_P(GeneratedLevel, ReadsBackSolvesAndFollowsThePlan) {
   const SolveResult solved = Solve(puzzle);
   ASSERT_EQ(solved.status, SolveStatus::Solved);
   EXPECT_GE(solved.repositions, plan.minRepositions);
-  EXPECT_EQ(level->RunTime, RunTimeFor(plan, solved));
+  EXPECT_EQ(level->RunTime, RunTimeFor(plan, solved, static_cast<int>(level->shapeDatas.size())));
   EXPECT_GT(level->RunTime, 0);
 
   int arrows = 0;

@@ -77,7 +77,14 @@ LevelPlan Later(int level) {
   const int step = std::min((level - 25) / 10, 10);
   Row r{8 + std::min(step, 1), 10 + std::min(step, 2), 9 + std::min(step / 2, 3), 2, 7, 1, 3, 6, 2, 4, 3, 30, 23, 2, 4,
         2, 7};
-  return FromRow(level, r);
+  LevelPlan p = FromRow(level, r);
+  // The piece hazards come one by one (ice from 25, locks and keys from 35, ropes and scissors
+  // from 44), then mix: each later level carries one or two of them.
+  constexpr int kIce = 25, kLocks = 35, kRopes = 44;
+  if (level >= kIce) p.ice = level < kLocks || level % 2 == 1 ? 1 : 0;
+  if (level >= kLocks) p.locks = level < kRopes || level % 3 != 0 ? 1 : 0;
+  if (level >= kRopes) p.ropes = level % 3 == 0 || level % 5 == 0 ? 1 : 0;
+  return p;
 }
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
@@ -110,8 +117,6 @@ LevelPlan PlanFor(int level, const std::vector<int>& hardLevels) {
   p.width = std::min(p.width, kLargestWidth);
   p.height = std::min(p.height, kLargestHeight);
   if (level == kTallLevel) p.height = std::max(p.height, 11);
-  // Time per move tightens as the levels go on.
-  p.secondsPerMove = std::max(7, 14 - level / 4);
   return p;
 }
 

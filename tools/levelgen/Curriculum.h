@@ -24,6 +24,9 @@ struct LevelPlan {
   int holes = 0;
   int tiles = 0;   // floor tile cells, of one piece colour
   int arrows = 0;  // pieces that move along one axis only
+  int ice = 0;    // iced pieces
+  int locks = 0;  // locked pieces, each with a key on another piece
+  int ropes = 0;  // roped pieces, each with scissors of the rope's colour on another piece
   int obstacles = 0;        // fixed blocks
   int largestObstacle = 0;  // obstacle ids 1..largestObstacle (1..7: the straight ones)
   int starDoorChance = 0;  // percent
@@ -33,7 +36,6 @@ struct LevelPlan {
   bool hint = false;  // the drag hint of the first level
   bool hard = false;
   bool breather = false;
-  int secondsPerMove = 14;
   std::size_t searchStates = 20'000;  // the solver's budget per candidate layout
   std::size_t climbStates = 200'000;  // and per step of the climb towards the plan's depth
 };

@@ -1,9 +1,12 @@
 #include "LevelGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "LevelFigures.h"
 #include "LevelFile.h"
+#include "data/LevelConfigReader.h"
 #include "LevelWriter.h"
 #include "Rng.h"
 #include "data/GameLevelConfigVorn.h"
@@ -13,6 +16,14 @@ namespace {
 
 constexpr int kAttempts = 1500;
 constexpr int kDeepenSteps = 400;
+constexpr int kMostIce = 3;
+constexpr int kScoredCandidates = 12;
+constexpr int kDepthWeight = 10;
+constexpr int kIdleMechanicWeight = 6;
+constexpr int kGreyKeyWeight = 2;
+constexpr int kShareWeight = 2;
+constexpr double kNormalShare = 0.5;
+constexpr double kHardShare = 0.2;
 constexpr int kExtraGreyBlocks = 3;
 constexpr int kCandidatesBeforeClimbing = 40;
 constexpr int kClimbFrom = 3;  // repositions short of the plan that climbing makes up
@@ -23,9 +34,11 @@ constexpr int kLastStraightObstacle = 7;  // 8 and on are the shaped ones
 constexpr int kSameDirectionStep = 2;     // 1 cell; then 2, 3, 4 cells, vertical before horizontal
 constexpr int kLeftRight = 1;
 constexpr int kUpDown = 2;
-constexpr int kBaseSeconds = 20;
+constexpr double kSecondsPerDrag = 6;
+constexpr double kSecondsPerPiece = 4;
+constexpr double kHardTimeShare = 0.85;
 constexpr int kRunTimeStep = 5;
-constexpr int kShortestRunTime = 40;
+constexpr int kShortestRunTime = 30;
 // States only, never seconds or memory: a time limit would make the levels depend on the machine.
 SolveBudget GeneratorBudget(const LevelPlan& plan) { return {plan.searchStates, 1e9, ~std::size_t{0}}; }
 SolveBudget ClimbingBudget(const LevelPlan& plan) { return {plan.climbStates, 1e9, ~std::size_t{0}}; }
@@ -257,7 +270,41 @@ class Layout final {
     for (int i = 0; i < plan_.greyBlocks; ++i) {
       if (!Place({rng_.Pick(kGreyShapes), kGreyColour, {}, 0, false})) return false;
     }
+    Hazards();
     return true;
+  }
+
+  // Ice, locks with their keys and ropes with their scissors on the coloured pieces, each hazard
+  // on its own piece and each key or pair of scissors on another one.
+  void Hazards() {
+    std::vector<int> free;
+    for (int i = 0; i < plan_.pieces && i < static_cast<int>(sketch_.pieces.size()); ++i) free.push_back(i);
+    for (int i = static_cast<int>(free.size()) - 1; i > 0; --i) std::swap(free[i], free[rng_.Between(0, i)]);
+    auto take = [&]() -> SketchPiece* {
+      if (free.empty()) return nullptr;
+      SketchPiece* p = &sketch_.pieces[free.back()];
+      free.pop_back();
+      return p;
+    };
+    const int others = static_cast<int>(sketch_.pieces.size()) - 1;
+    for (int i = 0; i < plan_.ice; ++i) {
+      if (SketchPiece* p = take()) p->freeze = rng_.Between(1, std::max(1, std::min(kMostIce, others / 2)));
+    }
+    for (int i = 0; i < plan_.locks; ++i) {
+      SketchPiece* locked = take();
+      SketchPiece* key = take();
+      if (!locked || !key) return;
+      locked->lock = 1;
+      key->key = true;
+    }
+    for (int i = 0; i < plan_.ropes; ++i) {
+      SketchPiece* roped = take();
+      SketchPiece* scissors = take();
+      if (!roped || !scissors) return;
+      const int colour = rng_.Between(1, kPaletteSize);
+      roped->ropes = {colour};
+      scissors->scissors = colour;
+    }
   }
 
   const LevelPlan& plan_;
@@ -359,9 +406,58 @@ void Deepen(const LevelPlan& plan, Rng& rng, GeneratedLevel& level) {
   }
 }
 
+// The hand-made boards that introduce a mechanic: small, the new thing alone, its effect seen in
+// a move or two.
+std::optional<LevelSketch> Tutorial(int level) {
+  LevelSketch s;
+  s.id = level;
+  switch (level) {
+    case 25:  // ice: the red piece thaws once the blue one has left
+      s.width = 5;
+      s.height = 5;
+      s.doors = {{1, 2, 1, 1, false}, {3, 2, 1, 2, false}};
+      s.pieces = {{1, 1, {2, 1}}, {1, 2, {4, 2}}};
+      s.pieces[0].freeze = 1;
+      return s;
+    case 35:  // locks and keys: the yellow key opens the red lock
+      s.width = 5;
+      s.height = 6;
+      s.doors = {{1, 1, 1, 1, false}, {4, 3, 1, 3, false}};
+      s.pieces = {{1, 1, {1, 1}}, {1, 3, {1, 3}}};
+      s.pieces[0].lock = 1;
+      s.pieces[1].key = true;
+      return s;
+    case 44:  // ropes and scissors: the green scissors cut the green rope round the red piece
+      s.width = 6;
+      s.height = 5;
+      s.doors = {{2, 2, 1, 1, false}, {1, 4, 1, 4, false}};
+      s.pieces = {{1, 1, {2, 2}}, {1, 4, {4, 1}}};
+      s.pieces[0].ropes = {4};
+      s.pieces[1].scissors = 4;
+      return s;
+    default: return std::nullopt;
+  }
+}
+
+// Lower is better: off the plan's depth, mechanics of the plan that do not matter, a grey key
+// move.
+int Score(const LevelPlan& plan, const GeneratedLevel& level) {
+  std::string error;
+  const auto config = ParseLevelConfig(level.text, error);
+  const auto puzzle = config ? Puzzle::FromLevel(*config, error) : std::nullopt;
+  if (!puzzle) return 1000;
+  const LevelFigures f = MeasureLevel(*config, *puzzle, GeneratorBudget(plan));
+  int score = kDepthWeight * Distance(plan, level.solution.repositions);
+  for (const MechanicFigure& m : f.mechanics) score += m.matters ? 0 : kIdleMechanicWeight;
+  if (f.greyKeyMove) score += kGreyKeyWeight;
+  const double share = f.solution.first.Share();
+  if (share >= (plan.hard ? kHardShare : kNormalShare) && level.solution.repositions > 0) score += kShareWeight;
+  return score;
+}
+
 void Finish(const LevelPlan& plan, GeneratedLevel& level) {
   LevelSketch& s = level.sketch;
-  s.runTime = RunTimeFor(plan, level.solution);
+  s.runTime = RunTimeFor(plan, level.solution, static_cast<int>(s.pieces.size()));
   if (plan.hint && !level.solution.moves.empty()) {
     s.hintFrom = level.solution.moves.front().path.front();
     s.hintTo = level.solution.moves.front().path.back();
@@ -371,19 +467,32 @@ void Finish(const LevelPlan& plan, GeneratedLevel& level) {
 
 }  // namespace
 
-int RunTimeFor(const LevelPlan& plan, const SolveResult& solution) {
-  int cells = 0;
-  for (const SolutionMove& m : solution.moves) cells += static_cast<int>(m.path.size());
-  const int seconds = kBaseSeconds + static_cast<int>(solution.moves.size()) * plan.secondsPerMove + cells / 2;
-  const int rounded = (seconds + kRunTimeStep - 1) / kRunTimeStep * kRunTimeStep;
+int RunTimeFor(const LevelPlan& plan, const SolveResult& solution, int pieces) {
+  // How long a person needs: a few seconds per drag of the minimal solution and per piece to
+  // look at; hard levels a little tighter.
+  double seconds = kSecondsPerDrag * static_cast<double>(solution.moves.size()) + kSecondsPerPiece * pieces;
+  if (plan.hard) seconds *= kHardTimeShare;
+  const int rounded = (static_cast<int>(std::ceil(seconds)) + kRunTimeStep - 1) / kRunTimeStep * kRunTimeStep;
   return std::max(kShortestRunTime, rounded);
 }
 
 std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t seed, std::string& error) {
   Rng rng(seed ^ (0xA24BAED4963EE407ull * static_cast<std::uint64_t>(plan.level)));
+  if (const auto tutorial = Tutorial(plan.level)) {
+    auto level = Written(*tutorial, GeneratorBudget(plan));
+    if (!level) {
+      error = "the hand-made board does not solve";
+      return std::nullopt;
+    }
+    level->attempts = 0;
+    Finish(plan, *level);
+    return level;
+  }
   std::optional<GeneratedLevel> best;
   int bestDistance = 0;
   int solved = 0;
+  int bestScore = 0;
+  int scored = 0;
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     Layout layout(plan, rng);
     if (!layout.Build()) continue;
@@ -392,13 +501,23 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t
     level->attempts = attempt;
     ++solved;
     const int distance = Distance(plan, level->solution.repositions);
-    if (!best || distance < bestDistance) {
+    if (distance == 0) {
+      // Within the plan's depth: the guide's figures choose among a few such layouts.
+      const int score = Score(plan, *level);
+      if (!best || bestDistance > 0 || score < bestScore) {
+        best = std::move(level);
+        bestDistance = 0;
+        bestScore = score;
+      }
+      if (bestScore == 0 || ++scored >= kScoredCandidates) break;
+      continue;
+    }
+    if (!best || (bestDistance > 0 && distance < bestDistance)) {
       best = std::move(level);
       bestDistance = distance;
     }
-    if (distance == 0) break;
     // Deep levels come from climbing, not from luck: a few candidates are enough to start from.
-    if (solved >= kCandidatesBeforeClimbing && best->solution.repositions + kClimbFrom >= plan.minRepositions) break;
+    if (bestDistance > 0 && solved >= kCandidatesBeforeClimbing && best->solution.repositions + kClimbFrom >= plan.minRepositions) break;
   }
   if (!best) {
     error = "no solvable layout in " + std::to_string(kAttempts) + " attempts";

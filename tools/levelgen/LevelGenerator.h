@@ -25,7 +25,8 @@ struct GeneratedLevel {
 /// Nothing, with a reason, when no layout was solved within the attempt limit.
 std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t seed, std::string& error);
 
-/// The time limit for a solution: a base, seconds per drag, and a little per cell dragged.
-int RunTimeFor(const LevelPlan& plan, const SolveResult& solution);
+/// The time limit for a solution: 6 seconds per drag of the minimal solution and 4 per piece,
+/// 0.85 of that on hard levels, rounded up to 5 seconds, at least 30.
+int RunTimeFor(const LevelPlan& plan, const SolveResult& solution, int pieces);
 
 }  // namespace sg::levels

@@ -23,6 +23,11 @@ struct SketchPiece {
   Vec2i anchor;  // the cell of catalogue cell (0, 0)
   int arrow = 0;
   bool star = false;
+  int freeze = 0;
+  int lock = 0;
+  bool key = false;
+  int scissors = 0;        // colour of the scissors it carries, 0 none
+  std::vector<int> ropes;  // rope colours
 };
 
 struct SketchTile {

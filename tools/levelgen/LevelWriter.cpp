@@ -148,6 +148,11 @@ CTreeData Shape(const SketchPiece& p) {
   t.ShapeScale = Point(1.f, 1.f, 1.f);
   t.Arrow = p.arrow;
   t.Starsign = p.star ? 1 : 0;
+  t.Freeze = p.freeze;
+  t.Lock = p.lock;
+  t.Key = p.key ? 1 : 0;
+  t.Scissors = p.scissors;
+  t.eRope = p.ropes;
   return t;
 }
 

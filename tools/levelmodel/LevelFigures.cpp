@@ -22,6 +22,17 @@ void EachShape(LevelConfig& l, F f) {
   }
 }
 
+// The pieces that leave before the first repositioning drag, in the order they leave.
+std::vector<int> FirstDepartures(const SolveResult& r) {
+  std::vector<int> out;
+  for (const SolutionMove& m : r.moves) {
+    if (m.door < 0) break;
+    out.push_back(m.piece);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> MechanicsOf(const LevelConfig& l) {
@@ -73,7 +84,8 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
       const SolveResult r = Solve(*plain, budget);
       if (r.status == SolveStatus::Solved) {
         m.without = "solved in " + std::to_string(r.repositions);
-        m.matters = r.repositions != f.solution.repositions;
+        // Fewer or more drags, or other pieces free to leave before the first drag.
+        m.matters = r.repositions != f.solution.repositions || FirstDepartures(r) != FirstDepartures(f.solution);
       } else if (r.status == SolveStatus::Unsolvable) {
         m.without = "unsolvable";
         m.matters = true;

@@ -2,7 +2,7 @@
 // LevelFigures: what the design guide reads off a level: the fewest repositioning drags, how
 // many first moves work, whether a tempting wrong move exists, whether the key move is a grey
 // block's, and which of the level's mechanics matter (with the mechanic taken out, the fewest
-// drags or the answer itself change).
+// drags, the answer itself, or the pieces free to leave before the first drag change).
 
 #include <string>
 #include <vector>

@@ -30,9 +30,6 @@ std::string Where(const char* list, std::size_t i) { return std::string(list) + 
 std::string UnmodelledShapeFeature(const CTreeData& s) {
   if (s.ShapeID > kLastPlainShape) return "cover shapes";
   if (s.Embedded != 0) return s.Embedded == 1 ? "embedded shapes" : "glued shapes";
-  if (s.Freeze != 0) return "ice on shapes";
-  if (s.Lock != 0 || s.Key != 0) return "locks and keys";
-  if (s.Scissors != 0 || !s.eRope.empty()) return "ropes and scissors";
   if (s.Boom != 0) return "bombs";
   return {};
 }
@@ -161,6 +158,16 @@ bool Puzzle::ReadPieces(const LevelConfig& level, std::string& error) {
     if (!point) return Fail(error, at + ".point: not a number");
     PuzzlePiece piece{static_cast<int>(i), s.ShapeID, s.ColorID, entry->lisPos, entry->width, entry->height,
                       {RoundHalfEven(point->x), RoundHalfEven(point->y)}, s.Arrow, s.Starsign != 0};
+    if (s.Freeze < 0 || s.Lock < 0) return Fail(error, at + ": ice and lock counts cannot be negative");
+    piece.freeze = s.Freeze;
+    piece.lock = s.Lock;
+    piece.key = s.Key != 0;
+    if (s.Scissors < 0 || s.Scissors > kLastColour) return Fail(error, at + ": scissors colour must be 0..13");
+    piece.scissors = s.Scissors;
+    for (int colour : s.eRope) {
+      if (colour < 1 || colour > kLastColour) return Fail(error, at + ": rope colours must be 1..13");
+      if (std::find(piece.ropes.begin(), piece.ropes.end(), colour) == piece.ropes.end()) piece.ropes.push_back(colour);
+    }
     for (Vec2i d : piece.offsets) {
       const Vec2i c = piece.start + d;
       if (!IsCell(c)) return Fail(error, at + ": covers a cell that is not on the board");

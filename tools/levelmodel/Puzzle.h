@@ -31,6 +31,11 @@ struct PuzzlePiece {
   Vec2i start;  // anchor cell at the start
   int arrow = 0;
   bool star = false;
+  int freeze = 0;          // ice steps left
+  int lock = 0;            // locks left
+  bool key = false;        // leaving takes one lock off every piece
+  int scissors = 0;        // leaving cuts every rope of this colour (when it carries no key)
+  std::vector<int> ropes;  // rope colours, each once
 };
 
 struct PuzzleDoor {

@@ -4,6 +4,7 @@
 
 #include "ArrowRule.h"
 #include "FloorTileRule.h"
+#include "PieceHazardRule.h"
 #include "StarDoorRule.h"
 
 namespace sg::levels {
@@ -16,6 +17,10 @@ RuleSet RuleSet::For(const Puzzle& puzzle) {
   if (std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.star; }))
     set.Add(std::make_unique<StarDoorRule>());
   if (puzzle.HasTiles()) set.Add(std::make_unique<FloorTileRule>());
+  if (std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) {
+        return p.freeze > 0 || p.lock > 0 || p.key || p.scissors > 0 || !p.ropes.empty();
+      }))
+    set.Add(std::make_unique<PieceHazardRule>(puzzle));
   return set;
 }
 
