@@ -4,48 +4,22 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "support/ScenarioBinary.h"
 
 namespace sg::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-using Dumps = std::map<std::string, json>;
+using Dumps = ScenarioBinary::Dumps;
 
-/// Runs the binary on `scenario` in a fresh folder; fails the test unless it exits 0 with
-/// nothing on standard error.
 Dumps Play(const json& scenario) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::temp_directory_path() / ("sg_guides_" + std::to_string(::getpid()) + "_" + info->name());
-  fs::create_directories(dir / "resources");
-  std::ofstream(dir / "scenario.json") << scenario.dump();
-  const std::string command = std::string("'") + SLIDEGATE_BINARY + "' --scenario '" + (dir / "scenario.json").string() +
-                              "' --resources '" + (dir / "resources").string() + "' >'" + (dir / "out").string() +
-                              "' 2>'" + (dir / "err").string() + "'";
-  const int raw = std::system(command.c_str());
-  std::ifstream err(dir / "err");
-  const std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
-  EXPECT_EQ(errors, "");
-  Dumps dumps;
-  std::ifstream out(dir / "out");
-  for (std::string line; std::getline(out, line);) {
-    json dump = json::parse(line);
-    const std::string label = dump["label"];
-    dumps[label] = std::move(dump);
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  return dumps;
+  return ScenarioBinary(std::string("guides_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+      .Play(scenario);
 }
 
 /// Numbers as level files write them: "1", "-0.82".

@@ -184,9 +184,9 @@ std::unique_ptr<Node> BuildGuideView() {
   }
   Node* item = PageNode(box, "uiguideItem");
   AddTexts(item, "新道具！", "A new booster!", "送你两个，现在就试试吧。", "Here are two of them: try one now.");
-  panel->uiguideTime = AddImage(item, "uiguideTime", kBoardAt, {300, 300}, "icon/clock", kWhite)->GetNode();
-  panel->uiguideHammer = AddImage(item, "uiguideHammer", kBoardAt, {300, 300}, "icon/hammer", kWhite)->GetNode();
-  panel->uiguideHairdrye = AddImage(item, "uiguideHairdrye", kBoardAt, {300, 300}, "icon/hairdryer", kWhite)->GetNode();
+  panel->uiguideTime = AddImage(item, "uiguideTime", kBoardAt, {300, 300}, "icon/clock", kOrange)->GetNode();
+  panel->uiguideHammer = AddImage(item, "uiguideHammer", kBoardAt, {300, 300}, "icon/hammer", kOrange)->GetNode();
+  panel->uiguideHairdrye = AddImage(item, "uiguideHairdrye", kBoardAt, {300, 300}, "icon/hairdryer", kOrange)->GetNode();
   AddCaptionButton(item, "btnUseItem", kCloseAt, kCloseSize, kBlue, "jixu", Call(panel, &GameGuidePanel::OnBtnUseItem));
   panel->uiguideItem = item;
   return view;
