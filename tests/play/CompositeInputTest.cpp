@@ -45,7 +45,7 @@ TEST(CompositeInput, BrokenGroupsCarriersAndCoversAreRefusedWithOneLineNamingThe
   const auto glued = [](std::vector<Json> children) {
     return Json{{"Embedded", 2}, {"Children", std::move(children)}};
   };
-  const auto carried = [](Json child) { return Json{{"Embedded", 1}, {"Children", {std::move(child)}}}; };
+  const auto carried = [](Json child) { return Json{{"Embedded", 1}, {"Children", Json::array({std::move(child)})}}; };
   const Case cases[] = {
       {"a member apart from its group",
        [&](LevelJson& l) { l.Piece(kSingle, 1, {0, 0}, glued({Record(kSingle, 2, {1, 0}), Record(kSingle, 3, {3, 0})})); },
@@ -63,7 +63,7 @@ TEST(CompositeInput, BrokenGroupsCarriersAndCoversAreRefusedWithOneLineNamingThe
        [&](LevelJson& l) {
          Json child = Record(kSingle, 2, {1, 0});
          child["Embedded"] = 2;
-         child["Children"] = {Record(kSingle, 3, {2, 0})};
+         child["Children"] = Json::array({Record(kSingle, 3, {2, 0})});
          l.Piece(kSingle, 1, {0, 0}, glued({child}));
        },
        "shapeDatas[0].Children[0].Embedded: is set: a glued member holds no children of its own"},

@@ -58,7 +58,7 @@ TEST(Cover, AHiddenPieceListedBeforeItsCoverTakesNoPressUntilTheCoverGoes) {
   level.Piece(kSingle, 1, {0, 1}).Piece(kCover1x1, kNeutral, {0, 1}, Count(1));
   Playthrough play(level.Text());
   ShapeEntity* hidden = play.Piece(1);
-  ShapeEntity* cover = play.Piece(2);
+  const Ref<ShapeEntity> cover = play.Piece(2);  // goes when used up
   ASSERT_TRUE(hidden && cover);
   EXPECT_FALSE(Visible(*hidden));
 
@@ -71,10 +71,10 @@ TEST(Cover, AHiddenPieceListedBeforeItsCoverTakesNoPressUntilTheCoverGoes) {
   }
   // A press on the lid picks nothing either, and the lid stays put.
   EXPECT_EQ(play.Play({2, {{0, 1}, {1, 1}, {2, 1}}}).outcome, MoveOutcome::NotPicked);
-  EXPECT_EQ(Playthrough::CellOf(*cover), (Vec2i{0, 1}));
+  EXPECT_EQ(Playthrough::CellOf(*cover.get()), (Vec2i{0, 1}));
 
   OneDeparture(play, 3);
-  EXPECT_FALSE(play.OnBoard(cover));
+  EXPECT_FALSE(play.OnBoard(cover.get()));
   EXPECT_TRUE(Visible(*hidden));
   const MoveResult out = play.Play({1, {{0, 1}, {-1, 1}}});
   EXPECT_EQ(out.outcome, MoveOutcome::Left) << out.why;
@@ -89,13 +89,13 @@ TEST(Cover, CountsGoDownOnePerDepartureAndAPieceUnderTwoCoversWaitsForBoth) {
   level.Piece(kWide, 1, {0, 0}).Piece(kCover1x1, kNeutral, {0, 0}, Count(1)).Piece(kCover2x1, kNeutral, {0, 0}, Count(3));
   Playthrough play(level.Text());
   ShapeEntity* wide = play.Piece(3);
-  ShapeEntity* small = play.Piece(4);
-  ShapeEntity* big = play.Piece(5);
+  const Ref<ShapeEntity> small = play.Piece(4);  // the covers go when used up
+  const Ref<ShapeEntity> big = play.Piece(5);
   ASSERT_TRUE(wide && small && big);
   EXPECT_EQ(Label(big->uCoverCount), "<sprite=3>");
 
   OneDeparture(play, 3);
-  EXPECT_FALSE(play.OnBoard(small)) << "count 1 goes at the first departure";
+  EXPECT_FALSE(play.OnBoard(small.get())) << "count 1 goes at the first departure";
   EXPECT_EQ(big->mCoverCount, 2);
   EXPECT_EQ(Label(big->uCoverCount), "<sprite=2>");
   EXPECT_FALSE(Visible(*wide)) << "still under the other cover";
@@ -106,7 +106,7 @@ TEST(Cover, CountsGoDownOnePerDepartureAndAPieceUnderTwoCoversWaitsForBoth) {
   EXPECT_FALSE(Visible(*wide));
 
   OneDeparture(play, 1);
-  EXPECT_FALSE(play.OnBoard(big));
+  EXPECT_FALSE(play.OnBoard(big.get()));
   EXPECT_TRUE(Visible(*wide));
   EXPECT_TRUE(wide->mCoverParent.empty());
   const MoveResult r = play.Play({3, {{0, 0}, {0, 1}, {0, 2}}});
