@@ -129,12 +129,13 @@ class Playthrough final {
     }
     return nullptr;
   }
-  /// Still in the board's list of shapes on the board.
+  /// Still in the board's list of shapes on the board. The shape may be gone already, so it is
+  /// only compared, never read.
   bool OnBoard(const ShapeEntity* shape) const {
     LevelsEntity* board = Board();
     if (!board || !shape) return false;
     const auto& list = board->cShapeObject;
-    return std::any_of(list.begin(), list.end(), [&](const Ref<Node>& n) { return n.get() == shape->GetNode(); });
+    return std::any_of(list.begin(), list.end(), [&](const Ref<Node>& n) { return n && n->GetComponent<ShapeEntity>() == shape; });
   }
   static Vec2 PositionOf(const ShapeEntity& shape) {
     const Vec3 p = shape.GetNode()->Position();
