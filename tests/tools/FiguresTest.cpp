@@ -14,18 +14,8 @@ LevelFigures Measure(const LevelSketch& s) {
   return MeasureLevel(level, Read(level), {});
 }
 
-// 3 x 3, the red piece in the bottom-left corner under its door, a grey block over it and a grey
-// bar beside that. Eight first drags exist (the block to three cells, the bar down, up, or up and
+// In Corridor() eight first drags exist (the block to three cells, the bar down, up, or up and
 // left, the red piece right by one or two); only the block's two drags off the left column work.
-LevelSketch Corridor() {
-  LevelSketch s;
-  s.width = 3;
-  s.height = 3;
-  s.doors = {{kUp, 0, 1, 1, false}};
-  s.pieces = {Piece(1, 1, {0, 0}), Piece(1, kGrey, {0, 1}), Piece(4, kGrey, {1, 1})};
-  return s;
-}
-
 TEST(Figures, CountTheFirstMovesThatBeginAMinimalSolution) {
   const LevelFigures f = Measure(Corridor());
   ASSERT_EQ(f.solution.status, SolveStatus::Solved);

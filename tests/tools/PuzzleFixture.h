@@ -29,6 +29,18 @@ inline Puzzle Read(const LevelConfig& level) {
 
 inline Puzzle Read(const LevelSketch& sketch) { return Read(ToLevelConfig(sketch)); }
 
+// 3 x 3: the red piece in the bottom-left corner, its door above the left column; a grey block
+// sits on the column and a grey bar closes the middle row, so the block has to be pushed aside
+// along the top row before the piece can go up.
+inline LevelSketch Corridor() {
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.doors = {{kUp, 0, 1, 1, false}};
+  s.pieces = {Piece(1, 1, {0, 0}), Piece(1, kGrey, {0, 1}), Piece(4, kGrey, {1, 1})};
+  return s;
+}
+
 /// A top door record added by hand, for layouts the sketch cannot express (overlapping doors),
 /// centred over its cells.
 inline CWallData ExtraDoor(int wallType, int colour, std::initializer_list<Vec2i> cells) {

@@ -24,18 +24,6 @@ class SolverModes : public ::testing::TestWithParam<bool> {
 INSTANTIATE_TEST_SUITE_P(Search, SolverModes, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Greedy" : "Exhaustive"; });
 
-// 3 x 3: the red piece in the bottom-left corner, its door above the left column; a grey block
-// sits on the column and a grey bar closes the middle row, so the block has to be pushed aside
-// along the top row before the piece can go up.
-LevelSketch Corridor() {
-  LevelSketch s;
-  s.width = 3;
-  s.height = 3;
-  s.doors = {{kUp, 0, 1, 1, false}};
-  s.pieces = {Piece(1, 1, {0, 0}), Piece(1, kGrey, {0, 1}), Piece(4, kGrey, {1, 1})};
-  return s;
-}
-
 TEST_P(SolverModes, NeedsARepositioningMoveFirst) {
   const Puzzle p = Read(Corridor());
   const SolveResult r = Run(p);
