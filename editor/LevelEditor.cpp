@@ -20,6 +20,7 @@
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Ui.h"
 #include "platform/UiSystem.h"
@@ -263,15 +264,39 @@ Vec2i LevelEditor::CellUnderPointer() const {
   return CellOf(scene.Camera().ScreenToWorld(scene.Input().PointerPixels()));
 }
 
+void LevelEditor::Keys() {
+  const Input& input = GetScene()->Input();
+  if (input.KeyPressedThisFrame(Key::Escape)) {
+    if (playing_) {
+      BackFromPlay();
+    } else if (doc_->Revision() != savedRevision_ && warnedRevision_ != doc_->Revision()) {
+      warnedRevision_ = doc_->Revision();
+      Tell("editor.leaveunsaved", {}, false);
+    } else {
+      GetScene()->Services().App().Quit();
+    }
+    return;
+  }
+  if (playing_) return;
+  if (input.KeyPressedThisFrame(Key::Delete) || input.KeyPressedThisFrame(Key::Backspace)) DeleteSelected();
+  if (input.KeyPressedThisFrame(Key::Z, true)) Undo();
+  if (input.KeyPressedThisFrame(Key::Y, true)) Redo();
+  if (input.KeyPressedThisFrame(Key::S, true)) Save();
+}
+
 void LevelEditor::Update(float) {
-  if (!doc_ || playing_) return;
+  if (!doc_) return;
+  Keys();
+  if (playing_) return;
   Scene& scene = *GetScene();
   const Input& input = scene.Input();
   const bool overUi = scene.Ui().IsPointerOverUi(input.PointerPixels());
   if (input.PressedThisFrame() && !overUi) {
     pressed_ = true;
     pressCell_ = CellUnderPointer();
-  } else if (input.ReleasedThisFrame() && pressed_) {
+  }
+  // A quick click can go down and up between two frames.
+  if (input.ReleasedThisFrame() && pressed_ && !input.Held()) {
     pressed_ = false;
     const Vec2i cell = CellUnderPointer();
     if (cell == pressCell_)
@@ -603,6 +628,7 @@ Json LevelEditor::StateJson() const {
           {"canUndo", doc_ && doc_->CanUndo()},
           {"canRedo", doc_ && doc_->CanRedo()},
           {"playing", playing_},
+          {"leaving", GetScene() && GetScene()->Services().App().QuitRequested()},
           {"width", doc_ ? doc_->Width() : 0},
           {"height", doc_ ? doc_->Height() : 0},
           {"panel", doc_ ? Json{{"status", StatusLine(ChineseShown())}, {"selection", SelectionLine(ChineseShown())}, {"verdict", VerdictLine(ChineseShown())},

@@ -71,6 +71,9 @@ class LevelEditor final : public Component {
 
  private:
   void Load();
+  /// Delete or Backspace deletes, Ctrl+Z and Ctrl+Y undo and redo, Ctrl+S saves, Escape leaves
+  /// the game for the editor or the editor itself (twice when changes are not saved).
+  void Keys();
   /// A message from the text table: the log and the state get it in English, the panel in the
   /// game's language.
   void Tell(std::string_view key, const std::vector<std::string>& args, bool error);
@@ -102,6 +105,7 @@ class LevelEditor final : public Component {
   int step_ = 0;
   bool playing_ = false;
   bool pressed_ = false;
+  int warnedRevision_ = -2;  // the version whose unsaved leaving was warned of
   Vec2i pressCell_{};
 };
 

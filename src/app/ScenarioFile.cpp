@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include "platform/Input.h"
 #include "platform/Json.h"
 #include <sstream>
 #include <system_error>
@@ -28,6 +29,7 @@ constexpr StepKey kStepKeys[] = {
     {"button", Kind::Button},         {"ad", Kind::Ad},             {"compliance", Kind::Compliance},
     {"background", Kind::Background},
     {"foreground", Kind::Foreground}, {"clock", Kind::Clock},       {"dump", Kind::Dump},
+    {"key", Kind::Key},
 };
 
 const StepKey* FindStepKey(std::string_view key) {
@@ -125,6 +127,12 @@ std::string StepValue(Kind kind, const Json& v, ScenarioStep& step) {
         return "";
       }
       return kind == Kind::Button ? "wants a button name" : "wants a label text";
+    case Kind::Key:
+      if (v.is_string() && KeyPress::Named(v.get<std::string>())) {
+        step.text = v.get<std::string>();
+        return "";
+      }
+      return "wants a key: \"delete\", \"backspace\", \"escape\", \"z\", \"y\" or \"s\", each with or without \"ctrl+\"";
     case Kind::Ad:
       if (!OneOf(v, {"reward", "close", "error", "fail", "twice", "silent", "extra"}, step.text))
         return "wants \"reward\", \"close\", \"error\", \"twice\", \"silent\" or \"extra\"";

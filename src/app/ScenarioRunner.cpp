@@ -167,6 +167,10 @@ std::string ScenarioRunner::RunStep(const ScenarioStep& step) {
     case Kind::Clock:
       host.WallClock().Advance(step.seconds);
       break;
+    case Kind::Key:
+      host.PressKey(*KeyPress::Named(step.text));
+      host.Frame();
+      break;
     case Kind::Dump:
       std::cout << ScenarioDump::Make(step.text, host.GetScene()) << '\n' << std::flush;
       break;

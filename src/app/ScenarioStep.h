@@ -25,6 +25,7 @@ struct ScenarioStep {
     Foreground,
     Clock,
     Dump,
+    Key,
   };
 
   Kind kind = Kind::Frames;
@@ -36,7 +37,7 @@ struct ScenarioStep {
   double seconds = 0;
   /// World units, or pixels for the _px forms.
   Vec2 point{};
-  /// Button name, advertisement outcome or dump label.
+  /// Button name, advertisement outcome, key name or dump label.
   std::string text;
   /// Code of a compliance step.
   int code = 0;

@@ -74,6 +74,7 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"editor.savefailed", {"保存失败：{0}", "{0}"}},
       {"editor.sizes", {"棋盘大小为 1 x 1 到 {0} x {1}", "boards run from 1 x 1 to {0} x {1}"}},
       {"editor.nosolution", {"还没有可演示的解法", "no solution to show yet"}},
+      {"editor.leaveunsaved", {"改动还没保存：再按 Esc 不保存退出", "not saved: Escape again leaves without saving"}},
       {"editor.playing", {"试玩中；点“编辑器”返回", "playing; the Editor button comes back"}},
       // settings
       {"set.skipad", {"看广告跳过", "Watch an ad"}},

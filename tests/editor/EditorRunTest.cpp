@@ -151,6 +151,27 @@ TEST_F(EditorRun, SavingIntoAFolderThatDoesNotExistIsToldAndWritesNothing) {
   EXPECT_FALSE(fs::exists(dir_ / "gone"));
 }
 
+TEST_F(EditorRun, KeysDeleteUndoRedoSaveAndLeave) {
+  const fs::path file = dir_ / "level8.json";
+  const Outcome run = Edit(file, "keys.json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto shapes = [&](const char* label) { return run.dumps.at(label)["board"]["shapes"].size(); };
+  EXPECT_EQ(shapes("placed"), 1u);
+  EXPECT_EQ(shapes("deleted"), 0u) << "Delete takes the selected shape away";
+  EXPECT_EQ(shapes("undone"), 1u) << "Ctrl+Z brings it back";
+  EXPECT_EQ(shapes("plain z"), 1u) << "Z without Ctrl does nothing";
+  EXPECT_TRUE(run.dumps.at("plain z")["editor"]["canRedo"]);
+  EXPECT_EQ(shapes("redone"), 0u) << "Ctrl+Y deletes it again";
+  // Escape with changes not saved only warns; after Ctrl+S it leaves, first the game, then the editor.
+  EXPECT_FALSE(run.dumps.at("warned")["editor"]["leaving"]);
+  EXPECT_NE(run.dumps.at("warned")["editor"]["message"].get<std::string>().find("not saved"), std::string::npos);
+  EXPECT_TRUE(run.dumps.at("saved")["editor"]["saved"]);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_FALSE(run.dumps.at("back")["editor"]["playing"]) << "Escape in the game comes back to the editor";
+  EXPECT_FALSE(run.dumps.at("back")["editor"]["leaving"]);
+  EXPECT_TRUE(run.dumps.at("leaving")["editor"]["leaving"]);
+}
+
 TEST_F(EditorRun, ThePanelSpeaksTheGamesLanguageWhileTheStateAndLogStayEnglish) {
   const fs::path file = dir_ / "gone" / "level3.json";
   const struct {

@@ -70,6 +70,8 @@ void HeadlessHost::Release() {
   ApplyPointer();
 }
 
+void HeadlessHost::PressKey(KeyPress press) { scene_->Input().PressKey(press); }
+
 Vec2 HeadlessHost::WorldToPixels(Vec2 world) const {
   return scene_->Camera().WorldToScreen({world.x, world.y, 0});
 }

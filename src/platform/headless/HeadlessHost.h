@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/Clock.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -51,6 +52,8 @@ class HeadlessHost final {
   void MovePixels(Vec2 px);
   void Release();
   bool Held() const { return held_; }
+  /// A key goes down for the next frame (runs none either).
+  void PressKey(KeyPress press);
   Vec2 PointerPixels() const { return pointer_; }
 
   // --- pointer in world units, projected through the scene's camera ---

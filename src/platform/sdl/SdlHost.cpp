@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -108,6 +109,19 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
       const bool up = e.type == SDL_FINGERUP;
       if (up) fingerDown_ = false;
       PointerAt({e.tfinger.x * ww, e.tfinger.y * wh}, !up);
+      break;
+    }
+    case SDL_KEYDOWN: {
+      const SDL_Keycode k = e.key.keysym.sym;
+      const bool ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+      std::optional<Key> key;
+      if (k == SDLK_DELETE) key = Key::Delete;
+      if (k == SDLK_BACKSPACE) key = Key::Backspace;
+      if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) key = Key::Escape;
+      if (k == SDLK_z) key = Key::Z;
+      if (k == SDLK_y) key = Key::Y;
+      if (k == SDLK_s) key = Key::S;
+      if (key && !e.key.repeat) scene_->Input().PressKey({*key, ctrl});
       break;
     }
     case SDL_RENDER_TARGETS_RESET:

@@ -108,6 +108,7 @@ TEST_F(Scenario, InvalidFilesExitTwoWithOneLineAndNoOutput) {
       {R"({"steps": [{"seconds": "1"}]})", "step 1: \"seconds\" wants seconds"},
       {R"({"steps": [{"release": false}]})", "step 1: \"release\" wants true"},
       {R"({"steps": [{"button": ""}]})", "step 1: \"button\" wants a button name"},
+      {R"({"steps": [{"key": "ctrl+q"}]})", "step 1: \"key\" wants a key"},
       {R"({"steps": [{"ad": "maybe"}]})", "step 1: \"ad\" wants"},
       {R"({"steps": [{"dump": 3}]})", "step 1: \"dump\" wants a label"},
       {R"({"prefs": {"tap_levelGold": 1.5}})", "\"prefs\" key \"tap_levelGold\""},
