@@ -27,6 +27,7 @@
 #include "progress/GameConfig.h"
 #include "prototype/PrototypeStarter.h"
 #include "run/MapMgr.h"
+#include "screens/GameGuideSystem.h"
 #include "screens/GameLevelSystem.h"
 #include "screens/GameOverSystem.h"
 #include "screens/GameReviveSystem.h"
@@ -90,6 +91,8 @@ LevelEditor::~LevelEditor() = default;
 
 void LevelEditor::Start() {
   ClearBootScreens();
+  // The designer has seen every tutorial: none opens over the editor or its play.
+  if (GameConfig* config = GameConfig::Instance()) config->SetGameGuideID(static_cast<int>(GameGuideSystem::kGuideCount));
   doc_ = std::make_unique<LevelDocument>(*GetScene());
   solver_ = std::make_unique<SolverWorker>(levels::SolveBudget{.maxStates = 400'000, .maxSeconds = kSolveSeconds});
   BuildPanel();

@@ -152,7 +152,7 @@ TEST_F(EditorRun, SavingIntoAFolderThatDoesNotExistIsToldAndWritesNothing) {
 }
 
 TEST_F(EditorRun, KeysDeleteUndoRedoSaveAndLeave) {
-  const fs::path file = dir_ / "level8.json";
+  const fs::path file = dir_ / "level8.json";  // level 8 has a tutorial, which must not cover the editor
   const Outcome run = Edit(file, "keys.json");
   ASSERT_EQ(run.status, 0) << run.err;
   auto shapes = [&](const char* label) { return run.dumps.at(label)["board"]["shapes"].size(); };
