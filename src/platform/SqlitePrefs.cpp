@@ -2,12 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -139,33 +146,165 @@ struct SqlitePrefs::Db {
   fs::path file;
   DbHandle handle;  // declared before the statements so that they are finalised first
   Statement get, set, has, del, all;
+  /// Writes the file refused, newest per key (nothing: deleted), until it takes them.
+  std::map<std::string, std::optional<Value>, std::less<>> unsaved;
 
   void Report(std::string_view operation, std::string_view key) const {
     Log::Error(fmt::format("preferences {} of \"{}\" failed in {}: {}", operation, key, file.string(),
                            sqlite3_errmsg(handle.get())));
+  }
+
+  bool Exec(const char* sql) { return sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+  bool Put(std::string_view key, const std::optional<Value>& value) {
+    if (!value) {
+      Use use(del.get());
+      return use.Text(1, key).Step() == SQLITE_DONE;
+    }
+    Use use(set.get());
+    use.Text(1, key);
+    if (const int* i = std::get_if<int>(&*value))
+      use.Int(2, *i);
+    else
+      use.Text(2, std::get<std::string>(*value));
+    return use.Step() == SQLITE_DONE;
+  }
+
+  /// Writes every change in one transaction; on failure nothing of it is stored.
+  template <class Changes>
+  bool PutAll(const Changes& changes) {
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    for (const auto& [key, value] : changes) {
+      if (!Put(key, value)) {
+        Exec("ROLLBACK");
+        return false;
+      }
+    }
+    if (Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    return false;
+  }
+
+  /// Stores the changes, after whatever is held from before; what the file refuses is held.
+  template <class Changes>
+  void Write(const Changes& changes) {
+    const bool wasHolding = !unsaved.empty();
+    if (wasHolding) {
+      for (const auto& [key, value] : changes) unsaved.insert_or_assign(std::string(key), value);
+      // A file that refuses writes should not also keep the game waiting on its lock.
+      sqlite3_busy_timeout(handle.get(), 0);
+      const bool saved = PutAll(unsaved);
+      sqlite3_busy_timeout(handle.get(), kBusyTimeoutMs);
+      if (!saved) return;
+      Log::Info(fmt::format("preferences store {} takes writes again; saved the {} values held in memory",
+                            file.string(), unsaved.size()));
+      unsaved.clear();
+      return;
+    }
+    const bool saved = changes.size() == 1 ? Put(changes.begin()->first, changes.begin()->second) : PutAll(changes);
+    if (saved) return;
+    Log::Error(fmt::format("preferences store {} refuses writes ({}); progress is kept in memory until it takes them again",
+                           file.string(), sqlite3_errmsg(handle.get())));
+    for (const auto& [key, value] : changes) unsaved.insert_or_assign(std::string(key), value);
   }
 };
 
 namespace {
 using OpenStatus = SqlitePrefs::OpenStatus;
 
-// The connection settings and the one table; any failure answers SQLite's code with `error` set.
-int Configure(SqlitePrefs::Db& db, std::string& error) {
+// Interrupts the connection's running statement once `limit` has passed, unless stopped first.
+class Watchdog {
+ public:
+  Watchdog(sqlite3* h, std::chrono::milliseconds limit)
+      : thread_([this, h, limit] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return stopped_; })) {
+            fired_ = true;
+            sqlite3_interrupt(h);
+          }
+        }) {}
+  ~Watchdog() { Stop(); }
+  /// Answers whether the limit passed first.
+  bool Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    done_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    return fired_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stopped_ = false;
+  bool fired_ = false;
+  std::thread thread_;  // last, so that it starts once the rest exists
+};
+
+int QuickCheck(SqlitePrefs::Db& db, std::chrono::milliseconds limit, std::string& error) {
   sqlite3* h = db.handle.get();
-  sqlite3_extended_result_codes(h, 1);
-  sqlite3_busy_timeout(h, kBusyTimeoutMs);
-  std::string mode;
-  int rc = QueryFirst(h, "PRAGMA journal_mode=WAL", mode);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   std::string health;
-  if (rc == SQLITE_OK) rc = QueryFirst(h, "PRAGMA quick_check", health);
+  Watchdog watchdog(h, limit);
+  const int rc = QueryFirst(h, "PRAGMA quick_check", health);
+  const bool late = watchdog.Stop();
+  if (rc == SQLITE_INTERRUPT || (late && (rc & 0xff) == SQLITE_INTERRUPT)) {
+    Log::Info(fmt::format("preferences store {} is large; its health check stopped after {} ms",
+                          db.file.string(), limit.count()));
+    return SQLITE_OK;
+  }
   if (rc == SQLITE_OK && health != "ok") {
     error = health;
     return SQLITE_CORRUPT;
   }
-  if (rc == SQLITE_OK)
-    rc = sqlite3_exec(h, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
-                      nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) error = sqlite3_errmsg(h);
+  return rc;
+}
+
+// The "prefs" table must be this store's, or absent: a text key that is the whole primary key,
+// and a value. Any other "prefs" table belongs to something else and answers SQLITE_NOTADB. Only
+// reads, so a foreign file is kept aside unchanged.
+int CheckSchema(sqlite3* h, std::string& error) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(h, "SELECT name, type, pk FROM pragma_table_info('prefs')", -1, &raw, nullptr);
+  Statement s(raw);
+  bool key = false, value = false;
+  int columns = 0;
+  while (rc == SQLITE_OK && (rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    ++columns;
+    const std::string name = ColumnText(s.get(), 0);
+    std::string type = ColumnText(s.get(), 1);
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const int pk = sqlite3_column_int(s.get(), 2);
+    if (name == "key") key = pk == 1 && type == "TEXT";
+    if (name == "value") value = pk == 0;
+  }
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  if (rc != SQLITE_OK) {
+    error = sqlite3_errmsg(h);
+    return rc;
+  }
+  if (columns == 0 || (columns == 2 && key && value)) return SQLITE_OK;
+  error = "its prefs table is not a preferences store's";
+  return SQLITE_NOTADB;
+}
+
+// The connection settings and the one table; any failure answers SQLite's code with `error` set.
+int Configure(SqlitePrefs::Db& db, std::chrono::milliseconds checkTime, std::string& error) {
+  sqlite3* h = db.handle.get();
+  sqlite3_extended_result_codes(h, 1);
+  sqlite3_busy_timeout(h, kBusyTimeoutMs);
+  int rc = CheckSchema(h, error);
+  if (rc != SQLITE_OK) return rc;
+  std::string mode;
+  rc = QueryFirst(h, "PRAGMA journal_mode=WAL", mode);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = QuickCheck(db, checkTime, error);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_exec(h, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                    nullptr, nullptr, nullptr);
   const std::array<std::pair<Statement*, const char*>, 5> statements = {{
       {&db.get, "SELECT value FROM prefs WHERE key = ?1"},
       {&db.set, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
@@ -185,7 +324,7 @@ int Configure(SqlitePrefs::Db& db, std::string& error) {
 }
 }  // namespace
 
-SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& file) {
+SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& file, std::chrono::milliseconds checkTime) {
   OpenResult result;
   if (IsForeignFile(file)) {
     result.status = OpenStatus::Corrupt;
@@ -200,7 +339,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& file) {
   if (rc != SQLITE_OK) {
     result.error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
   } else {
-    rc = Configure(*db, result.error);
+    rc = Configure(*db, checkTime, result.error);
   }
   if (rc == SQLITE_OK) {
     result.status = OpenStatus::Opened;
@@ -216,43 +355,57 @@ SqlitePrefs::~SqlitePrefs() = default;
 
 const fs::path& SqlitePrefs::File() const { return db_->file; }
 
-int SqlitePrefs::GetInt(std::string_view key, int fallback) const {
+namespace {
+// A stored value for what it says: ints beyond the int range are held at its ends, whole
+// floating values read as ints, anything else as its text.
+Prefs::Value ColumnValue(sqlite3_stmt* s, int column) {
+  switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 v = sqlite3_column_int64(s, column);
+      return static_cast<int>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    case SQLITE_FLOAT: {
+      const double v = sqlite3_column_double(s, column);
+      if (std::trunc(v) == v && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+        return static_cast<int>(v);
+      return ColumnText(s, column);
+    }
+    default: return ColumnText(s, column);
+  }
+}
+}  // namespace
+
+std::optional<Prefs::Value> SqlitePrefs::Find(std::string_view key) const {
+  if (auto it = db_->unsaved.find(key); it != db_->unsaved.end()) return it->second;
   Use use(db_->get.get());
   const int rc = use.Text(1, key).Step();
-  if (rc == SQLITE_DONE) return fallback;
+  if (rc == SQLITE_DONE) return std::nullopt;
   if (rc != SQLITE_ROW) {
     db_->Report("read", key);
-    return fallback;
+    return std::nullopt;
   }
-  if (sqlite3_column_type(use.Get(), 0) != SQLITE_INTEGER) return fallback;
-  const sqlite3_int64 v = sqlite3_column_int64(use.Get(), 0);
-  // Only this store writes the file, so an out-of-range number is foreign: treat it as no int.
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return fallback;
-  return static_cast<int>(v);
-}
-
-std::string SqlitePrefs::GetString(std::string_view key, std::string_view fallback) const {
-  Use use(db_->get.get());
-  const int rc = use.Text(1, key).Step();
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) db_->Report("read", key);
-    return std::string(fallback);
-  }
-  if (sqlite3_column_type(use.Get(), 0) != SQLITE_TEXT) return std::string(fallback);
-  return ColumnText(use.Get(), 0);
+  return ColumnValue(use.Get(), 0);
 }
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
-  Use use(db_->set.get());
-  if (use.Text(1, key).Int(2, value).Step() != SQLITE_DONE) db_->Report("write", key);
+  const std::array<std::pair<std::string_view, std::optional<Value>>, 1> change{{{key, Value(value)}}};
+  db_->Write(change);
 }
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
-  Use use(db_->set.get());
-  if (use.Text(1, key).Text(2, value).Step() != SQLITE_DONE) db_->Report("write", key);
+  const std::array<std::pair<std::string_view, std::optional<Value>>, 1> change{{{key, Value(std::string(value))}}};
+  db_->Write(change);
+}
+
+void SqlitePrefs::SetAll(const Values& values) {
+  std::vector<std::pair<std::string_view, std::optional<Value>>> changes;
+  changes.reserve(values.size());
+  for (const auto& [key, value] : values) changes.emplace_back(key, value);
+  if (!changes.empty()) db_->Write(changes);
 }
 
 bool SqlitePrefs::HasKey(std::string_view key) const {
+  if (auto it = db_->unsaved.find(key); it != db_->unsaved.end()) return it->second.has_value();
   Use use(db_->has.get());
   const int rc = use.Text(1, key).Step();
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) db_->Report("read", key);
@@ -260,28 +413,26 @@ bool SqlitePrefs::HasKey(std::string_view key) const {
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
-  Use use(db_->del.get());
-  if (use.Text(1, key).Step() != SQLITE_DONE) db_->Report("delete", key);
+  const std::array<std::pair<std::string_view, std::optional<Value>>, 1> change{{{key, std::nullopt}}};
+  db_->Write(change);
 }
 
 std::map<std::string, Prefs::Value> SqlitePrefs::All() const {
   std::map<std::string, Value> values;
   Use use(db_->all.get());
   int rc = SQLITE_ROW;
-  while ((rc = use.Step()) == SQLITE_ROW) {
-    sqlite3_stmt* s = use.Get();
-    const int type = sqlite3_column_type(s, 1);
-    if (type == SQLITE_INTEGER) {
-      const sqlite3_int64 v = sqlite3_column_int64(s, 1);
-      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-        values.emplace(ColumnText(s, 0), static_cast<int>(v));
-    } else if (type == SQLITE_TEXT) {
-      values.emplace(ColumnText(s, 0), ColumnText(s, 1));
-    }
-  }
+  while ((rc = use.Step()) == SQLITE_ROW) values.emplace(ColumnText(use.Get(), 0), ColumnValue(use.Get(), 1));
   if (rc != SQLITE_DONE) db_->Report("listing", "*");
+  for (const auto& [key, value] : db_->unsaved) {
+    if (value)
+      values.insert_or_assign(key, *value);
+    else
+      values.erase(key);
+  }
   return values;
 }
+
+bool SqlitePrefs::HoldsUnsavedWrites() const { return !db_->unsaved.empty(); }
 
 std::string SqlitePrefs::JournalMode() const {
   std::string mode;

@@ -1,8 +1,13 @@
 #pragma once
-// The preferences store kept in one SQLite file. Each write is its own transaction, committed with
-// a WAL journal at synchronous FULL before the call returns, so a crash or a kill loses no write
-// that completed. Reads go to the file on every call.
+// The preferences store kept in one SQLite file. Each write is its own transaction (SetAll one for
+// all its values), committed with a WAL journal at synchronous FULL before the call returns, so a
+// crash or a kill loses no write that completed. Reads go to the file on every call.
+//
+// A write the file refuses (a full disk, a store made read-only) is held in memory, with one error
+// line, and read back from there; every later write first tries to save what is held, so the
+// file catches up as soon as it takes writes again.
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,8 +24,11 @@ class SqlitePrefs final : public Prefs {
   struct OpenResult;
 
   /// Opens or creates the store at `file`. Moves nothing aside and never falls back: that is
-  /// OpenSqlitePrefs's job. Corrupt means the file is damaged or not a database at all.
-  static OpenResult Open(const std::filesystem::path& file);
+  /// OpenSqlitePrefs's job. Corrupt means the file is damaged, not a database at all, or a
+  /// database whose "prefs" table is not this store's. The health check at opening stops after
+  /// `checkTime`, so a huge file opens quickly; damage it did not reach shows as failed reads.
+  static constexpr std::chrono::milliseconds kCheckTime{250};
+  static OpenResult Open(const std::filesystem::path& file, std::chrono::milliseconds checkTime = kCheckTime);
 
   struct Db;
   class Key {
@@ -32,13 +40,14 @@ class SqlitePrefs final : public Prefs {
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-  int GetInt(std::string_view key, int fallback = 0) const override;
-  std::string GetString(std::string_view key, std::string_view fallback = "") const override;
+  std::optional<Value> Find(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;
   void SetString(std::string_view key, std::string_view value) override;
+  void SetAll(const Values& values) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   std::map<std::string, Value> All() const override;
+  bool HoldsUnsavedWrites() const override;
 
   const std::filesystem::path& File() const;
   /// The connection's settings and the file's health, as SQLite reports them ("wal", 2 = FULL, "ok").

@@ -63,17 +63,18 @@ void GameConfig::Awake() {
   Scene* scene = GetScene();
   scene->Services().App().runInBackground = true;
   InitOtherGame();
-  if (GameLevelID() < 1) {
-    SetGameLevelID(1);
-    SetGamelevelGold(0);
-    SetGameGuideID(0);
-    SetGamelevelHP(kMaxLives);
-    SetGameItemDOne(0);
-    SetGameItemDTwo(0);
-    SetGameItemDThree(0);
-    SetGameItemDOneLock(0);
-    SetGameItemDTwoLock(0);
-    SetGameItemDThreeLock(0);
+  if (NeedsFirstStart()) {
+    // One transaction: a kill part-way must not leave a new player with a level and no lives.
+    Store().SetAll({{gamehead + levelID, 1},
+                    {gamehead + levelGold, 0},
+                    {gamehead + gameguideID, 0},
+                    {gamehead + levelHP, kMaxLives},
+                    {gamehead + ItemDOne, 0},
+                    {gamehead + ItemDTwo, 0},
+                    {gamehead + ItemDThree, 0},
+                    {gamehead + ItemDOneLock, 0},
+                    {gamehead + ItemDTwoLock, 0},
+                    {gamehead + ItemDThreeLock, 0}});
   }
   FillHardLevels();
   InitGameLanguage();
@@ -85,6 +86,19 @@ void GameConfig::Awake() {
   }
   ChakckEveryDayAdConut();
   pauseListener_ = scene->Services().App().AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
+}
+
+bool GameConfig::NeedsFirstStart() {
+  const std::string key = gamehead + levelID;
+  if (!Store().HasKey(key)) return true;
+  if (const std::optional<int> level = Store().FindInt(key)) return *level < 1;
+  // A level that says no number is damage to one value; wiping gold, boosters and the tutorial
+  // for it would lose far more than it mends.
+  Log::Error(fmt::format("stored level \"{}\" is not a whole number: \"{}\"; starting from level 1 and keeping "
+                         "the rest of the record",
+                         key, Store().GetString(key)));
+  SetGameLevelID(1);
+  return false;
 }
 
 void GameConfig::OnDestroy() {

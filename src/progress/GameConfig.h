@@ -165,6 +165,8 @@ class GameConfig final : public Singleton<GameConfig> {
   std::optional<std::int64_t> StoredTime(const std::string& key);
   std::int64_t Now() const;
   void FillHardLevels();
+  /// True when the store holds no level, or a level below 1: the defaults of a new player apply.
+  bool NeedsFirstStart();
   void StopLifeCountdown();
   void StartLifeCountdown();
   /// Refreshes the home, shop and rank screens when their controllers exist and are visible.

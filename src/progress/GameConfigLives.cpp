@@ -39,8 +39,14 @@ void GameConfig::ChackHuiFuTime() {
     if (!StoredTime(storedTimeKey)) SetGamestoredTimeKey(std::to_string(Now()));
     if (GamelevelHPTime() <= 0 && scene->IsRoutineRunning(huifuCoro)) StopLifeCountdown();
     if (!scene->IsRoutineRunning(huifuCoro)) {
-      if (GamelevelHPTime() <= 0 || GamelevelHPTime() > datatime) SetGamelevelHPTime(datatime);
-      huifuHpTime = GamelevelHPTime();
+      int left = GamelevelHPTime();
+      if (left <= 0 || left > datatime) {
+        left = datatime;
+        SetGamelevelHPTime(left);
+      }
+      // Counted from what was decided, not read back: a store that drops the write must not
+      // start a countdown of nothing, which would finish and restart itself without end.
+      huifuHpTime = left;
       Log::Info(fmt::format("ChackHuiFuTime :{0},{1},{2}", datatime, GamelevelHPTime(), huifuHpTime));
       StartLifeCountdown();
     }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "platform/Application.h"
@@ -149,6 +154,141 @@ TEST(PlayerRecordFile, ProgressSurvivesARestartOnTheSqliteStore) {
   EXPECT_EQ(c.GamelevelGold(), 80);
   EXPECT_EQ(c.GamelevelHP(), 4);
   EXPECT_FALSE(c.GamestoredTimeKey().empty());
+}
+
+
+// A player record on a real SQLite file in a temp folder.
+class RecordFile : public RecordTest {
+ protected:
+  ~RecordFile() override { Log::SetEcho(true); }
+
+  std::unique_ptr<HeadlessHost> Start() {
+    auto host = std::make_unique<HeadlessHost>(Options());
+    host->GetScene().Services().SetPrefs(OpenSqlitePrefs(file));
+    host->GetScene().CreateNode("GameConfig")->AddComponent<GameConfig>();
+    return host;
+  }
+  static GameConfig& Record(HeadlessHost& host) { return *host.GetScene().Find("GameConfig")->GetComponent<GameConfig>(); }
+  void Exec(const std::string& sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(raw);
+  }
+
+  TempDir dir;
+  const std::string file = (dir / "prefs.db").string();
+};
+
+// A level stored with the wrong type or size keeps gold, boosters and the tutorial.
+TEST_F(RecordFile, AStoredLevelOfTheWrongTypeNeverWipesTheRestOfTheRecord) {
+  struct Case {
+    const char* level;  // SQL literal
+    int levelAfter;
+    std::size_t errorLines;
+  };
+  const Case cases[] = {
+      {"'57'", 57, 0},
+      {"57.0", 57, 0},
+      {"' 57 '", 57, 0},
+      {"9000000000", INT_MAX, 0},  // beyond 32 bits: as far as an int goes
+      {"'level five'", 1, 1},      // says no number: that value alone starts over
+      {"x'00'", 1, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.level);
+    std::filesystem::remove(file);
+    Start().reset();  // a first start, then progress
+    Exec(std::string("UPDATE prefs SET value = 320 WHERE key = 'tap_levelGold'; "
+                     "UPDATE prefs SET value = 2 WHERE key = 'tap_ItemDOne'; "
+                     "UPDATE prefs SET value = 3 WHERE key = 'tap_guideID'; "
+                     "UPDATE prefs SET value = ") +
+         k.level + " WHERE key = 'tap_gamelevel'");
+    Log::TakeLines();
+    auto host = Start();
+    GameConfig& c = Record(*host);
+    EXPECT_EQ(c.GameLevelID(), k.levelAfter);
+    EXPECT_EQ(c.GamelevelGold(), 320);
+    EXPECT_EQ(c.GameItemDOne(), 2);
+    EXPECT_EQ(c.GameGuideID(), 3);
+    EXPECT_EQ(ErrorLines().size(), k.errorLines);
+  }
+}
+
+// A store whose writes are refused at start-up with lives to count (another program holds its
+// write lock): the countdown waits its 30 minutes on what the game holds in memory (it used to
+// restart itself until the stack overflowed), with one error line; the file catches up later.
+TEST_F(RecordFile, AStoreThatRefusesWritesKeepsTheGameRunningOnWhatItHolds) {
+  {
+    auto host = Start();
+    Record(*host).SetGamelevelGold(75);
+    Record(*host).SetGamelevelHP(4);
+  }
+  Log::TakeLines();
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto host = Start();
+  GameConfig& c = Record(*host);
+  EXPECT_EQ(c.GamelevelHP(), 4);
+  EXPECT_TRUE(host->GetScene().IsRoutineRunning(c.huifuCoro));
+  EXPECT_EQ(c.huifuHpTime, 1800);
+  host->RunSeconds(5);
+  EXPECT_EQ(c.huifuHpTime, 1795);
+  c.ChargeLife();
+  EXPECT_EQ(c.GamelevelHP(), 3);
+  c.SetGamelevelGold(c.GamelevelGold() + 40);
+  EXPECT_EQ(c.GamelevelGold(), 115);
+  EXPECT_TRUE(host->GetScene().Services().GetPrefs().HoldsUnsavedWrites());
+  EXPECT_EQ(ErrorLines().size(), 1u);
+
+  sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);  // the next write saves what was held
+  host->RunSeconds(1);
+  EXPECT_FALSE(host->GetScene().Services().GetPrefs().HoldsUnsavedWrites());
+  host.reset();
+  sqlite3_close(locker);
+  auto again = Start();
+  EXPECT_EQ(Record(*again).GamelevelGold(), 115);
+  EXPECT_EQ(Record(*again).GamelevelHP(), 3);
+}
+
+// Kills a process that makes fresh installs one after another at random moments: every store
+// left behind holds the whole first-start record or nothing of it.
+TEST_F(RecordFile, AKillDuringTheFirstStartLeavesAllOfItsDefaultsOrNone) {
+  constexpr int kRounds = 12;
+  int killedInside = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string roundFile = (dir / ("round" + std::to_string(round) + ".db")).string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        const std::string f = roundFile + "." + std::to_string(i);
+        HeadlessHost host(Options());
+        host.GetScene().Services().SetPrefs(OpenSqlitePrefs(f));
+        host.GetScene().CreateNode("GameConfig")->AddComponent<GameConfig>();
+      }
+    }
+    usleep(static_cast<useconds_t>(20'000 + round * 7'919 % 30'000));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    for (int i = 0;; ++i) {
+      const std::string f = roundFile + "." + std::to_string(i);
+      if (!std::filesystem::exists(f)) break;
+      auto prefs = OpenSqlitePrefs(f);
+      const auto all = prefs->All();
+      SCOPED_TRACE(f);
+      if (all.empty()) {
+        ++killedInside;
+        continue;
+      }
+      EXPECT_EQ(all.size(), 10u);
+      EXPECT_EQ(prefs->GetInt("tap_gamelevel"), 1);
+      EXPECT_EQ(prefs->GetInt("tap_levelHP"), 5);
+    }
+  }
+  RecordProperty("StoresLeftEmpty", killedInside);
 }
 
 }  // namespace

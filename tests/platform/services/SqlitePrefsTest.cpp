@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "platform/Log.h"
 #include "platform/SqlitePrefs.h"
@@ -18,6 +19,7 @@ namespace sg {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileSizeLimit;
 using testing::TempDir;
 
 std::string ReadBytes(const fs::path& p) {
@@ -111,25 +113,39 @@ TEST_P(PrefsContract, IntsAndTextsRoundTrip) {
   EXPECT_TRUE(ErrorLines().empty());
 }
 
-TEST_P(PrefsContract, OverwriteChangesTypeAndAWrongTypeReadsTheFallback) {
+TEST_P(PrefsContract, OverwriteChangesTypeAndAValueIsReadForWhatItSays) {
   auto prefs = Open();
   prefs->SetInt("tap_a", 5);
   prefs->SetInt("tap_a", 6);
-  prefs->SetString("tap_b", "12");
+  prefs->SetString("tap_b", " 57 ");
   prefs->SetInt("tap_c", 3);
   prefs->SetString("tap_c", "now text");
+  prefs->SetString("tap_big", "4294967353");  // beyond 32 bits
   Reopen(prefs);
   EXPECT_EQ(prefs->GetInt("tap_a"), 6);
-  EXPECT_EQ(prefs->GetString("tap_a", "fb"), "fb");  // an int is not read as text
-  EXPECT_EQ(prefs->GetInt("tap_b", -1), -1);         // nor a numeric text as an int
+  EXPECT_EQ(prefs->GetString("tap_a", "fb"), "6");
+  EXPECT_EQ(prefs->GetInt("tap_b", -1), 57);
   EXPECT_EQ(prefs->GetString("tap_c"), "now text");
   EXPECT_EQ(prefs->GetInt("tap_c", -2), -2);
+  EXPECT_EQ(prefs->FindInt("tap_big"), std::nullopt);
   EXPECT_TRUE(prefs->HasKey("tap_b"));
   prefs->DeleteKey("tap_b");
   Reopen(prefs);
   EXPECT_FALSE(prefs->HasKey("tap_b"));
   EXPECT_EQ(prefs->GetString("tap_b"), "");
-  EXPECT_EQ(prefs->All().size(), 2u);
+  EXPECT_EQ(prefs->All().size(), 3u);
+}
+
+TEST_P(PrefsContract, SetAllWritesEveryValueOverWhatWasThere) {
+  auto prefs = Open();
+  prefs->SetString("tap_levelHP", "old");
+  prefs->SetInt("tap_other", 9);
+  prefs->SetAll({{"tap_gamelevel", 1}, {"tap_levelHP", 5}, {"tap_name", std::string("新")}});
+  Reopen(prefs);
+  const std::map<std::string, Prefs::Value> expected{
+      {"tap_gamelevel", 1}, {"tap_levelHP", 5}, {"tap_name", std::string("新")}, {"tap_other", 9}};
+  EXPECT_EQ(prefs->All(), expected);
+  EXPECT_TRUE(ErrorLines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsContract,
@@ -200,6 +216,93 @@ TEST_F(SqliteStore, WritesReportedCommittedSurviveSigkill) {
   EXPECT_TRUE(ErrorLines().empty());
 }
 
+// Values another program wrote into the file: numbers of any storage class read as what they say.
+TEST_F(SqliteStore, ForeignStorageClassesReadForWhatTheySay) {
+  const fs::path file = dir / "prefs.db";
+  OpenSqlitePrefs(file.string())->SetInt("tap_x", 0);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "INSERT OR REPLACE INTO prefs VALUES ('tap_real', 57.0), ('tap_frac', 2.5), "
+                         "('tap_huge', 9000000000), ('tap_low', -9000000000), ('tap_blob', x'3132')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  auto prefs = OpenSqlitePrefs(file.string());
+  EXPECT_EQ(prefs->GetInt("tap_real"), 57);
+  EXPECT_EQ(prefs->GetInt("tap_frac", -1), -1);
+  EXPECT_EQ(prefs->GetString("tap_frac"), "2.5");
+  EXPECT_EQ(prefs->GetInt("tap_huge"), INT_MAX);
+  EXPECT_EQ(prefs->GetInt("tap_low"), INT_MIN);
+  EXPECT_EQ(prefs->GetInt("tap_blob"), 12);
+  EXPECT_EQ(prefs->All().size(), 6u);
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(SqliteStore, RefusedWritesAreHeldInMemoryWithOneErrorLineAndSavedWhenTheFileTakesThemAgain) {
+  const fs::path file = dir / "prefs.db";
+  auto prefs = OpenSqlitePrefs(file.string());
+  ASSERT_NE(AsSqlite(prefs), nullptr);
+  prefs->SetInt("tap_gamelevel", 3);
+  prefs->SetInt("tap_levelGold", 10);
+  {
+    FileSizeLimit full(0);
+    prefs->SetInt("tap_gamelevel", 4);
+    prefs->SetString("tap_storedTimeKey", "1700000000");
+    prefs->DeleteKey("tap_levelGold");
+    prefs->SetAll({{"tap_levelHP", 4}, {"tap_levelHPTime", 1800}});
+    for (int i = 0; i < 50; ++i) prefs->SetInt("tap_levelHPTime", 1800 - i);  // a countdown's writes
+    EXPECT_TRUE(prefs->HoldsUnsavedWrites());
+    EXPECT_EQ(prefs->GetInt("tap_gamelevel"), 4);
+    EXPECT_FALSE(prefs->HasKey("tap_levelGold"));
+    EXPECT_EQ(prefs->GetInt("tap_levelHPTime"), 1751);
+    const std::map<std::string, Prefs::Value> held{{"tap_gamelevel", 4},
+                                                    {"tap_levelHP", 4},
+                                                    {"tap_levelHPTime", 1751},
+                                                    {"tap_storedTimeKey", std::string("1700000000")}};
+    EXPECT_EQ(prefs->All(), held);
+    const auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
+    full.Lift();
+    prefs->SetInt("tap_levelHPTime", 1700);  // the next write saves everything held
+    EXPECT_FALSE(prefs->HoldsUnsavedWrites());
+  }
+  prefs.reset();
+  auto reopened = OpenSqlitePrefs(file.string());
+  const std::map<std::string, Prefs::Value> saved{{"tap_gamelevel", 4},
+                                                   {"tap_levelHP", 4},
+                                                   {"tap_levelHPTime", 1700},
+                                                   {"tap_storedTimeKey", std::string("1700000000")}};
+  EXPECT_EQ(reopened->All(), saved);
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(SqliteStore, AHugeStoreOpensAfterABoundedHealthCheck) {
+  const fs::path file = dir / "prefs.db";
+  OpenSqlitePrefs(file.string())->SetInt("tap_gamelevel", 9);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                         "INSERT INTO prefs SELECT 'tap_fill' || i, i FROM n",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  Log::TakeLines();
+
+  // A check given no time at all must still open the store, and say it stopped.
+  auto opened = SqlitePrefs::Open(file, std::chrono::milliseconds(1));
+  ASSERT_EQ(opened.status, SqlitePrefs::OpenStatus::Opened) << opened.error;
+  EXPECT_EQ(opened.prefs->GetInt("tap_gamelevel"), 9);
+  bool stopped = false;
+  for (const auto& line : Log::TakeLines()) {
+    EXPECT_NE(line.level, LogLine::Level::Error) << line.text;
+    stopped = stopped || line.text.find("health check stopped") != std::string::npos;
+  }
+  EXPECT_TRUE(stopped);
+}
+
 // --- damaged files ---
 
 TEST_F(SqliteStore, GarbageFileIsKeptAsideWithItsSideFilesAndAFreshStoreStarts) {
@@ -260,6 +363,27 @@ TEST_F(SqliteStore, DamagedPagesBehindAValidHeaderAreDetected) {
   EXPECT_EQ(ReadBytes(dir / "prefs.db.corrupt"), bytes);
   EXPECT_TRUE(prefs->All().empty());
   EXPECT_EQ(ErrorLines().size(), 1u);
+}
+
+TEST_F(SqliteStore, ADatabaseWithAnotherPrefsTableIsKeptAsideAndAFreshStoreStarts) {
+  const fs::path file = dir / "prefs.db";
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT, data BLOB); "
+                              "INSERT INTO prefs VALUES (1, 'theme', x'00ff')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  const std::string foreign = ReadBytes(file);
+
+  auto prefs = OpenSqlitePrefs(file.string());
+  ASSERT_NE(AsSqlite(prefs), nullptr);  // not the in-memory fallback
+  EXPECT_TRUE(ReadBytes(dir / "prefs.db.corrupt") == foreign);  // kept unchanged
+  EXPECT_EQ(ErrorLines().size(), 1u);
+  prefs->SetInt("tap_gamelevel", 2);
+  prefs.reset();
+  EXPECT_EQ(OpenSqlitePrefs(file.string())->GetInt("tap_gamelevel"), 2);
+  EXPECT_TRUE(ErrorLines().empty());
 }
 
 // --- a store that cannot be opened ---
