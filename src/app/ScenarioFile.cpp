@@ -6,10 +6,12 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include "platform/Input.h"
-#include "platform/Json.h"
 #include <sstream>
 #include <system_error>
+
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Json.h"
 
 namespace sg {
 
@@ -312,6 +314,10 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 std::optional<ScenarioFile> ScenarioFile::Parse(std::string_view text, std::string& error) {
+  if (!JsonNestingAtMost(text, kMaxNesting)) {
+    error = fmt::format("nests arrays and objects more than {} deep", kMaxNesting);
+    return std::nullopt;
+  }
   Json root;
   try {
     root = Json::parse(text);
@@ -338,15 +344,12 @@ std::optional<ScenarioFile> ScenarioFile::Parse(std::string_view text, std::stri
 }
 
 std::optional<ScenarioFile> ScenarioFile::Read(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in && !std::filesystem::is_directory(file, ec)) text << in.rdbuf();
-  if (!in || in.bad() || std::filesystem::is_directory(file, ec)) {
-    error = OneLine(fmt::format("cannot read {}", file.string()));
+  std::optional<std::string> text = ReadFileAtMost(file, kMaxFileBytes, error);
+  if (!text) {
+    error = OneLine(std::move(error));
     return std::nullopt;
   }
-  return Parse(text.str(), error);
+  return Parse(*text, error);
 }
 
 }  // namespace sg

@@ -27,6 +27,9 @@ class ScenarioFile final {
   static constexpr int kMaxLevel = 300;
   static constexpr int kMaxStepFrames = 1'000'000;
   static constexpr double kMaxStepSeconds = kMaxStepFrames / 60.0;
+  /// Far above any scenario written by hand or by the tests (a few kB, level records included).
+  static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+  static constexpr int kMaxNesting = 64;
 
   std::map<std::string, Prefs::Value> prefs;
   std::optional<double> now;

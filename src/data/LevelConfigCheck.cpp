@@ -1,5 +1,6 @@
 #include "data/LevelConfigCheck.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "data/WallType.h"
@@ -13,6 +14,18 @@ constexpr int kFirstColour = 1;
 constexpr int kLastColour = 13;
 /// A shape has six rope pictures.
 constexpr std::size_t kMostRopes = 6;
+// Sizes far beyond any level the game ships (9 x 12 cells, 17 pieces, 30 walls) that still keep
+// the physics' pair buffer and the board's memory small.
+constexpr int kMostSide = 64;
+constexpr std::size_t kMostShapes = 512;  // members of glued and embedded groups included
+constexpr std::size_t kMostWalls = 1024;
+constexpr std::size_t kMostTiles = 4096;  // obstacles, and floor tiles: one per cell of the largest board
+constexpr std::size_t kMostDoorCells = 64;
+/// Positions in cells, and the camera anchor: a board is at most 64 cells wide.
+constexpr float kMostCoordinate = 1000.f;
+/// A shape's scale, either sign (mirrored), never zero.
+constexpr float kLeastScale = 0.01f;
+constexpr float kMostScale = 100.f;
 
 // A field's place in the tree, rendered only when something is wrong: the check of a good
 // level builds no text at all.
@@ -44,8 +57,8 @@ class Checker {
 
   bool Level(const LevelConfig& level) {
     const Where root{nullptr, "", 0};
-    if (!Float(level.CreameraPoint.y, root.Field("CreameraPoint").Field("y"))) return false;
-    if (!Map(level, root)) return false;
+    if (!Coordinate(level.CreameraPoint.y, root.Field("CreameraPoint").Field("y"))) return false;
+    if (!Map(level, root) || !Sizes(level, root)) return false;
     const Where walls = root.Field("wallDatas");
     for (std::size_t i = 0; i < level.wallDatas.size(); ++i) {
       if (!Wall(level.wallDatas[i], walls.Item(i))) return false;
@@ -56,11 +69,11 @@ class Checker {
     }
     const Where obstacles = root.Field("obstacles");
     for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
-      if (!FloatXY(level.obstacles[i].Point, obstacles.Item(i).Field("Point"))) return false;
+      if (!CoordinateXY(level.obstacles[i].Point, obstacles.Item(i).Field("Point"))) return false;
     }
     const Where walks = root.Field("walkDatas");
     for (std::size_t i = 0; i < level.walkDatas.size(); ++i) {
-      if (!FloatXY(level.walkDatas[i].Point, walks.Item(i).Field("Point"))) return false;
+      if (!CoordinateXY(level.walkDatas[i].Point, walks.Item(i).Field("Point"))) return false;
     }
     if (level.bGuide != 0) {
       if (!Guide(level.startPoint, root.Field("startPoint")) || !Guide(level.endPoint, root.Field("endPoint"))) {
@@ -74,6 +87,8 @@ class Checker {
   bool Map(const LevelConfig& level, const Where& root) {
     if (level.Width < 0) return Fail(root.Field("Width"), "is negative");
     if (level.Height < 0) return Fail(root.Field("Height"), "is negative");
+    if (level.Width > kMostSide) return Fail(root.Field("Width"), "is above " + std::to_string(kMostSide));
+    if (level.Height > kMostSide) return Fail(root.Field("Height"), "is above " + std::to_string(kMostSide));
     const auto cells = static_cast<std::int64_t>(level.Width) * level.Height;
     if (static_cast<std::int64_t>(level.MapData.size()) < cells) {
       return Fail(root.Field("MapData"), "is shorter than Width x Height (" + std::to_string(cells) + ")");
@@ -81,9 +96,28 @@ class Checker {
     return true;
   }
 
+  bool Sizes(const LevelConfig& level, const Where& root) {
+    if (level.wallDatas.size() > kMostWalls) return Most(root.Field("wallDatas"), kMostWalls, "walls");
+    if (level.obstacles.size() > kMostTiles) return Most(root.Field("obstacles"), kMostTiles, "obstacles");
+    if (level.walkDatas.size() > kMostTiles) return Most(root.Field("walkDatas"), kMostTiles, "floor tiles");
+    if (CountShapes(level.shapeDatas) > kMostShapes) return Most(root.Field("shapeDatas"), kMostShapes, "shapes");
+    return true;
+  }
+
+  static std::size_t CountShapes(const std::vector<CTreeData>& shapes) {
+    std::size_t n = shapes.size();
+    for (const CTreeData& shape : shapes) n += CountShapes(shape.Children);
+    return n;
+  }
+
+  bool Most(const Where& at, std::size_t most, const char* what) {
+    return Fail(at, "has more than " + std::to_string(most) + " " + what);
+  }
+
   bool Wall(const CWallData& wall, const Where& at) {
-    if (!FloatXY(wall.point, at.Field("point"))) return false;
+    if (!CoordinateXY(wall.point, at.Field("point"))) return false;
     if (!IsDoor(wall.WallType)) return true;
+    if (wall.DoorPoint.size() > kMostDoorCells) return Most(at.Field("DoorPoint"), kMostDoorCells, "cells");
     if (!Count(wall.bFreeze, at.Field("bFreeze"))) return false;
     if (wall.bLock < 0) return Fail(at.Field("bLock"), "is negative");
     const Where cells = at.Field("DoorPoint");
@@ -96,7 +130,8 @@ class Checker {
 
   // Children are read when Embedded is non-zero, except below an embedded child.
   bool Shape(const CTreeData& shape, const Where& at, bool childrenRead) {
-    if (!FloatXY(shape.point, at.Field("point")) || !FloatXY(shape.ShapeScale, at.Field("ShapeScale"))) {
+    if (!CoordinateXY(shape.point, at.Field("point")) || !Scale(shape.ShapeScale.x, at.Field("ShapeScale").Field("x")) ||
+        !Scale(shape.ShapeScale.y, at.Field("ShapeScale").Field("y"))) {
       return false;
     }
     if (!Hazards(shape, at)) return false;
@@ -138,13 +173,25 @@ class Checker {
 
   bool Guide(const std::optional<PointVer3>& point, const Where& at) {
     if (!point) return Fail(at, "is absent and bGuide is set");
-    return FloatXY(*point, at);
+    return CoordinateXY(*point, at);
   }
 
-  bool FloatXY(const PointVer3& p, const Where& at) { return Float(p.x, at.Field("x")) && Float(p.y, at.Field("y")); }
+  bool CoordinateXY(const PointVer3& p, const Where& at) {
+    return Coordinate(p.x, at.Field("x")) && Coordinate(p.y, at.Field("y"));
+  }
 
-  bool Float(const std::string& text, const Where& at) {
-    return ReadFloat(text).has_value() || Fail(at, "is absent or not a number");
+  bool Coordinate(const std::string& text, const Where& at) {
+    const std::optional<float> v = ReadFloat(text);
+    if (!v) return Fail(at, "is absent or not a number");
+    if (std::fabs(*v) > kMostCoordinate) return Fail(at, "is outside -1000..1000");
+    return true;
+  }
+
+  bool Scale(const std::string& text, const Where& at) {
+    const std::optional<float> v = ReadFloat(text);
+    if (!v) return Fail(at, "is absent or not a number");
+    if (std::fabs(*v) < kLeastScale || std::fabs(*v) > kMostScale) return Fail(at, "is not a scale of 0.01..100 either way");
+    return true;
   }
 
   bool Fail(const Where& at, const std::string& what) {

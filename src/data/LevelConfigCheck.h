@@ -15,6 +15,9 @@ namespace sg {
 /// Hazards: shape Freeze, Lock and Boom and door bFreeze within 0..999, door bLock not negative,
 /// a shape's Scissors (when set) and each eRope entry a colour 1..13, at most 6 ropes, no rope
 /// colour twice. A lock on a mechanical door is left to the board, which never puts one there.
+/// Sizes: Width and Height at most 64, at most 512 shapes (group members included), 1024
+/// walls, 4096 obstacles, 4096 floor tiles and 64 cells per door; every position and the
+/// camera's y within -1000..1000 cells, and ShapeScale x/y of 0.01..100 either way.
 /// Left to the board: unknown ShapeID/ObstacleID, empty wall or shape lists, missing templates.
 bool CheckLevelConfig(const LevelConfig& level, std::string& error);
 

@@ -1,8 +1,8 @@
 #include "platform/Resources.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 
@@ -38,11 +38,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     const std::filesystem::path file = root_ / (std::string(path) + ext);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) continue;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    std::optional<std::string> text = ReadFileAtMost(file, kMaxTextBytes, error);
+    if (!text) Log::Error(error);
+    return text;
   }
   return std::nullopt;
 }

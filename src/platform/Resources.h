@@ -35,8 +35,10 @@ class Resources {
   void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
   const std::filesystem::path& Root() const { return root_; }
   /// "Config/level7" reads <root>/Config/level7.json (or .txt, or the exact name). An override
-  /// set for the path answers first.
+  /// set for the path answers first. A file above kMaxTextBytes reads as nothing, with one error
+  /// line: the largest shipped text is a 15 kB level.
   std::optional<std::string> LoadText(std::string_view path) const;
+  static constexpr std::size_t kMaxTextBytes = 8 * 1024 * 1024;
   void SetTextOverride(std::string path, std::string text);
   void ClearTextOverrides() { textOverrides_.clear(); }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/Json.h"
+#include "platform/Files.h"
 #include "platform/TextFile.h"
 
 namespace sg {
@@ -208,6 +209,11 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 std::optional<PrototypeScene> PrototypeScene::Parse(std::string_view text, std::string& error) {
+  constexpr int kMaxNesting = 64;
+  if (!JsonNestingAtMost(text, kMaxNesting)) {
+    error = fmt::format("nests arrays and objects more than {} deep", kMaxNesting);
+    return std::nullopt;
+  }
   Json root;
   try {
     root = Json::parse(text);

@@ -213,6 +213,66 @@ TEST(CommandLine, ScenarioWithScreenshotSavesItsLastFrame) {
   std::filesystem::remove(scenario);
 }
 
+// Files no scenario is: endless, deeply nested. Each is one error line and exit 2, not a crash
+// or a read without end.
+TEST(CommandLine, HostileScenarioFilesAreOneErrorLine) {
+  const auto deep = TempPath("deep").replace_extension(".json");
+  std::ofstream(deep) << R"({"prefs": {"tap_gamelevel": )" << std::string(100000, '[') << std::string(100000, ']') << "}}";
+  const auto big = TempPath("big").replace_extension(".json");
+  {
+    std::ofstream out(big);
+    out << R"({"steps": [)";
+    for (int i = 0; i < 1'200'000; ++i) out << R"({"frames": 1},)";
+    out << R"({"frames": 1}]})";
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "larger than"},
+      {deep.string(), "nests arrays and objects more than 64 deep"},
+      {big.string(), "larger than"},
+  };
+  for (const auto& [file, message] : cases) {
+    SCOPED_TRACE(file);
+    const Outcome o = RunApp("--scenario '" + file + "'");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(Lines(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find(message), std::string::npos) << o.err;
+  }
+  std::filesystem::remove(deep);
+  std::filesystem::remove(big);
+}
+
+// A level far beyond any the game ships, handed over by a scenario: one error line (in the run's
+// log) naming the field and no board, where 5,000 stacked shapes used to overflow the physics and crash.
+TEST(CommandLine, ALevelBeyondTheLimitsIsRefusedWithOneLine) {
+  const auto scenario = TempPath("huge_level").replace_extension(".json");
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(5000, 's'), "shapeDatas: has more than 512 shapes"},
+      {"s", "shapeDatas[0].ShapeScale.x: is not a scale"},
+  };
+  for (const auto& [shapes, message] : cases) {
+    SCOPED_TRACE(message);
+    const std::string scale = shapes.size() == 1 ? "3" + std::string(38, '0') : "1";
+    std::string records;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+      records += std::string(i ? "," : "") + R"({"point": {"x": "1", "y": "1"}, "ShapeID": 3, "ColorID": 2,
+                  "ShapeScale": {"x": ")" + scale + R"(", "y": "1"}})";
+    std::ofstream(scenario) << R"({"start": "level", "prefs": {"tap_gamelevel": 1}, "levels": {"1": {
+        "CreameraPoint": {"y": "2"}, "Width": 5, "Height": 5, "MapData": "1111111111111111111111111",
+        "wallDatas": [{"point": {"x": "-0.83", "y": "0"}, "ObjName": "wall-up_1"}], "shapeDatas": [)"
+                            << records << R"(]}}, "steps": [{"frames": 3}]})";
+    const Outcome o = RunApp("--scenario '" + scenario.string() + "' --dump");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const nlohmann::json dump = LastDump(o);
+    EXPECT_TRUE(dump["board"].is_null());
+    std::vector<std::string> errors;
+    for (const auto& line : dump["logs"])
+      if (line["level"] == "error") errors.push_back(line["text"]);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
+  }
+  std::filesystem::remove(scenario);
+}
+
 TEST(CommandLine, GoodOptionsRunHeadlessAndQuietOnStdout) {
   const auto data = std::filesystem::temp_directory_path() / ("slidegate_cli_data_" + std::to_string(::getpid()));
   const Outcome o = RunApp("--headless --frames 3 --level 12 --lang zh --ads sim --seed 7 --data-dir '" +

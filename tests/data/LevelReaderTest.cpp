@@ -241,6 +241,52 @@ TEST(LevelReader, RequiredPartsMustBeReadable) {
   }
 }
 
+// A board of `side` x `side` cells with `shapes` shapes stacked on one cell and `walls` walls.
+std::string SizedLevel(int side, int shapes, int walls, std::string_view scale = R"({"x": "1", "y": "1"})") {
+  std::string text = R"({"CreameraPoint": {"y": "1"}, "Width": )" + std::to_string(side) +
+                     R"(, "Height": )" + std::to_string(side) + R"(, "MapData": ")" +
+                     std::string(static_cast<std::size_t>(side * side), '1') + R"(", "wallDatas": [)";
+  for (int i = 0; i < walls; ++i)
+    text += std::string(i ? "," : "") + R"({"point": {"x": "-0.83", "y": "0"}, "ObjName": "wall-up_1"})";
+  text += R"(], "shapeDatas": [)";
+  for (int i = 0; i < shapes; ++i)
+    text += std::string(i ? "," : "") + R"({"point": {"x": "1", "y": "0"}, "ShapeID": 3, "ColorID": 2, "ShapeScale": )" +
+            std::string(scale) + "}";
+  return text + "]}";
+}
+
+TEST(LevelReader, LevelsBeyondGenerousLimitsAreRefusedNamingTheField) {
+  // The limits themselves load: 64 x 64 cells, 512 shapes, 1024 walls.
+  MustParse(SizedLevel(64, 512, 1024));
+  MustParse(SizedLevel(9, 1, 1, R"({"x": "-100", "y": "0.01"})"));
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {SizedLevel(65, 1, 1), "Width: is above 64"},
+      {SizedLevel(9, 513, 1), "shapeDatas: has more than 512 shapes"},
+      {SizedLevel(9, 5000, 1), "shapeDatas: has more than 512 shapes"},
+      {SizedLevel(9, 1, 30000), "wallDatas: has more than 1024 walls"},
+      {SizedLevel(9, 1, 1, R"({"x": "300000000000000000000000000000000000000", "y": "1"})"), "shapeDatas[0].ShapeScale.x: is not a scale of 0.01..100 either way"},
+      {SizedLevel(9, 1, 1, R"({"x": "1", "y": "0"})"), "shapeDatas[0].ShapeScale.y: is not a scale of 0.01..100 either way"},
+      {SizedLevel(9, 1, 1, R"({"x": "1000000000000000000000000000000000000000", "y": "1"})"), "shapeDatas[0].ShapeScale.x: is absent or not a number"},
+      {Level("", R"({"point": {"x": "1", "y": "-2000000000"}, "ShapeScale": {"x": "1", "y": "1"}})"),
+       "shapeDatas[0].point.y: is outside -1000..1000"},
+      {Level("", kShape, R"({"point": {"x": "100000", "y": "0"}, "ObjName": "wall-up_1"})"),
+       "wallDatas[0].point.x: is outside -1000..1000"},
+      {Level(R"("obstacles": [{"ObstacleID": 1, "Point": {"x": "1", "y": "4000"}}])"),
+       "obstacles[0].Point.y: is outside -1000..1000"},
+      {R"({"CreameraPoint": {"y": "-1000.5"}, "Width": 1, "Height": 1, "MapData": "1"})",
+       "CreameraPoint.y: is outside -1000..1000"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseLevelConfig(c.text, error).has_value()) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST(LevelReader, PartsTheGameNeverReadsAreNotRequired) {
   // A non-door piece's DoorPoint, the children of a shape without Embedded, the children of an
   // embedded child, the guide points without bGuide, and every z.
