@@ -291,6 +291,12 @@ std::string ParseKey(const std::string& key, const Json& v, ScenarioFile& out) {
     out.bAndroid = v.get<bool>();
     return "";
   }
+  if (key == "store") {
+    std::string store;
+    if (!OneOf(v, {"memory", "file"}, store)) return "\"store\" wants \"memory\" or \"file\", not " + Shown(v);
+    out.fileStore = store == "file";
+    return "";
+  }
   if (key == "start") {
     std::string start;
     if (!OneOf(v, {"boot", "level"}, start)) return "\"start\" wants \"boot\" or \"level\", not " + Shown(v);

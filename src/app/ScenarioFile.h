@@ -47,6 +47,8 @@ class ScenarioFile final {
     std::map<std::string, int> failLoads;  // by format: open, banner, inter, reward
   } adnet;
   bool bAndroid = false;
+  /// "store": "file" plays on the SQLite store in the data folder instead of one in memory.
+  bool fileStore = false;
   /// Level records by level number, as the text of a level file.
   std::map<int, std::string> levels;
   Start start = Start::Boot;

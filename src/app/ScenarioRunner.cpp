@@ -7,6 +7,7 @@
 
 #include "app/ScenarioButtons.h"
 #include "app/ScenarioDump.h"
+#include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -52,16 +53,14 @@ void ScenarioRunner::Boot() {
   Scene& scene = host_->GetScene();
   scene.Resources().SetRoot(options_.resources);
   for (const auto& [number, text] : file_.levels) scene.Resources().SetTextOverride("Config/level" + std::to_string(number), text);
-  auto prefs = std::make_unique<MemoryPrefs>();
+  std::unique_ptr<Prefs> prefs = file_.fileStore ? OpenPrefsInDataDir(options_.dataDir.value_or(DefaultDataDir()))
+                                                 : std::make_unique<MemoryPrefs>();
   // Most scenarios are about play: a file that does not say otherwise has agreed to the privacy
-  // terms ("tap_UserAgreeYingSi": 0 plays a first start).
-  prefs->SetInt(kConsentKey, 1);
-  for (const auto& [key, value] : file_.prefs) {
-    if (const int* i = std::get_if<int>(&value))
-      prefs->SetInt(key, *i);
-    else
-      prefs->SetString(key, std::get<std::string>(value));
-  }
+  // terms ("tap_UserAgreeYingSi": 0 plays a first start). A store on file keeps what it holds.
+  Prefs::Values seeded;
+  if (!file_.fileStore || !prefs->HasKey(kConsentKey)) seeded.emplace_back(kConsentKey, 1);
+  for (const auto& [key, value] : file_.prefs) seeded.emplace_back(key, value);
+  prefs->SetAll(seeded);
   scene.Services().SetPrefs(std::move(prefs));
   PlaceAds(scene, file_.ads, file_.bAndroid);
   if (tap::StoreSdkSim* store = SimulatedStore())

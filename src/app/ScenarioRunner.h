@@ -24,6 +24,9 @@ struct ScenarioOptions {
   std::optional<PrototypeScene> prototype;
   /// Puts its own mode (the level editor) in the booted scene in place of the start screen.
   std::function<void(Scene&)> open;
+  /// Folder of the preferences store of a scenario that plays on the file store; the user's
+  /// data folder when not set.
+  std::optional<std::filesystem::path> dataDir;
 };
 
 /// Exit status: 0 the file was read and every step ran; 2 the file is not a valid scenario

@@ -131,7 +131,7 @@ int RunHeadless(const AppOptions& o) {
 
 // A scenario's steps, then --frames more frames, then its last state and picture when asked.
 int PlayScenario(const AppOptions& o) {
-  sg::ScenarioOptions scenarioOptions{o.resources.value_or(SLIDEGATE_RESOURCES), gPrototype, {}};
+  sg::ScenarioOptions scenarioOptions{o.resources.value_or(SLIDEGATE_RESOURCES), gPrototype, {}, o.dataDir};
   if (Editing(o)) scenarioOptions.open = [e = EditorFor(o, true)](sg::Scene& scene) { OpenEditor(scene, e); };
   if (!o.screenshot && !o.dump && !o.frames) return sg::RunScenario(*o.scenario, scenarioOptions);
   std::string error;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -76,6 +77,7 @@ void GameConfig::Awake() {
                     {gamehead + ItemDTwoLock, 0},
                     {gamehead + ItemDThreeLock, 0}});
   }
+  PayPendingGold();
   FillHardLevels();
   InitGameLanguage();
   if (!StoredTime(WuXianHP)) {
@@ -86,6 +88,21 @@ void GameConfig::Awake() {
   }
   ChakckEveryDayAdConut();
   pauseListener_ = scene->Services().App().AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
+}
+
+void GameConfig::WinLevel(int nextLevel, int gold) {
+  const int pending = std::max(GamePendingGold(), 0);
+  Store().SetAll({{gamehead + levelID, nextLevel},
+                  {gamehead + pendingGold, static_cast<int>(std::min<std::int64_t>(
+                                               std::int64_t{pending} + gold, std::numeric_limits<int>::max()))}});
+}
+
+void GameConfig::PayPendingGold() {
+  const int pending = GamePendingGold();
+  if (pending <= 0) return;
+  const std::int64_t gold = std::int64_t{std::max(GamelevelGold(), 0)} + pending;
+  Store().SetAll({{gamehead + levelGold, static_cast<int>(std::min<std::int64_t>(gold, std::numeric_limits<int>::max()))},
+                  {gamehead + pendingGold, 0}});
 }
 
 bool GameConfig::NeedsFirstStart() {

@@ -56,6 +56,8 @@ class GameConfig final : public Singleton<GameConfig> {
   std::string ADGoldNum = "ADGoldNum";
   std::string tentylevel = "tentylevel";
   std::string UserAgreeYingSi = "UserAgreeYingSi";
+  /// Gold a won level has granted and continue has not yet paid.
+  std::string pendingGold = "pendingGold";
   /// Unlimited lives are active (cached, not stored).
   bool bWuxianHP = false;
   /// Seconds left in whichever countdown runs; the screens display it.
@@ -121,6 +123,15 @@ class GameConfig final : public Singleton<GameConfig> {
   void SetopenzhendongOnOff(int v) { SetSwitch(openzhendong, v); }
   int Gametentylevel() const { return GetInt(tentylevel); }
   void SetGametentylevel(int v) { SetInt(tentylevel, v); }
+
+  int GamePendingGold() const { return GetInt(pendingGold); }
+
+  /// A won level: the next level and its reward in one write. The reward waits as pending gold
+  /// until PayPendingGold, so a kill before continue loses none of it.
+  void WinLevel(int nextLevel, int gold);
+  /// Adds the pending gold to the gold and clears it, in one write; nothing when none waits.
+  /// Continue calls it, and so does every start.
+  void PayPendingGold();
 
   std::string GetGameHead() const { return gamehead; }
   bool IsHardLevel(int level) const;

@@ -62,7 +62,7 @@ void GameOverPanel::ShowWon() {
   config->SetGamefaillevelCount(0);
   const int level = config->GameLevelID();
   if (level > kLastLevelWithoutInterstitial) AdsLink::Interstitial();
-  config->SetGameLevelID(std::min(level + 1, config->MaxLevelID));
+  config->WinLevel(std::min(level + 1, config->MaxLevelID), mGold);
   map->bPlay = false;
 }
 
@@ -116,7 +116,7 @@ void GameOverPanel::OnBtnComplete() {
 }
 
 void GameOverPanel::NextLevelData() {
-  if (GameConfig* config = GameConfig::Instance()) config->SetGamelevelGold(config->GamelevelGold() + mGold);
+  if (GameConfig* config = GameConfig::Instance()) config->PayPendingGold();
   GameOverSystem::Instance().CloseView();
   if (MapMgr* map = MapMgr::Instance()) map->DestroyMap();
   GameLevelSystem::Instance().ShowView();

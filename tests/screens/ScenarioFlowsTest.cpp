@@ -102,6 +102,7 @@ TEST_F(ScenarioFlows, WinningByADragShowsFortyGoldAdvancesAndPaysOnlyOnContinue)
   EXPECT_EQ(Ui(won, "GameOverSystem", "Box/uWin/uiTxt"), "40");
   EXPECT_EQ(Pref(won, "tap_gamelevel"), 13);
   EXPECT_EQ(Pref(won, "tap_levelGold"), 100) << "nothing paid before continue";
+  EXPECT_EQ(Pref(won, "tap_pendingGold"), 40) << "the reward waits, stored with the next level";
   EXPECT_FALSE(Shows(won, "GameOverSystem", "Box/uWin/btnComplete")) << "continue waits for the title";
 
   EXPECT_TRUE(Shows(d["title done"], "GameOverSystem", "Box/uWin/btnComplete"));
@@ -109,6 +110,7 @@ TEST_F(ScenarioFlows, WinningByADragShowsFortyGoldAdvancesAndPaysOnlyOnContinue)
 
   const json& next = d["next level"];
   EXPECT_EQ(Pref(next, "tap_levelGold"), 140);
+  EXPECT_EQ(Pref(next, "tap_pendingGold"), 0);
   EXPECT_EQ(next["screens"], json::array({"GameLevelSystem"}));
   EXPECT_EQ(next["board"]["level"], 13);
   EXPECT_EQ(next["run"]["GameRunTime"], 45);
