@@ -49,11 +49,21 @@ Json Cells(const std::vector<Vec2i>& cells) {
   return out;
 }
 
+/// A coordinate rounded up to its cell, held within +-2^30 (a piece flung off the board, even
+/// to infinity, still reads as a number, and adding a shape's cell offsets cannot overflow).
+int CellAbove(float v) {
+  constexpr double kMost = 1 << 30;
+  const double up = std::ceil(static_cast<double>(v));
+  if (!(up > -kMost)) return -static_cast<int>(kMost);  // NaN too
+  if (up > kMost) return static_cast<int>(kMost);
+  return static_cast<int>(up);
+}
+
 /// Cells of a shape from its place on the board's shape layer, rounded up as the board counts
 /// them; glued members sit under their main, so their own local position would not do.
 std::vector<Vec2i> ShapeCells(const ShapeEntity& shape, Vec3 onBoard) {
-  const int ax = static_cast<int>(std::ceil(onBoard.x));
-  const int ay = static_cast<int>(std::ceil(onBoard.y));
+  const int ax = CellAbove(onBoard.x);
+  const int ay = CellAbove(onBoard.y);
   std::vector<Vec2i> cells;
   for (const Vec2i& d : shape.vector2s) cells.push_back({ax + d.x, ay + d.y});
   return cells;
