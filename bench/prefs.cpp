@@ -1,4 +1,5 @@
-// Cost of one durable preferences write and of one read, on a store file in a temp folder.
+// Cost of one durable preferences write and of one read, on a store file in a temp folder, and
+// of the first start's ten defaults written one by one (the baseline) or in one transaction.
 
 #include <stdlib.h>
 
@@ -48,6 +49,23 @@ void BM_PrefsGetInt(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store.prefs->GetInt("tap_levelGold"));
 }
 BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond);
+
+const sg::Prefs::Values kFirstStart = {
+    {"tap_gamelevel", 1}, {"tap_levelGold", 0}, {"tap_guideID", 0},      {"tap_levelHP", 5},      {"tap_ItemDOne", 0},
+    {"tap_ItemDTwo", 0},  {"tap_ItemDThree", 0}, {"tap_ItemDOneLock", 0}, {"tap_ItemDTwoLock", 0}, {"tap_ItemDThreeLock", 0}};
+
+void BM_FirstStartTenWrites(benchmark::State& state) {
+  TempStore store;
+  for (auto _ : state)
+    for (const auto& [key, value] : kFirstStart) store.prefs->SetInt(key, std::get<int>(value));
+}
+BENCHMARK(BM_FirstStartTenWrites)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstStartOneTransaction(benchmark::State& state) {
+  TempStore store;
+  for (auto _ : state) store.prefs->SetAll(kFirstStart);
+}
+BENCHMARK(BM_FirstStartOneTransaction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
