@@ -23,8 +23,8 @@ constexpr double kReferenceAspect = 0.5625;  // 9:16
 }  // namespace
 
 LevelsEntity::LevelsEntity()
-    // "btnReplayGame" is ours: a first press on restart must not start the clock, or restarting
-    // an untouched level would cost a life.
+    // "btnReplayGame" joins the list so that a first press on restart does not start the clock:
+    // restarting an untouched level would otherwise cost a life.
     : uibtn{"btnexit", "btnTime", "btnstop", "btnHairdrye", "btnHammer", "btnbuygold", "btnReplayGame"} {}
 
 int LevelsEntity::StoredLevelId() const {

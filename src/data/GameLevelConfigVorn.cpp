@@ -5,9 +5,8 @@ namespace {
 
 using Catalogue = std::map<int, BlockShapeMapVorn>;
 
-// The cell lists are written out in the order the game stores them: most follow the mask rule
-// (CellsFromMask) exactly, a few list the same cells in another order, and the order is kept
-// because placed pieces derive their cell lists from it.
+// Each cell list keeps its own order: most follow the mask rule (CellsFromMask) exactly, a few
+// list the same cells in another order, and placed pieces derive their cell lists from it.
 const Catalogue& BuildShapeMap() {
   static const Catalogue map{
       {1, {1, 1, "1", {{0, 0}}}},

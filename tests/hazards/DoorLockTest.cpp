@@ -28,7 +28,7 @@ constexpr int kLeftHand = 2;
 constexpr int kSize = 5;
 
 /// A one-cell door at `along` (x on the top and bottom, y on the left and right) of a 5 x 5 board.
-struct DoorSpec {
+struct DoorPlan {
   Side side;
   int along;
   int lock = 0;
@@ -52,10 +52,10 @@ Vec2i CellOf(Side side, int along) {
 
 class DoorLocks : public ::testing::Test {
  protected:
-  void Build(const std::vector<DoorSpec>& doors) {
+  void Build(const std::vector<DoorPlan>& doors) {
     Log::SetEcho(false);
     LevelJson level(kSize, kSize);
-    for (const DoorSpec& d : doors) {
+    for (const DoorPlan& d : doors) {
       nlohmann::ordered_json extra = nlohmann::ordered_json::object();
       if (d.lock != 0) extra["bLock"] = d.lock;
       if (d.kind == Kind::Mechanical) extra["bOpen"] = 1;
@@ -112,7 +112,7 @@ using L = LevelJson;
 TEST_F(DoorLocks, OneStepMovesEachLockToItsNextPlainOrStarDoor) {
   struct Case {
     const char* name;
-    std::vector<DoorSpec> doors;
+    std::vector<DoorPlan> doors;
     std::vector<std::string> after;  // cLockObject after one step
   };
   const Case cases[] = {

@@ -105,7 +105,8 @@ TEST_P(ResultWin, AdvancesTheStoredLevelUpToTheLastAndAsksForInterstitialsAfterF
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ResultWin,
-                         ::testing::Values(WinCase{14, 15, 0}, WinCase{15, 16, 1}, WinCase{300, 300, 1}));
+                         ::testing::Values(WinCase{14, 15, 0}, WinCase{15, 16, 1}, WinCase{300, 300, 1}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(Result, EnglishShowsTheOtherTitle) {
   SeedPlayer(20);

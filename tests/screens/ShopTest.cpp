@@ -270,7 +270,12 @@ TEST_P(UseItemOfferWhen, RetryingALostLevel) {
 INSTANTIATE_TEST_SUITE_P(Cases, UseItemOfferWhen,
                          ::testing::Values(OfferCase{17, 1, false, true}, OfferCase{16, 1, false, false},
                                            OfferCase{17, 2, false, false}, OfferCase{17, 0, false, false},
-                                           OfferCase{17, 1, true, false}));
+                                           OfferCase{17, 1, true, false}),
+                         [](const auto& info) {
+                           const OfferCase& c = info.param;
+                           return "Level" + std::to_string(c.level) + "Lost" + std::to_string(c.count) +
+                                  (c.android ? "GoldVariant" : "");
+                         });
 
 TEST_F(UseItemOffer, OffersOneBoosterAtRandomWithUseOrAdvertisementByWhatIsOwned) {
   Retry(20, 1, false, 0);

@@ -157,7 +157,7 @@ const Painter* Find(std::string_view name) {
   return nullptr;
 }
 
-// Colour ids 1..11 are the game's tint table; 12 and 13 are ours. Every two of the thirteen
+// Colour ids 1..11 are the game's tint table; 12 and 13 are added here. Every two of the thirteen
 // differ by a CIEDE2000 distance of at least 20, so no piece can be taken for a door of another
 // colour: 9 is a crimson of its own (it was drawn as 8's green), 1 a light sky blue and 7 a
 // cobalt (they were two mid blues), 12 a chocolate brown and 13 a deep ink.

@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <cstdint>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,14 @@ struct DateCase {
   int offsetSeconds;
   const char* date;
 };
+
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.utc << " s at offset " << c.offsetSeconds << " s"; }
+
+std::string CaseName(const ::testing::TestParamInfo<DateCase>& info) {
+  auto part = [](std::int64_t v) { return (v < 0 ? "minus" : "") + std::to_string(v < 0 ? -v : v); };
+  return "At" + part(info.param.utc) + "Offset" + part(info.param.offsetSeconds);
+}
 
 class ManualClockDate : public ::testing::TestWithParam<DateCase> {};
 
@@ -38,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{1704067199, 1, "20240101"},        // ... is New Year one second east
                       DateCase{1700000000, 0, "20231114"},        // 22:13:20 UTC
                       DateCase{1700000000, 8 * 3600, "20231115"}, // 06:13:20 in UTC+8
-                      DateCase{1700000000, -23 * 3600, "20231113"}));
+                      DateCase{1700000000, -23 * 3600, "20231113"}),
+    CaseName);
 
 TEST(ManualClock, WholeSecondsFollowFrameStepsAndFloorBeforeTheEpoch) {
   ManualClock clock(1700000000.0);

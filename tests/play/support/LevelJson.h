@@ -88,7 +88,7 @@ class LevelJson final {
   std::string Text() const { return Json().dump(); }
 
  private:
-  struct DoorSpec {
+  struct DoorPlan {
     Side side;
     std::vector<Vec2i> cells;
     int colour;
@@ -151,7 +151,7 @@ class LevelJson final {
     walls.push_back(Wall("wall-RightDown", Point(W - 0.17f, -0.83f), 8));
     walls.push_back(Wall("wall-RightUp", Point(W - 0.17f, H - 0.17f), 6));
     for (Side side : {Up, Down, Left, Right}) AddSideWalls(walls, side);
-    for (const DoorSpec& d : doors_) {
+    for (const DoorPlan& d : doors_) {
       const bool vertical = d.side == Left || d.side == Right;
       int first = vertical ? d.cells.front().y : d.cells.front().x;
       for (const Vec2i c : d.cells) first = std::min(first, vertical ? c.y : c.x);
@@ -177,7 +177,7 @@ class LevelJson final {
     const bool vertical = side == Left || side == Right;
     const int length = vertical ? height_ : width_;
     std::vector<bool> door(static_cast<std::size_t>(length), false);
-    for (const DoorSpec& d : doors_)
+    for (const DoorPlan& d : doors_)
       if (d.side == side)
         for (const Vec2i c : d.cells) door[static_cast<std::size_t>(vertical ? c.y : c.x)] = true;
     for (int i = 0; i < length;) {
@@ -198,7 +198,7 @@ class LevelJson final {
   int id_;
   int runTime_ = 120;
   std::string map_;
-  std::vector<DoorSpec> doors_;
+  std::vector<DoorPlan> doors_;
   nlohmann::ordered_json shapes_ = nlohmann::ordered_json::array();
   nlohmann::ordered_json obstacles_ = nlohmann::ordered_json::array();
   nlohmann::ordered_json walks_ = nlohmann::ordered_json::array();
