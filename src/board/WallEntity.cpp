@@ -115,6 +115,9 @@ SpriteRenderer* WallEntity::GiveMaterial(Ref<Node> target, const char* materialN
   if (!target) return nullptr;
   auto* renderer = target->GetComponent<SpriteRenderer>();
   if (!renderer) return nullptr;
+  // The part already holds its own copy of that material; every caller sets the parameters it
+  // animates, so a fresh copy would change nothing but cost one.
+  if (renderer->GetMaterial().name == materialName) return renderer;
   Scene* scene = GetScene();
   const Material* material = scene ? scene->Resources().LoadMaterial(materialName) : nullptr;
   if (!material) {

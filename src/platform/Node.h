@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -81,8 +83,14 @@ class Node final : public Object {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& c : components_) {
+      // A final class is matched by its exact type, which costs far less than a cast search.
+      if constexpr (std::is_final_v<T>) {
+        if (c && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      } else if (auto* t = dynamic_cast<T*>(c.get())) {
+        return t;
+      }
+    }
     return nullptr;
   }
   /// This node first, then its descendants depth first; inactive ones only when asked.
