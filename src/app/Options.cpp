@@ -107,6 +107,16 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          o.screen = v;
          return "";
        }},
+      {"--size", [](std::string_view v, AppOptions& o) -> std::string {
+         const std::size_t x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+             w < AppOptions::kMinSide || h < AppOptions::kMinSide || w > AppOptions::kMaxSide || h > AppOptions::kMaxSide)
+           return fmt::format("--size wants WIDTHxHEIGHT in pixels, each from {} to {}, not '{}'", AppOptions::kMinSide,
+                              AppOptions::kMaxSide, v);
+         o.size = {w, h};
+         return "";
+       }},
       {"--frames", [](std::string_view v, AppOptions& o) -> std::string {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0 || n > AppOptions::kMaxFrames)
@@ -205,6 +215,7 @@ std::string CommandLine::HelpText() {
       "                       --frames, --screenshot and --dump then act after its last step\n"
       "  --screenshot FILE.png  draw one frame offscreen after --frames frames (default 1) and save it\n"
       "  --screen {}  open that screen (the current level, or it won) before the frames run\n"
+      "  --size WxH           pixel size of the window or the screenshot (default 540x960)\n"
       "  --frames K           frames to run in --headless, before --screenshot or after a scenario; with the\n"
       "                       window open, it closes after K frames\n"
       "  --stats              on closing the window, print its frame count, average fps and median, 95th\n"

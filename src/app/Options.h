@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace sg {
 
 struct AppOptions {
   static constexpr int kMaxLevel = 300;
   static constexpr int kMaxFrames = 1'000'000;
+  static constexpr int kMinSide = 64;
+  static constexpr int kMaxSide = 8192;
 
   std::optional<int> level;               // --level N: stored as the current level before the game boots
   std::string lang;                       // --lang en|zh
@@ -27,6 +30,7 @@ struct AppOptions {
   std::string screen;       // --screen home|level|result: the screen a headless run shows
   bool dump = false;        // --dump: the state as one JSON line at the end of a headless run
   std::optional<int> frames;  // a window run ends after them too
+  std::optional<std::pair<int, int>> size;  // --size WxH: the window's or the screenshot's pixels
   bool stats = false;         // --stats: frame-time figures of a window run on stderr at its end
   std::optional<std::filesystem::path> prototype;  // --prototype FILE: the prototype board of that scene
   std::optional<int> editLevel;                     // --edit N: the editor on Config/levelN.json

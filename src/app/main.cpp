@@ -111,8 +111,8 @@ int Finish(sg::HeadlessHost& host, const AppOptions& o) {
 int RunHeadless(const AppOptions& o) {
   sg::HeadlessHost::Options hostOptions;
   if (o.screenshot) {
-    hostOptions.screenWidth = sg::SdlHost::kDefaultWidth;
-    hostOptions.screenHeight = sg::SdlHost::kDefaultHeight;
+    hostOptions.screenWidth = o.size ? o.size->first : sg::SdlHost::kDefaultWidth;
+    hostOptions.screenHeight = o.size ? o.size->second : sg::SdlHost::kDefaultHeight;
   }
   if (o.seed) hostOptions.seed = *o.seed;
   sg::HeadlessHost host(hostOptions);
@@ -158,7 +158,9 @@ int RunWindow(const AppOptions& o) {
   // The editor plays its levels on a store of its own, never the player's.
   Prepare(host.GetScene(), o, !Editing(o));
   std::string error;
-  if (!host.Open({.maxFrames = o.frames, .stats = o.stats}, error)) {
+  sg::SdlHost::Options windowOptions{.maxFrames = o.frames, .stats = o.stats};
+  if (o.size) windowOptions.width = o.size->first, windowOptions.height = o.size->second;
+  if (!host.Open(windowOptions, error)) {
     std::fprintf(stderr, "slidegate: %s\n", error.c_str());
     return kExitFailure;
   }

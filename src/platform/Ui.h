@@ -4,6 +4,7 @@
 // `size` is the element's rectangle in those pixels, centred on the node.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -42,8 +43,10 @@ class Text final : public UiElement {
   int fontSize = 40;
   Align align = Align::Center;
   Text() { raycastTarget = false; }
+  /// Drawn instead of `text` while an effect rolls the label toward it (a count going up).
+  std::optional<std::string> shown;
   /// The text split into plain and digit-sprite runs, as it is drawn.
-  std::vector<TextRun> Runs() const { return ParseRichText(text); }
+  std::vector<TextRun> Runs() const { return ParseRichText(shown ? *shown : text); }
   /// The text as the player reads it, each sprite tag shown as its number.
   std::string Plain() const { return PlainText(text); }
 };

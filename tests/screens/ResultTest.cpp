@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/UiSystem.h"
 #include "screens/GameBuySystem.h"
 #include "screens/GameGuideSystem.h"
 #include "screens/GameLevelSystem.h"
@@ -65,6 +66,41 @@ TEST_F(Result, WinShowsFortyGoldAdvancesTheLevelAndPaysOnlyOnContinue) {
   ASSERT_NE(Map().LevObj.get(), nullptr);
   EXPECT_EQ(Map().LevObj->name, "level21");
   EXPECT_EQ(Map().gameRunState, GameRunState::None);
+}
+
+TEST_F(Result, TheWinArrivesTitleGrowingGoldCountingSparklesInFrontAndContinueFadingIn) {
+  PlayLevel(20);
+  WinLevel();
+  EXPECT_LT(In(Over(), "uScaleImgzw")->LocalScale().x, 0.5f);
+  // The reward is 40 all along; the label is drawn counting up to it.
+  const Text* gold = In(Over(), "uiTxt")->GetComponent<Text>();
+  ASSERT_NE(gold, nullptr);
+  auto drawn = [&] { return std::stoi(PlainText(gold->shown.value_or(gold->text))); };
+  std::vector<int> counts;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(gold->text, "40");
+    counts.push_back(drawn());
+    host_.RunSeconds(0.1);
+  }
+  EXPECT_EQ(counts.front(), 0);
+  EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+  EXPECT_GT(std::count_if(counts.begin(), counts.end(), [](int n) { return n > 0 && n < 40; }), 2);
+  EXPECT_EQ(drawn(), 40);
+
+  // Every sparkle is drawn after the dialog box, so in front of it.
+  const std::vector<UiElement*> order = GetScene().Ui().DrawOrder();
+  auto at = [&](const Node* n) { return std::find(order.begin(), order.end(), n->GetComponent<UiElement>()) - order.begin(); };
+  const Node* effect = In(Over(), "uEffect");
+  ASSERT_NE(effect, nullptr);
+  ASSERT_FALSE(effect->Children().empty());
+  for (const auto& sparkle : effect->Children()) EXPECT_GT(at(sparkle.get()), at(In(Over(), "Box")));
+
+  // Continue appears when the title is done, fading in.
+  while (!ShownIn(Over(), "btnComplete")) host_.Frame();
+  const Image* button = In(Over(), "btnComplete")->GetComponent<Image>();
+  EXPECT_LT(button->color.a, 0.5f);
+  host_.RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(button->color.a, 1);
 }
 
 TEST_F(Result, LeavingAWonLevelForHomeKeepsTheAdvanceButNotTheGold) {

@@ -1,8 +1,11 @@
 // The dialogs that end a level or let it go on: the result, the revive offer and the restart
 // confirmation, each centred over the dimmed board.
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
+#include "art/screens/Arrival.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
 #include "screens/GameCosePanel.h"
@@ -19,6 +22,9 @@ constexpr Vec2 kTitle{800, 130};
 constexpr Vec2 kCaption{760, 80};
 constexpr int kTitleFont = 80;
 constexpr int kCaptionFont = 52;
+constexpr int kSparkles = 14;
+constexpr float kSparkleReach = 470;  // reference pixels from the title, across (less up and down)
+constexpr float kSparkleSide = 56;
 
 void WonGroup(Node* box, GameOverPanel* panel) {
   Node* won = Group(box, "uWin");
@@ -28,10 +34,25 @@ void WonGroup(Node* box, GameOverPanel* panel) {
   panel->uScaleImg = AddText(won, "uScaleImg", {0, 330}, kTitle, 80, kOrange, {}, "LEVEL COMPLETE")->GetNode();
   AddImage(won, "GoldIcon", {-80, 100}, {100, 100}, "icon/coin", kGold);
   panel->uiTxt = AddText(won, "uiTxt", {60, 100}, {200, 100}, 72, kInk);
+  panel->uiTxt->GetNode()->AddComponent<art::CountUp>();
   panel->uiWinBtn = AddCaptionButton(won, "btnComplete", {0, -170}, kWide, kGreen, "jixu",
                                      Call(panel, &GameOverPanel::OnBtnComplete))->GetNode();
+  panel->uiWinBtn->AddComponent<art::FadeInOnShow>();
   panel->uShareBtn = AddButton(won, "btnShare", {0, -470}, {90, 90}, "circle", kBlue,
                                Call(panel, &GameOverPanel::OnBtnShare))->GetNode();
+}
+
+Node* WinSparkles(Node* view, Vec2 at) {
+  Node* burst = Group(view, "uEffect", at);
+  for (int i = 0; i < kSparkles; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles + 0.3f;
+    const float reach = i % 2 ? kSparkleReach * 0.7f : kSparkleReach;
+    const float side = i % 3 ? kSparkleSide : kSparkleSide * 1.5f;
+    AddImage(burst, "Sparkle" + std::to_string(i), {reach * std::cos(a), reach * 0.6f * std::sin(a)}, {side, side},
+             "effect/sparkle", kWhite);
+  }
+  burst->AddComponent<art::SparkleBurst>();
+  return burst;
 }
 
 void LostGroup(Node* box, GameOverPanel* panel) {
@@ -73,12 +94,10 @@ std::unique_ptr<Node> BuildResultView() {
   auto view = View("GameOverPanel", art::layer::kDialog);
   auto* panel = view->AddComponent<GameOverPanel>();
   panel->uCanvas = view.get();
-  panel->uEffect = AddImage(view.get(), "uEffect", {0, 330}, {720, 720}, "effect/burst", kGold)->GetNode();
   Node* box = Dialog(view.get(), {860, 1060});
-  // The effect sits between the dim and the box.
-  panel->uEffect->SetAsLastSibling();
-  box->SetAsLastSibling();
   WonGroup(box, panel);
+  // The win effect: sparkles that fly out from behind the title, in front of the box.
+  panel->uEffect = WinSparkles(view.get(), {0, 330});
   LostGroup(box, panel);
   AddCaptionButton(box, "btnBackMain", {0, -340}, kWide, kBlue, "homeui", Call(panel, &GameOverPanel::OnBtnBackMain));
   return view;

@@ -178,6 +178,20 @@ Polys Spark(Vec2 s) {
   return out;
 }
 
+Polys Sparkle(Vec2 s) {
+  // A four-pointed twinkle: a long and a short diamond crossed over a white heart.
+  const float m = Min(s) * 0.5f;
+  Polys out;
+  auto diamond = [&](float along, float across, float turn, Color c) {
+    const Vec2 u{std::cos(turn), std::sin(turn)}, n{-u.y, u.x};
+    out.push_back(Fixed(Quad(u * along, n * across, u * -along, n * -across), c));
+  };
+  diamond(m, 0.2f * m, kPi / 2, look::kGold);
+  diamond(0.7f * m, 0.18f * m, 0, look::kGold);
+  out.push_back(Fixed(Ellipse({0, 0}, {0.34f * m, 0.34f * m}, 1, 12), look::kWhite));
+  return out;
+}
+
 Polys ExitBurst(Vec2 s, int dir) {
   // Rays fanning out of the door in the door's colour, over a soft glow.
   const float m = Min(s) * 0.5f;

@@ -117,6 +117,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       {"door/leaf", Sized(pic::DoorLeaf)},
       {"door/ice", Sized(pic::DoorIce)},
       {"effect/burst", Sized(pic::Spark)},
+      {"effect/sparkle", Sized(pic::Sparkle)},
       {"guide/hand", Sized(TouchMark)},
   };
   return painters;

@@ -56,6 +56,7 @@ Polys ArrowIcon(Vec2 size);
 Polys ChildIcon(Vec2 size);
 Polys GlueMarker(Vec2 size);
 Polys Spark(Vec2 size);
+Polys Sparkle(Vec2 size);
 /// dir: 1 up, 2 down, 3 left, 4 right.
 Polys ExitBurst(Vec2 size, int dir);
 

@@ -321,7 +321,22 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
     const Canvas* canvas = UiSystem::CanvasOf(*element.GetNode());
     const float scale = canvas ? scene.Ui().PixelScale(*canvas) : 1.f;
     const int px = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
-    text_->Draw(text->Runs(), px, text->color, *rect, ToSdlAlign(text->align));
+    // The node's own scale (a title that scales in, say) scales the rendered lines, so a scale
+    // that animates is a copy per frame, not a new font size.
+    float nodeScale = 1;
+    if (canvas && canvas->GetNode()) {
+      const float own = canvas->GetNode()->LossyScale().y;
+      if (own != 0) nodeScale = std::fabs(element.GetNode()->LossyScale().y / own);
+    }
+    if (nodeScale <= 0) return;
+    ScreenRect unscaled = *rect;
+    if (nodeScale != 1) {
+      // RectOf scaled the box too; the lines are laid out in the box as it is at scale 1.
+      const Vec2 c = rect->Center();
+      unscaled.w = rect->w / nodeScale, unscaled.h = rect->h / nodeScale;
+      unscaled.x = c.x - unscaled.w * 0.5f, unscaled.y = c.y - unscaled.h * 0.5f;
+    }
+    text_->Draw(text->Runs(), px, text->color, unscaled, ToSdlAlign(text->align), false, nodeScale);
     return;
   }
   const auto* image = dynamic_cast<const Image*>(&element);

@@ -90,14 +90,16 @@ TTF_Font* SdlText::Font(int pixelSize) {
   return font;
 }
 
-const SdlText::Cached* SdlText::Render(const std::string& text, int pixelSize, SDL_Color color) {
-  const std::string key = fmt::format("{}|{},{},{},{}|{}", pixelSize, color.r, color.g, color.b, color.a, text);
+const SdlText::Cached* SdlText::Render(const std::string& text, int pixelSize) {
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  const std::string key = fmt::format("{}|{}", pixelSize, text);
   if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
   TTF_Font* font = Font(pixelSize);
   if (!font) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), kWhite);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const Cached c{texture, surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
@@ -105,8 +107,8 @@ const SdlText::Cached* SdlText::Render(const std::string& text, int pixelSize, S
 }
 
 void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
-                   bool outlined) {
-  if (!Ready() || runs.empty() || color.a <= 0) return;
+                   bool outlined, float scale) {
+  if (!Ready() || runs.empty() || color.a <= 0 || scale <= 0) return;
   // Trimmed only here, never while this call still holds textures from the cache.
   if (cache_.size() >= kMaxCachedLines) ClearCache();
   const SDL_Color fg = ToSdl(color);
@@ -116,7 +118,7 @@ void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color,
   for (const auto& pieces : SplitLines(runs)) {
     Line line;
     for (const Piece& p : pieces) {
-      const Cached* c = Render(p.text, pixelSize, fg);
+      const Cached* c = Render(p.text, pixelSize);
       if (!c) continue;
       line.pieces.push_back({c, p.digit});
       line.w += c->w;
@@ -133,24 +135,29 @@ void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color,
     if (align == Align::Center) x += (rect.w - line.w) * 0.5f;
     if (align == Align::Right) x += rect.w - line.w;
     for (auto [c, digit] : line.pieces) {
-      const SDL_FRect dst{x, y, static_cast<float>(c->w), static_cast<float>(c->h)};
+      const Vec2 centre = rect.Center();
+      auto place = [&](float px, float py) {
+        return SDL_FRect{centre.x + (px - centre.x) * scale, centre.y + (py - centre.y) * scale,
+                         static_cast<float>(c->w) * scale, static_cast<float>(c->h) * scale};
+      };
+      const SDL_FRect dst = place(x, y);
+      SDL_SetTextureAlphaMod(c->texture, fg.a);
       if (outlined) {
         const float o = std::max(1.f, pixelSize / 14.f);
         SDL_SetTextureColorMod(c->texture, 24, 28, 40);
         for (auto [dx, dy] : {std::pair{-o, 0.f}, {o, 0.f}, {0.f, -o}, {0.f, o}, {-o, -o}, {o, o}, {-o, o}, {o, -o}}) {
-          const SDL_FRect ring{dst.x + dx, dst.y + dy, dst.w, dst.h};
+          const SDL_FRect ring = place(x + dx, y + dy);
           SDL_RenderCopyF(renderer_, c->texture, nullptr, &ring);
         }
-        SDL_SetTextureColorMod(c->texture, 255, 255, 255);
       } else if (digit) {
         // The digit sprites stand out from plain text with a soft shadow.
         SDL_SetTextureColorMod(c->texture, 0, 0, 0);
         SDL_SetTextureAlphaMod(c->texture, shadow.a);
-        const SDL_FRect back{dst.x + shadowOffset, dst.y + shadowOffset, dst.w, dst.h};
+        const SDL_FRect back = place(x + shadowOffset, y + shadowOffset);
         SDL_RenderCopyF(renderer_, c->texture, nullptr, &back);
-        SDL_SetTextureColorMod(c->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(c->texture, 255);
+        SDL_SetTextureAlphaMod(c->texture, fg.a);
       }
+      SDL_SetTextureColorMod(c->texture, fg.r, fg.g, fg.b);
       SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
       x += c->w;
     }

@@ -28,9 +28,10 @@ class SdlText final {
   /// False when the font could not be opened (one error line was written); text is then skipped.
   bool Ready();
   /// Draws the runs in `rect`, one line per "\n", centred vertically and aligned horizontally.
-  /// `outlined` rings every glyph in dark ink, for labels that lie over busy pictures.
+  /// `outlined` rings every glyph in dark ink, for labels that lie over busy pictures. `scale`
+  /// scales the laid-out lines about the rectangle's centre.
   void Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
-            bool outlined = false);
+            bool outlined = false, float scale = 1);
 
  private:
   struct Line;
@@ -39,7 +40,8 @@ class SdlText final {
     int w = 0, h = 0;
   };
   TTF_Font* Font(int pixelSize);
-  const Cached* Render(const std::string& text, int pixelSize, SDL_Color color);
+  /// The line in white: its colour and alpha are applied by the copy.
+  const Cached* Render(const std::string& text, int pixelSize);
   void ClearCache();
 
   SDL_Renderer* renderer_;

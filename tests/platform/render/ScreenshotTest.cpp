@@ -178,6 +178,38 @@ TEST_F(Screenshot, UiIsDrawnOverTheWorldWithText) {
   EXPECT_EQ(brightBelow, 0);
 }
 
+TEST_F(Screenshot, TextFollowsItsNodesScaleAndAlpha) {
+  // The width of the bright glyph pixels, drawn at a node scale and a text alpha.
+  Node* canvas = host.GetScene().CreateNode("canvas");
+  canvas->AddComponent<Canvas>();
+  Node* label = host.GetScene().CreateNode("label", canvas);
+  auto* text = label->AddComponent<Text>();
+  text->size = {1000, 200};
+  text->fontSize = 120;
+  text->text = "SLIDEGATE";
+  auto inkWidth = [&](float scale, float alpha) {
+    label->SetLocalScale({scale, scale, 1});
+    text->color = {1, 1, 1, alpha};
+    Shoot();
+    int left = 540, right = -1, brightest = 0;
+    for (int y = 380; y < 580; ++y)
+      for (int x = 0; x < 540; ++x) {
+        const Rgb p = PixelAtScreen({static_cast<float>(x), static_cast<float>(y)});
+        brightest = std::max(brightest, p.g);
+        if (p.r > 200 && p.g > 200 && p.b > 200) left = std::min(left, x), right = std::max(right, x);
+      }
+    return std::pair{right - left, brightest};
+  };
+  const auto [whole, full] = inkWidth(1, 1);
+  const auto [half, stillFull] = inkWidth(0.5f, 1);
+  ASSERT_GT(whole, 100);
+  EXPECT_NEAR(half, whole / 2, 6);
+  EXPECT_GT(stillFull, 240);
+  // A label at half alpha is half-way to the background.
+  const float background = SdlPainter::kDefaultBackground.g * 255;
+  EXPECT_NEAR(inkWidth(1, 0.5f).second, (255 + background) / 2, 8);
+}
+
 TEST_F(Screenshot, UnwritableFileIsAnErrorNotACrash) {
   std::string error;
   EXPECT_FALSE(SaveScreenshot(host.GetScene(), "/nonexistent-dir/x.png", error));
