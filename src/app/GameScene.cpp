@@ -2,6 +2,7 @@
 
 #include "app/LevelStarter.h"
 #include "platform/Scene.h"
+#include "platform/UiSystem.h"
 #include "progress/GameConfig.h"
 #include "run/BootGame.h"
 #include "run/GameMgr.h"
@@ -15,6 +16,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   if (objects.config && options.level) objects.config->SetGameLevelID(*options.level);
   if (objects.mgr && options.lang == "en") objects.mgr->SetDisplayLanguage(LanguageEnum::En);
   if (objects.mgr && options.lang == "zh") objects.mgr->SetDisplayLanguage(LanguageEnum::Zw);
+  // The colour-blind marks the player turned on in the settings (--colorblind adds them too).
+  if (objects.config && objects.config->GetColorBlind()) scene.Ui().colorBlind = true;
   // Last in the tree, so its start runs after the boot's.
   scene.CreateNode("LevelStarter")->AddComponent<LevelStarter>()->startLevel = options.startLevel;
 }

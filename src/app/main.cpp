@@ -90,7 +90,10 @@ void Prepare(sg::Scene& scene, const AppOptions& o, bool persistentPrefs) {
       sg::UseStoreProviderByDefault(scene.Resources(), answer);
     else
       sg::PlaceAds(scene, ads, false);
-    sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = o.screen.empty() && !gPrototype && !Editing(o), .level = o.level});
+    // The window opens on the home screen, which itself starts level 1 on the very first visit;
+    // runs without a window open the stored level unless --screen says otherwise.
+    const bool openLevel = o.RunsHeadless() && o.screen.empty() && !gPrototype && !Editing(o);
+    sg::BuildGameScene(scene, {.lang = o.lang, .startLevel = openLevel, .level = o.level});
   }
   if (gPrototype) scene.CreateNode("PrototypeStarter")->AddComponent<sg::PrototypeStarter>()->prototype = *gPrototype;
   if (Editing(o)) OpenEditor(scene, EditorFor(o, o.RunsHeadless()));

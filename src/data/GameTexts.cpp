@@ -78,6 +78,19 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"editor.playing", {"试玩中；点“编辑器”返回", "playing; the Editor button comes back"}},
       // settings
       {"set.skipad", {"看广告跳过", "Watch an ad"}},
+      {"set.colorblind", {"色盲标记", "Colour marks"}},
+      // tips of controls that have nothing to do yet
+      {"tip.firstmove", {"先移动一个方块", "Move a piece first"}},
+      {"tip.livesfull", {"生命值已满", "Your lives are full"}},
+      {"tip.locked", {"再过几关即可解锁", "Unlocks in a later level"}},
+      // the home screen's dock
+      {"home.rank", {"记录", "Record"}},
+      {"home.share", {"分享", "Share"}},
+      {"home.more", {"更多游戏", "More games"}},
+      // the back key's question on the home screen
+      {"quit.ask", {"确定要退出游戏吗？", "Quit the game?"}},
+      {"quit.yes", {"退出", "Quit"}},
+      {"quit.no", {"取消", "Stay"}},
       // shop
       {"shop.title", {"商店", "SHOP"}},
       {"shop.clock", {"时钟 x3", "Clock x3"}},

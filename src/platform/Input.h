@@ -43,6 +43,7 @@ class Input {
   bool ReleasedThisFrame() const { return released_; }
   /// Whether `key` went down this frame, with Ctrl held if `ctrl` (and without it if not).
   bool KeyPressedThisFrame(Key key, bool ctrl = false) const { return ((ctrl ? ctrlKeys_ : keys_) >> static_cast<int>(key)) & 1u; }
+  bool BackPressedThisFrame() const { return back_; }
 
   /// Host side: the pointer's state for the coming frame. A change of `down` is an edge.
   void SetPointer(Vec2 pixels, bool down) {
@@ -57,7 +58,10 @@ class Input {
   void EndFrame() {
     pressed_ = released_ = false;
     keys_ = ctrlKeys_ = 0;
+    back_ = false;
   }
+  /// Host side: the back key went down for the coming frame.
+  void PressBack() { back_ = true; }
 
  private:
   Vec2 pointer_{};
@@ -65,6 +69,7 @@ class Input {
   bool pressed_ = false;
   bool released_ = false;
   unsigned keys_ = 0, ctrlKeys_ = 0;
+  bool back_ = false;
 };
 
 }  // namespace sg

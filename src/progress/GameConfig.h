@@ -51,6 +51,7 @@ class GameConfig final : public Singleton<GameConfig> {
   std::string openaudiobackground = "openaudiobackground";
   std::string openaudioeffect = "openaudioeffect";
   std::string openzhendong = "openzhendong";
+  std::string colorblind = "colorblind";
   std::string WuXianHP = "WuXianHP";
   std::string ADGoldDay = "ADGoldDay";
   std::string ADGoldNum = "ADGoldNum";
@@ -121,6 +122,9 @@ class GameConfig final : public Singleton<GameConfig> {
   void SetBackGroundAudioOnOff(int v) { SetSwitch(openaudiobackground, v); }
   int GetopenzhendongOnOff() const { return GetSwitch(openzhendong); }
   void SetopenzhendongOnOff(int v) { SetSwitch(openzhendong, v); }
+  /// The colour-blind marks: 1 on, 0 (never set) off.
+  bool GetColorBlind() const { return GetSwitch(colorblind) == 1; }
+  void SetColorBlind(bool on) { SetSwitch(colorblind, on ? 1 : 0); }
   int Gametentylevel() const { return GetInt(tentylevel); }
   void SetGametentylevel(int v) { SetInt(tentylevel, v); }
 

@@ -4,6 +4,8 @@
 
 #include "data/GameLevelConfigVorn.h"
 #include "guides/GameSound.h"
+#include "platform/Scene.h"
+#include "platform/UiSystem.h"
 #include "progress/GameConfig.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
@@ -30,6 +32,7 @@ void GamePausePanel::InitUI() {
     screen::SetActive(uiAudioOn, config->GeteffectAudioOnOff() == kOn);
     screen::SetActive(uiMusicOn, config->GetBackGroundAudioOnOff() == kOn);
     screen::SetActive(uiZhenDOn, config->GetopenzhendongOnOff() == kOn);
+    screen::SetActive(uiColorBlindOn, config->GetColorBlind());
   }
   const bool inLevel = GameLevelSystem::IsShowing();
   screen::SetActive(btnHome, inLevel);
@@ -101,5 +104,13 @@ void GamePausePanel::OnBtnMusic() {
 }
 
 void GamePausePanel::OnBtnZhenDong() { Flip(&GameConfig::GetopenzhendongOnOff, &GameConfig::SetopenzhendongOnOff, uiZhenDOn); }
+
+void GamePausePanel::OnBtnColorBlind() {
+  GameConfig* config = GameConfig::Instance();
+  if (!config) return;
+  config->SetColorBlind(!config->GetColorBlind());
+  if (Scene* scene = GetScene()) scene->Ui().colorBlind = config->GetColorBlind();
+  screen::SetActive(uiColorBlindOn, config->GetColorBlind());
+}
 
 }  // namespace sg

@@ -21,6 +21,7 @@ class GamePausePanel final : public UIBase {
   Ref<Node> uiAudioOn;
   Ref<Node> uiMusicOn;
   Ref<Node> uiZhenDOn;
+  Ref<Node> uiColorBlindOn;
   Ref<Node> btnHome;
   Ref<Node> uContinue;
   Ref<Node> uNext;
@@ -40,6 +41,8 @@ class GamePausePanel final : public UIBase {
   void OnBtnAudio();
   void OnBtnMusic();
   void OnBtnZhenDong();
+  /// The colour-blind marks on pieces and doors, stored in the player record.
+  void OnBtnColorBlind();
 
  private:
   void GoHome();

@@ -2,8 +2,11 @@
 // numbers and the pulsing start control.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
 #include "guides/ScaleAnim.h"
@@ -20,16 +23,20 @@ constexpr Color kStripCurrent = Color::FromRgb8(250, 214, 90);
 constexpr float kTopBarY = 880;
 constexpr Vec2 kIcon{70, 70};
 constexpr Vec2 kPlus{70, 70};
-constexpr Vec2 kSideButton{130, 130};
-constexpr float kStripBottom = -240;
-constexpr float kStripStep = 150;
+constexpr Color kPurple = Color::FromRgb8(150, 100, 210);
+constexpr Vec2 kDockPlate{140, 140};
+constexpr Vec2 kDockIcon{84, 84};
+constexpr float kDockY = -800;
+constexpr float kStripBottom = -300;
+constexpr float kStripStep = 140;
 /// The strip winds upwards from the current level.
 constexpr std::array<float, 7> kStripX{0, -170, 110, -120, 170, -150, 90};
 constexpr Vec2 kStop{120, 120};
 constexpr Vec2 kCurrentStop{160, 160};
 constexpr Vec2 kHardMark{54, 54};
 constexpr Vec2 kStart{560, 160};
-constexpr float kStartY = -520;
+constexpr float kStartY = -545;
+constexpr Vec2 kLivesTipAt{-220, -120};  // under the lives "+", clear of the screen's edge
 
 void TopBar(Node* view, GameInitPanel* panel) {
   Node* bar = Group(view, "TopBar", {0, kTopBarY});
@@ -43,16 +50,34 @@ void TopBar(Node* view, GameInitPanel* panel) {
   Node* time = Group(bar, "uiHPTime", {300, 0});
   AddText(time, "Text", {}, {220, 70}, 44, kWhite);
   panel->uiHPTime = time;
-  AddCaptionButton(bar, "btnAddGameHP", {450, 0}, kPlus, kGreen, {}, Call(panel, &GameInitPanel::AddGameHP));
+  Button* lives = AddCaptionButton(bar, "btnAddGameHP", {450, 0}, kPlus, kGreen, {}, Call(panel, &GameInitPanel::AddGameHP));
   bar->Find("btnAddGameHP/Text")->GetComponent<Text>()->text = "+";
+  art::NudgeWhenIdle(lives, art::LivesFull, "tip.livesfull", kLivesTipAt);
+}
+
+/// One control of the dock: a round plate with its icon and its name under it.
+void DockButton(Node* dock, const char* name, float x, const char* icon, Color plate, std::string_view key,
+                std::function<void()> press) {
+  Button* button = AddButton(dock, name, {x, 20}, kDockPlate, "circle", plate, std::move(press));
+  AddImage(button->GetNode(), "Icon", {}, kDockIcon, icon, kWhite);
+  AddText(button->GetNode(), "Label", {0, -100}, {220, 60}, 36, kWhite, key);
 }
 
 void SideControls(Node* view, GameInitPanel* panel) {
-  AddCaptionButton(view, "btnSetting", {430, 700}, kSideButton, kBlue, "shezhi", Call(panel, &GameInitPanel::OnBtnSetting), 30);
-  AddButton(view, "btnRank", {-430, 700}, kSideButton, "icon/star", kGold, Call(panel, &GameInitPanel::OnBtnRank));
-  AddButton(view, "btnShare", {-430, 540}, kSideButton, "circle", kBlue, Call(panel, &GameInitPanel::OnBtnShare));
-  AddButton(view, "btnOtherGame", {430, 540}, kSideButton, "box", kOrange, Call(panel, &GameInitPanel::OnBtnOtherGame));
+  Node* dock = Group(view, "Dock", {0, kDockY});
+  AddImage(dock, "Back", {0, -10}, {1080, 300}, "rect", kPanel);
+  DockButton(dock, "btnRank", -390, "icon/star", kOrange, "home.rank", Call(panel, &GameInitPanel::OnBtnRank));
+  DockButton(dock, "btnSetting", -130, "icon/gear", kBlue, "shezhi", Call(panel, &GameInitPanel::OnBtnSetting));
+  DockButton(dock, "btnShare", 130, "icon/share", kGreen, "home.share", Call(panel, &GameInitPanel::OnBtnShare));
+  DockButton(dock, "btnOtherGame", 390, "icon/grid", kPurple, "home.more", Call(panel, &GameInitPanel::OnBtnOtherGame));
 
+  Node* bottom = Group(view, "uDibu", {0, -900});
+  AddImage(bottom, "Back", {}, {1080, 120}, "rect", kPanel);
+  bottom->SetActive(false);
+  panel->uDibu = bottom;
+}
+
+void OtherGames(Node* view, GameInitPanel* panel) {
   Node* other = Group(view, "uOtherGame");
   AddImage(other, "Dim", {}, kCanvasSize, "rect", kDim, true);
   AddImage(other, "Box", {}, {860, 1100}, "box", kDialog, true);
@@ -60,11 +85,6 @@ void SideControls(Node* view, GameInitPanel* panel) {
             Call(panel, &GameInitPanel::OnBtnCloseOtherGame));
   other->SetActive(false);
   panel->uOtherGame = other;
-
-  Node* bottom = Group(view, "uDibu", {0, -900});
-  AddImage(bottom, "Back", {}, {1080, 120}, "rect", kPanel);
-  bottom->SetActive(false);
-  panel->uDibu = bottom;
 }
 
 void LevelStrip(Node* view, GameInitPanel* panel) {
@@ -102,6 +122,8 @@ std::unique_ptr<Node> BuildHomeView() {
   StartControl(view.get(), panel);
   SideControls(view.get(), panel);
   TopBar(view.get(), panel);
+  // Last, so its dim lies over everything, the top bar included.
+  OtherGames(view.get(), panel);
   return view;
 }
 

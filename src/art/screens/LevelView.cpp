@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
+#include "run/MapMgr.h"
 #include "screens/GameLevelPanel.h"
 
 namespace sg {
@@ -35,7 +37,12 @@ void TopBand(Node* view, GameLevelPanel* panel) {
   panel->URootLv = root;
   AddImage(root, "Back", {0, 830}, {1080, 260}, "rect", kPanel);
   AddCaptionButton(root, "btnexit", {-455, 880}, kCorner, kBlue, "homeui", Call(panel, &GameLevelPanel::OnBtnBackMain), 28);
-  AddCaptionButton(root, "btnReplayGame", {-305, 880}, kCorner, kOrange, "chongwan", Call(panel, &GameLevelPanel::OnBtnReplayGame), 28);
+  Button* restart = AddCaptionButton(root, "btnReplayGame", {-305, 880}, kCorner, kOrange, "chongwan",
+                                     Call(panel, &GameLevelPanel::OnBtnReplayGame), 28);
+  art::NudgeWhenIdle(restart, [] {
+    const MapMgr* map = MapMgr::Instance();
+    return !map || !map->bPlay || !map->bStart;
+  }, "tip.firstmove", {200, -130});
   AddCaptionButton(root, "btnstop", {455, 880}, kCorner, kBlue, "zanting", Call(panel, &GameLevelPanel::OnBtnPause), 32);
   panel->uiKunNan = Badge(root, "uiKunNan", kHardBadge, panel->uiKNLv);
   panel->uiPuTongNan = Badge(root, "uiPuTongNan", kBlue, panel->uiLv);
@@ -71,6 +78,8 @@ void Slot(Node* bar, BoosterSlot& slot, const char* name, float x, const char* i
   AddText(add, "Text", {}, kSlotBadge, 48, kWhite, {}, "+");
   slot.propertyAdd = add;
   slot.Meng = AddImage(node, "Meng", {}, kSlot, "box", kMask)->GetNode();
+  const Ref<Node> lock = slot.Lock;
+  art::NudgeWhenIdle(button, [lock] { return lock && lock->ActiveInHierarchy(); }, "tip.locked", {-x * 0.3f, 170});
 }
 
 void BoosterBar(Node* view, GameLevelPanel* panel) {

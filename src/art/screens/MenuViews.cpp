@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
 #include "screens/GameBuyPanel.h"
@@ -50,6 +51,7 @@ void TopBar(Node* view, GoldLivesPanel* panel, std::function<void()> addGold) {
   panel->uiHPTime = time;
   Button* plus = AddCaptionButton(bar, "btnAddGameHP", {450, 0}, kPlus, kGreen, {}, Call(panel, &GoldLivesPanel::AddGameHP));
   plus->GetNode()->Find("Text")->GetComponent<Text>()->text = "+";
+  art::NudgeWhenIdle(plus, art::LivesFull, "tip.livesfull", {-220, -120});
 }
 
 // --- pause and settings ---
@@ -68,9 +70,11 @@ constexpr std::array kSwitches{
     SwitchRow{"btnAudio", "yinxiao", "uiAudioOn", &GamePausePanel::uiAudioOn, &GamePausePanel::OnBtnAudio},
     SwitchRow{"btnMusic", "yinyue", "uiMusicOn", &GamePausePanel::uiMusicOn, &GamePausePanel::OnBtnMusic},
     SwitchRow{"btnZhenDong", "zhendong", "uiZhenDOn", &GamePausePanel::uiZhenDOn, &GamePausePanel::OnBtnZhenDong},
+    SwitchRow{"btnColorBlind", "set.colorblind", "uiColorBlindOn", &GamePausePanel::uiColorBlindOn,
+              &GamePausePanel::OnBtnColorBlind},
 };
-constexpr float kFirstSwitchY = 300;
-constexpr float kSwitchStep = 130;
+constexpr float kFirstSwitchY = 340;
+constexpr float kSwitchStep = 120;
 constexpr Vec2 kSwitchSize{200, 90};
 
 void Switches(Node* setting, GamePausePanel* panel) {

@@ -3,6 +3,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "run/GameMgr.h"
+#include "screens/BackKey.h"
 
 namespace sg {
 
@@ -21,6 +22,8 @@ void BuildScreens(Scene& scene, GameMgr& mgr) {
   mgr.uiBuyPanel = root->AddChild(BuildShopView());
   mgr.uiLogin = root->AddChild(BuildLoginView());
   mgr.uiYingSi = root->AddChild(BuildPrivacyView());
+  root->AddChild(BuildQuitView());
+  root->CreateChild("BackKey")->AddComponent<BackKey>();
 }
 
 }  // namespace sg

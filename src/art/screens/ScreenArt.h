@@ -33,9 +33,11 @@ std::unique_ptr<Node> BuildRankView();
 std::unique_ptr<Node> BuildGuideView();
 std::unique_ptr<Node> BuildLoginView();
 std::unique_ptr<Node> BuildPrivacyView();
+/// The quit question of the back key, hidden.
+std::unique_ptr<Node> BuildQuitView();
 
 /// Builds every view under the scene root, the level screen lowest, and gives the boot
-/// component its roots.
+/// component its roots; the back key and its quit question come last.
 void BuildScreens(Scene& scene, GameMgr& mgr);
 
 }  // namespace sg

@@ -23,11 +23,54 @@ Painter Sized(F f) {
 Polys Box(Vec2 s) { return {pic::RoundedRect({0, 0}, s, 0.12f * pic::Min(s))}; }
 
 Polys Clock(Vec2 s) {
+  // Its own colours, so it reads under any tint: a white face in a blue rim, dark hands and
+  // ticks, and a red button on top.
   const float m = pic::Min(s);
-  Polys out{pic::Ellipse({0, 0}, {0.8f * m, 0.8f * m}, 1.6f)};
-  pic::Ring(out, {0, 0}, 0.42f * m, 0.34f * m);
-  out.push_back(pic::Rect({0, 0.12f * m}, {0.06f * m, 0.26f * m}));
-  out.push_back(pic::Rect({0.09f * m, 0}, {0.2f * m, 0.06f * m}));
+  constexpr Color kRim = Color::FromRgb8(66, 140, 230);
+  constexpr Color kButton = Color::FromRgb8(226, 76, 70);
+  Polys out{pic::Fixed(pic::RoundedRect({0, 0.45f * m}, {0.2f * m, 0.1f * m}, 0.03f * m), kButton),
+            pic::Fixed(pic::Ellipse({0, -0.02f * m}, {0.86f * m, 0.86f * m}, 1, 40), kRim),
+            pic::Fixed(pic::Ellipse({0, -0.02f * m}, {0.66f * m, 0.66f * m}, 1, 40), pic::look::kWhite)};
+  for (int i = 0; i < 4; ++i) {
+    const float a = static_cast<float>(i) * 1.5707964f;
+    const Vec2 u{std::cos(a), std::sin(a)};
+    out.push_back(pic::Fixed(pic::Bar(u * (0.24f * m) + Vec2{0, -0.02f * m}, u * (0.3f * m) + Vec2{0, -0.02f * m}, 0.05f * m),
+                             pic::look::kInk));
+  }
+  const Vec2 hub{0, -0.02f * m};
+  out.push_back(pic::Fixed(pic::Bar(hub, hub + Vec2{0, 0.22f * m}, 0.07f * m), pic::look::kInk));
+  out.push_back(pic::Fixed(pic::Bar(hub, hub + Vec2{0.15f * m, -0.08f * m}, 0.07f * m), pic::look::kInk));
+  out.push_back(pic::Fixed(pic::Ellipse(hub, {0.1f * m, 0.1f * m}, 1, 12), pic::look::kInk));
+  return out;
+}
+
+Polys Gear(Vec2 s) {
+  const float m = pic::Min(s);
+  Polys out;
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 0.7853982f;
+    const Vec2 u{std::cos(a), std::sin(a)};
+    out.push_back(pic::Bar(u * (0.2f * m), u * (0.46f * m), 0.16f * m));
+  }
+  out.push_back(pic::Ellipse({0, 0}, {0.7f * m, 0.7f * m}, 1, 32));
+  out.push_back(pic::Fixed(pic::Ellipse({0, 0}, {0.28f * m, 0.28f * m}, 1, 20), pic::look::kInk));
+  return out;
+}
+
+Polys ShareMark(Vec2 s) {
+  // Three dots joined by two lines, the usual mark for passing something on.
+  const float m = pic::Min(s);
+  const Vec2 a{-0.26f * m, 0}, b{0.24f * m, 0.26f * m}, c{0.24f * m, -0.26f * m};
+  Polys out{pic::Bar(a, b, 0.08f * m), pic::Bar(a, c, 0.08f * m)};
+  for (Vec2 p : {a, b, c}) out.push_back(pic::Ellipse(p, {0.28f * m, 0.28f * m}, 1, 20));
+  return out;
+}
+
+Polys Grid(Vec2 s) {
+  const float m = pic::Min(s), h = 0.2f * m;
+  Polys out;
+  for (float x : {-h, h})
+    for (float y : {-h, h}) out.push_back(pic::RoundedRect({x, y}, {0.34f * m, 0.34f * m}, 0.08f * m));
   return out;
 }
 
@@ -98,6 +141,9 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       {"icon/arrow-leftright", Sized([](Vec2 s) { return pic::ArrowPair(s, false); })},
       {"icon/clock", Sized(Clock)},
       {"icon/hammer", Sized(Hammer)},
+      {"icon/gear", Sized(Gear)},
+      {"icon/share", Sized(ShareMark)},
+      {"icon/grid", Sized(Grid)},
       {"icon/heart", Sized(Heart)},
       {"icon/coin", Sized(Coin)},
       {"icon/close", Sized(Cross)},

@@ -122,6 +122,8 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
       if (k == SDLK_y) key = Key::Y;
       if (k == SDLK_s) key = Key::S;
       if (key && !e.key.repeat) scene_->Input().PressKey({*key, ctrl});
+      // The phone's back key, for the screens.
+      if (!e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_AC_BACK || k == SDLK_BACKSPACE)) scene_->Input().PressBack();
       break;
     }
     case SDL_RENDER_TARGETS_RESET:

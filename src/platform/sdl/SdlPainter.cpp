@@ -27,6 +27,7 @@ constexpr float kVanishSeam = 0.07f;    // width of the bright seam at the vanis
 constexpr float kVanishSeamShade = 1.7f;
 constexpr float kHeldDepth = 0.1f;      // a held piece stands this much nearer the camera
 constexpr int kWorldLabelFontSize = 40;
+constexpr int kMinWorldLabelPixels = 20;
 // Opaque polygons reach half a pixel further out: two pictures that meet edge to edge (cells,
 // wall pieces) would otherwise each cover half of the pixel on their border, and the background
 // would show through as a faint seam. Small details keep their exact shape.
@@ -306,8 +307,10 @@ void SdlPainter::DrawWorldLabel(const Scene& scene, const Text& text) {
   const float pixelsPerUnit = 1.f / cam.UnitsPerPixel();
   const float scale = std::fabs(node->LossyScale().y);
   const float lineUnits = kWorldLabelHeight * scale * static_cast<float>(text.fontSize) / kWorldLabelFontSize;
-  const int px = static_cast<int>(std::lround(lineUnits * pixelsPerUnit));
+  int px = static_cast<int>(std::lround(lineUnits * pixelsPerUnit));
   if (px < 4) return;
+  // A count at its full size stays readable on the smallest cells.
+  if (scale >= 1) px = std::max(px, kMinWorldLabelPixels);
   const Vec2 centre = cam.WorldToScreen(node->Position());
   const float w = 3.f * pixelsPerUnit * scale, h = lineUnits * 1.6f * pixelsPerUnit;
   text_->Draw(text.Runs(), px, text.color, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, ToSdlAlign(text.align), true);

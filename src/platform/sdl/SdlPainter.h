@@ -33,7 +33,7 @@ class SdlPainter final {
  public:
   static constexpr Color kDefaultBackground = Color::FromRgb8(94, 128, 186);
   /// Height of a world label's line at font size 40, in board units.
-  static constexpr float kWorldLabelHeight = 0.32f;
+  static constexpr float kWorldLabelHeight = 0.44f;
 
   /// The CJK font the build names (face 0 is used).
   static std::string DefaultFontPath();

@@ -136,9 +136,9 @@ void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color,
     if (align == Align::Right) x += rect.w - line.w;
     for (auto [c, digit] : line.pieces) {
       const Vec2 centre = rect.Center();
-      auto place = [&](float px, float py) {
-        return SDL_FRect{centre.x + (px - centre.x) * scale, centre.y + (py - centre.y) * scale,
-                         static_cast<float>(c->w) * scale, static_cast<float>(c->h) * scale};
+      const float w = static_cast<float>(c->w) * scale, h = static_cast<float>(c->h) * scale;
+      auto place = [centre, scale, w, h](float px, float py) {
+        return SDL_FRect{centre.x + (px - centre.x) * scale, centre.y + (py - centre.y) * scale, w, h};
       };
       const SDL_FRect dst = place(x, y);
       SDL_SetTextureAlphaMod(c->texture, fg.a);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Remakes every picture in docs/ from the release build: each screen in both languages at
+# 540 x 960 and 1080 x 1920, a level mid-drag, a piece leaving, the win arriving and the
+# colour-blind marks. Run from the repository root after building the release preset.
+set -euo pipefail
+bin=build/release/slidegate
+out=docs
+shot() { "$bin" "$@"; }
+
+for lang in zh en; do
+  for size in 540x960 1080x1920; do
+    for screen in home level result; do
+      shot --screen "$screen" --level 3 --lang "$lang" --size "$size" --screenshot "$out/screen-$screen-$lang-$size.png"
+    done
+  done
+done
+# The pictures the README shows.
+shot --screen home   --level 3 --screenshot "$out/screen-home.png"
+shot --screen level  --level 3 --screenshot "$out/screen-level.png"
+shot --screen result --level 3 --screenshot "$out/screen-result.png"
+shot --screen privacy --screenshot "$out/screen-privacy.png"
+shot --screen login --screenshot "$out/screen-login.png"
+shot --screen level  --level 3 --frames 2 --screenshot "$out/board-plain.png"
+shot --scenario docs/stills/board-every-icon.json --screenshot "$out/board-every-icon.png" > /dev/null
+shot --scenario docs/stills/board-every-icon.json --screenshot "$out/board-colorblind.png" --colorblind > /dev/null
+shot --scenario docs/stills/board-exit.json --screenshot "$out/board-exit.png" > /dev/null
+shot --scenario docs/stills/board-drag.json --screenshot "$out/board-drag.png" > /dev/null
+shot --scenario docs/stills/result-arrival.json --screenshot "$out/result-arrival.png" > /dev/null
+shot --edit 12 --frames 3 --screenshot "$out/editor.png"
+echo "pictures written to $out/"

@@ -1,0 +1,84 @@
+// The back key: it closes the dialog on top, pauses a level with no dialog, and on the home
+// screen asks whether to quit.
+
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Services.h"
+#include "platform/UiSystem.h"
+#include "screens/BackKey.h"
+#include "screens/GameCostSystem.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GamePauseSystem.h"
+#include "screens/ScreensFixture.h"
+
+namespace sg::testing {
+namespace {
+
+class BackKeyTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    SeedPlayer(5);
+    ServeLevels({5});
+    Boot();
+  }
+  void PressBack() {
+    GetScene().Input().PressBack();
+    host_.Frame();
+  }
+  Node* Quit() { return GetScene().Root()->Find(BackKey::kQuitView); }
+};
+
+TEST_F(BackKeyTest, OnTheHomeScreenItAsksWhetherToQuitAndBackAgainStays) {
+  ASSERT_TRUE(GameInitSystem::IsShowing());
+  ASSERT_NE(Quit(), nullptr);
+  EXPECT_FALSE(Quit()->ActiveSelf());
+  PressBack();
+  EXPECT_TRUE(Quit()->ActiveSelf());
+  PressBack();  // the question is the dialog on top now: back closes it
+  EXPECT_FALSE(Quit()->ActiveSelf());
+  EXPECT_FALSE(GetScene().Services().App().QuitRequested());
+  PressBack();
+  ASSERT_TRUE(Press(Ref<Node>(Quit()), "btnYes"));
+  EXPECT_TRUE(GetScene().Services().App().QuitRequested());
+}
+
+TEST_F(BackKeyTest, InALevelItPausesThenClosesTheDialogOnTop) {
+  StartLevel();
+  PressBack();
+  EXPECT_TRUE(GamePauseSystem::IsShowing());
+  PressBack();
+  EXPECT_FALSE(GamePauseSystem::IsShowing());
+  EXPECT_TRUE(Map().bStart) << "the level goes on";
+
+  // The restart question closes without a life spent.
+  const int lives = Lives();
+  ASSERT_TRUE(Press(Mgr().uiLevelPanel, "btnReplayGame"));
+  ASSERT_TRUE(GameCostSystem::IsShowing());
+  PressBack();
+  EXPECT_FALSE(GameCostSystem::IsShowing());
+  EXPECT_EQ(Lives(), lives);
+  EXPECT_FALSE(GamePauseSystem::IsShowing());
+}
+
+// The settings' colour-blind switch: it turns the marks on and off at once and keeps the choice in
+// the player record. It lives with the back key's tests as both are reached from the home screen.
+TEST_F(BackKeyTest, TheColourBlindSwitchTurnsTheMarksOnAndOffAndIsStored) {
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnSetting"));
+  ASSERT_TRUE(GamePauseSystem::IsShowing());
+  EXPECT_FALSE(GetScene().Ui().colorBlind);
+  EXPECT_FALSE(ShownIn(Mgr().uiPause, "uiColorBlindOn"));
+  ASSERT_TRUE(Press(Mgr().uiPause, "btnColorBlind"));
+  EXPECT_TRUE(GetScene().Ui().colorBlind);
+  EXPECT_TRUE(ShownIn(Mgr().uiPause, "uiColorBlindOn"));
+  EXPECT_EQ(Store().GetInt("tap_colorblind"), 1);
+  ASSERT_TRUE(Press(Mgr().uiPause, "btnColorBlind"));
+  EXPECT_FALSE(GetScene().Ui().colorBlind);
+  EXPECT_EQ(Store().GetInt("tap_colorblind"), 0);
+  PressBack();  // the settings close by their close control
+  EXPECT_FALSE(GamePauseSystem::IsShowing());
+}
+
+}  // namespace
+}  // namespace sg::testing
