@@ -87,6 +87,8 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"home.rank", {"记录", "Record"}},
       {"home.share", {"分享", "Share"}},
       {"home.more", {"更多游戏", "More games"}},
+      // the lives counter at five lives
+      {"home.full", {"已满", "Full"}},
       // the back key's question on the home screen
       {"quit.ask", {"确定要退出游戏吗？", "Quit the game?"}},
       {"quit.yes", {"退出", "Quit"}},

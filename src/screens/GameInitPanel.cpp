@@ -45,7 +45,10 @@ void GameInitPanel::FillStrip(int level) {
   }
 }
 
-void GameInitPanel::RefreshTexts() { screen::SetText(uiLevel[0], GameLevelConfigVorn::Getlanguage("kaishiyouxi")); }
+void GameInitPanel::RefreshTexts() {
+  screen::SetText(uiLevel[0], GameLevelConfigVorn::Getlanguage("kaishiyouxi"));
+  RefreshGoldAndLives();  // "full" is a word in the display language
+}
 
 void GameInitPanel::AddGameGold() {
   if (!AdsLink::Exists() || AdsLink::IsAndroid()) return;

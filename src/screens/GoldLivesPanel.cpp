@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/GameTexts.h"
 #include "progress/GameConfig.h"
 #include "screens/GameBuySystem.h"
 #include "screens/ScreenText.h"
@@ -32,7 +33,7 @@ bool GoldLivesPanel::RefreshGoldAndLives() {
   const int lives = ClampedLives(*config);
   screen::SetText(uiHp, GameConfig::GetNumberToString(lives));
   if (lives > GameConfig::kCountingLives) {
-    SetTimeText(kFullText);
+    SetTimeText(GameTexts::Get("home.full"));
     return false;
   }
   return true;
@@ -74,7 +75,7 @@ bool GoldLivesPanel::RefreshLives() {
   const int lives = ClampedLives(*config);
   screen::SetText(uiHp, GameConfig::GetNumberToString(lives));
   if (lives < GameConfig::kMaxLives) return true;
-  SetTimeText(kFullText);
+  SetTimeText(GameTexts::Get("home.full"));
   return false;
 }
 

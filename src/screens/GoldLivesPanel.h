@@ -1,7 +1,7 @@
 #pragma once
 // GoldLivesPanel: the top bar that the home, shop and rank screens share: gold, lives ("∞" with
 // unlimited lives) and the time to the next life, counted down every 0.1 s while a life is on
-// its way, "已满" at full lives. Its lives "+" opens the lives shop.
+// its way, "已满" ("Full" in English) at full lives. Its lives "+" opens the lives shop.
 
 #include <string_view>
 
@@ -16,7 +16,6 @@ namespace sg {
 class GoldLivesPanel : public UIBase {
  public:
   static constexpr float kTimeRefreshSeconds = 0.1f;
-  static constexpr std::string_view kFullText = "已满";
   static constexpr std::string_view kUnlimitedText = "∞";
   static constexpr std::string_view kZeroTime = "00:00";
 
@@ -36,12 +35,12 @@ class GoldLivesPanel : public UIBase {
   /// At 0 the home and rank bars read the lives again and go on; the shop's bar stops.
   virtual bool RefreshAtZero() const { return true; }
   void StopTimeDisplay();
+  /// Gold and lives texts; true when a countdown display should run.
+  bool RefreshGoldAndLives();
 
  private:
   Routine ShowHPTime();
   void SetTimeText(std::string_view value);
-  /// Gold and lives texts; true when a countdown display should run.
-  bool RefreshGoldAndLives();
   /// Lives text after a purchase; true when a countdown display should run.
   bool RefreshLives();
   void StartTimeDisplay();

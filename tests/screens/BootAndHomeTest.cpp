@@ -186,10 +186,12 @@ TEST_F(BootAndHome, DisplayLanguageAppliesAfterTheBootAndLabelsFollowAChange) {
   EXPECT_EQ(Mgr().language, LanguageEnum::En);
   EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiLevel1"), "PLAY");
   EXPECT_EQ(TextIn(Mgr().uiInitPanel, "btnSetting"), "Setting");
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiHPTime"), "Full");
 
   Mgr().SetDisplayLanguage(LanguageEnum::Zw);
   EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiLevel1"), "开始游戏");
   EXPECT_EQ(TextIn(Mgr().uiInitPanel, "btnSetting"), "设置 ");
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiHPTime"), "已满");
 }
 
 }  // namespace
