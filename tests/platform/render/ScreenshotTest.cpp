@@ -50,6 +50,7 @@ class Screenshot : public ::testing::Test {
     ASSERT_TRUE(SaveScreenshot(host.GetScene(), file.string(), error)) << error;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    if (image) SDL_FreeSurface(image);  // a test may shoot more than once
     image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(image, nullptr);
