@@ -311,26 +311,12 @@ std::string ParseKey(const std::string& key, const Json& v, ScenarioFile& out) {
   return fmt::format("unknown key \"{}\"", key);
 }
 
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\n' || c == '\r') c = ' ';
-  return text;
-}
-
 }  // namespace
 
 std::optional<ScenarioFile> ScenarioFile::Parse(std::string_view text, std::string& error) {
-  if (!JsonNestingAtMost(text, kMaxNesting)) {
-    error = fmt::format("nests arrays and objects more than {} deep", kMaxNesting);
-    return std::nullopt;
-  }
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    error = OneLine(fmt::format("not valid JSON: {}", e.what()));
-    return std::nullopt;
-  }
+  const std::optional<Json> parsed = ParseJsonDocument(text, kMaxNesting, error);
+  if (!parsed) return std::nullopt;
+  const Json& root = *parsed;
   if (!root.is_object()) {
     error = "a scenario is a JSON object";
     return std::nullopt;

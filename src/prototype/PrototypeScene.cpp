@@ -200,27 +200,13 @@ std::string Reader::Hand(const Json& v) {
   return "";
 }
 
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  return text;
-}
-
 }  // namespace
 
 std::optional<PrototypeScene> PrototypeScene::Parse(std::string_view text, std::string& error) {
   constexpr int kMaxNesting = 64;
-  if (!JsonNestingAtMost(text, kMaxNesting)) {
-    error = fmt::format("nests arrays and objects more than {} deep", kMaxNesting);
-    return std::nullopt;
-  }
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::exception& e) {
-    error = OneLine(fmt::format("not valid JSON: {}", e.what()));
-    return std::nullopt;
-  }
+  const std::optional<Json> parsed = ParseJsonDocument(text, kMaxNesting, error);
+  if (!parsed) return std::nullopt;
+  const Json& root = *parsed;
   PrototypeScene scene;
   try {
     if (std::string e = Reader(scene).Root(root); !e.empty()) {
