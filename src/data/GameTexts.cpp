@@ -89,6 +89,8 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"home.more", {"更多游戏", "More games"}},
       // the lives counter at five lives
       {"home.full", {"已满", "Full"}},
+      // the error box when progress cannot be saved
+      {"store.unsaved", {"游戏进度暂时无法保存", "Progress can't be saved now"}},
       // the back key's question on the home screen
       {"quit.ask", {"确定要退出游戏吗？", "Quit the game?"}},
       {"quit.yes", {"退出", "Quit"}},

@@ -38,16 +38,21 @@ class Prefs {
   virtual void DeleteKey(std::string_view key) = 0;
   /// Every stored key with its value, sorted by key.
   virtual std::map<std::string, Value> All() const = 0;
-  /// True while writes that the file refused are held in memory only.
+  /// True while writes that the file refused are held in memory only (always, for a store that
+  /// stands in for a file that could not be opened).
   virtual bool HoldsUnsavedWrites() const { return false; }
 };
 
 /// A whole number in decimal text within the int range, spaces around it allowed; nothing else.
 std::optional<int> ParseStoredInt(std::string_view text);
 
-/// In-memory store for tests and the scenario runner's seeded start.
+/// In-memory store for tests and the scenario runner's seeded start, and the stand-in for a store
+/// file that could not be opened, which keeps the game running but saves nothing.
 class MemoryPrefs final : public Prefs {
  public:
+  enum class Role { Memory, StandIn };
+  explicit MemoryPrefs(Role role = Role::Memory) : role_(role) {}
+
   std::optional<Value> Find(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;
   void SetString(std::string_view key, std::string_view value) override;
@@ -55,8 +60,10 @@ class MemoryPrefs final : public Prefs {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   std::map<std::string, Value> All() const override;
+  bool HoldsUnsavedWrites() const override { return role_ == Role::StandIn; }
 
  private:
+  Role role_;
   std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -466,7 +466,7 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& file) {
       Log::Error(fmt::format("preferences store {} is damaged ({}) and could not be kept aside ({}); "
                              "progress is kept in memory only",
                              path.string(), result.error, moveError));
-      return std::make_unique<MemoryPrefs>();
+      return std::make_unique<MemoryPrefs>(MemoryPrefs::Role::StandIn);
     }
     Log::Error(fmt::format("preferences store {} is damaged ({}); kept it as {} and started a fresh store",
                            path.string(), result.error, aside->string()));
@@ -475,7 +475,7 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& file) {
   if (result.status == OpenStatus::Opened) return std::move(result.prefs);
   Log::Error(fmt::format("cannot open preferences store {} ({}); progress is kept in memory only", path.string(),
                          result.error));
-  return std::make_unique<MemoryPrefs>();
+  return std::make_unique<MemoryPrefs>(MemoryPrefs::Role::StandIn);
 }
 
 }  // namespace sg

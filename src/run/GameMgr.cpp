@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameLevelConfigVorn.h"
+#include "data/GameTexts.h"
 #include "data/UITextString.h"
 #include "screens/GameBuySystem.h"
 #include "screens/GameCostSystem.h"
@@ -17,6 +18,7 @@
 #include "screens/GameYinSiSystem.h"
 #include "screens/gameLoginSystem.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "progress/GameConfig.h"
 #include "run/MapMgr.h"
 #include "services/Ads.h"
@@ -110,20 +112,34 @@ bool GameMgr::IsErrorShowing() const {
   return box && box->ActiveSelf();
 }
 
-void GameMgr::ShowError(std::string_view v) {
+bool GameMgr::ShowError(std::string_view v, float seconds) {
   Node* box = uErrorlog.get();
-  if (!box || box->ActiveSelf()) return;
+  if (!box || box->ActiveSelf()) return false;
   box->SetLocalPosition({0, 0, 0});
   box->SetAsLastSibling();
   box->SetActive(true);
   if (Text* text = txtErrorlog.get()) text->text = std::string(v);
   StopRoutine(mTime);
-  mTime = StartRoutine(HideErrorLater());
+  mTime = StartRoutine(HideErrorLater(seconds));
+  return true;
 }
 
-Routine GameMgr::HideErrorLater() {
-  co_await Seconds{kErrorShowSeconds};
+Routine GameMgr::HideErrorLater(float seconds) {
+  co_await Seconds{seconds};
   if (Node* box = uErrorlog.get()) box->SetActive(false);
+}
+
+void GameMgr::Update(float) { WarnOfUnsavedProgress(); }
+
+void GameMgr::WarnOfUnsavedProgress() {
+  const Scene* scene = GetScene();
+  if (!booted_ || !scene) return;
+  if (!scene->Services().GetPrefs().HoldsUnsavedWrites()) {
+    storeWarned_ = false;
+    return;
+  }
+  // A box already up with another message leaves the warning for a later frame.
+  if (!storeWarned_) storeWarned_ = ShowError(GameTexts::Get("store.unsaved"), kStoreWarningSeconds);
 }
 
 void GameMgr::OnDestroy() {

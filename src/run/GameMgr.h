@@ -18,6 +18,8 @@ class GameMgr final : public Singleton<GameMgr> {
  public:
   /// How long the error box stays up.
   static constexpr float kErrorShowSeconds = 1.0f;
+  /// The warning that progress is not being saved is longer to read than a one-word error.
+  static constexpr float kStoreWarningSeconds = 3.0f;
 
   Ref<Node> uiInitPanel;
   Ref<Node> uiLevelPanel;
@@ -42,20 +44,26 @@ class GameMgr final : public Singleton<GameMgr> {
   /// The display language chosen on the command line. Before the boot it is kept and applied
   /// right after InitGameLanguage; after it, it applies at once and the labels on screen follow.
   void SetDisplayLanguage(LanguageEnum lang);
-  /// Shows `v` in the error box for one second; dropped while the box is already showing.
-  void ShowError(std::string_view v);
+  /// Shows `v` in the error box for `seconds`; dropped (answering false) while the box is already
+  /// showing.
+  bool ShowError(std::string_view v, float seconds = kErrorShowSeconds);
   bool IsErrorShowing() const;
 
   void Awake() override;
   void Start() override;
+  void Update(float dt) override;
   void OnDestroy() override;
 
  private:
-  Routine HideErrorLater();
+  Routine HideErrorLater(float seconds);
+  /// Tells the player once, in the error box, when the store starts keeping progress in memory
+  /// only; again only after it has saved everything and then refuses once more.
+  void WarnOfUnsavedProgress();
   void BindScreens();
 
   LanguageEnum requestedLanguage_ = LanguageEnum::None;
   bool booted_ = false;
+  bool storeWarned_ = false;
 };
 
 }  // namespace sg
