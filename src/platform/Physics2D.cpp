@@ -177,6 +177,35 @@ BoxCollider2D* Physics2D::OverlapPoint(Vec2 world) const {
   return best;
 }
 
+bool Physics2D::BodyFitsAt(const Rigidbody2D& rb, Vec2 world) const {
+  const b2Body* body = rb.body_;
+  if (!body) return false;
+  const b2Transform at(b2Vec2(world.x, world.y), b2Rot(body->GetAngle()));
+  struct Probe final : b2QueryCallback {
+    const b2Body* self;
+    const b2Shape* shape;
+    b2Transform at;
+    bool hit = false;
+    bool ReportFixture(b2Fixture* other) override {
+      if (other->GetBody() == self || other->IsSensor()) return true;
+      hit = b2TestOverlap(shape, 0, other->GetShape(), 0, at, other->GetBody()->GetTransform());
+      return !hit;
+    }
+  };
+  for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+    if (f->IsSensor()) continue;
+    Probe probe;
+    probe.self = body;
+    probe.shape = f->GetShape();
+    probe.at = at;
+    b2AABB box;
+    probe.shape->ComputeAABB(&box, at, 0);
+    world_->QueryAABB(&probe, box);
+    if (probe.hit) return false;
+  }
+  return true;
+}
+
 // --- bodies ---
 
 void Physics2D::AddBody(Rigidbody2D& rb) {

@@ -53,6 +53,10 @@ class Physics2D {
   BoxCollider2D* OverlapPoint(Vec2 world) const;
   /// Every collider containing the point, in the order OverlapPoint ranks them.
   std::vector<BoxCollider2D*> OverlapPointAll(Vec2 world) const;
+  /// Whether the body's solid colliders, were the body at `world` (same angle), would stay clear
+  /// of every other solid collider. Triggers on either side are ignored; skins count, so two
+  /// boxes at rest against each other overlap. A body out of play fits nowhere.
+  bool BodyFitsAt(const Rigidbody2D& body, Vec2 world) const;
 
   b2World& World() const { return *world_; }
   std::size_t BodyCount() const { return bodies_.size(); }

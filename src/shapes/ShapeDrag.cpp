@@ -1,11 +1,13 @@
 // The shape's side of a drag: picked up under the finger, moved toward it through the physics
 // engine every held frame (so colliders stop it), and settled on the nearest cell when let go.
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/LevelsEntity.h"
 #include "guides/VibrationHelper.h"
 #include "platform/Node.h"
+#include "platform/Physics2D.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
 #include "shapes/ShapeEntity.h"
@@ -29,6 +31,36 @@ void RemoveBody(Ref<Rigidbody2D>& body) {
     if (Scene* scene = rb->GetScene()) scene->Destroy(rb);
   }
   body = nullptr;
+}
+
+// Gap guide. A finger a little off a gap's line would hold the piece on the gap's corner. While
+// the piece could not go the finger's way on the finger's line but could on the nearest whole
+// line, the drag aims it at that line instead, a step per frame, and so into the gap. Only the
+// aim changes: the physics still stops the piece at whatever is in its way.
+constexpr float kGuideReach = 0.42f;    // farthest off a line, in cells, that is still led onto it
+constexpr float kOnLine = 0.005f;       // nearer than this the piece is on the line already
+constexpr float kGuideMinPush = 0.02f;  // a finger this close ahead is holding still
+constexpr float kGuideProbe = 0.1f;     // how far ahead the way is tried
+constexpr float kGuideStep = 0.1f;      // sideways per frame while led
+
+Vec2 GuideOntoLine(const Physics2D& physics, const Rigidbody2D& body, Vec2 at, Vec2 target) {
+  const Vec2 d = target - at;
+  const bool alongX = std::fabs(d.x) >= std::fabs(d.y);
+  const float push = alongX ? d.x : d.y;
+  if (std::fabs(push) < kGuideMinPush || (alongX ? body.FreezeY() : body.FreezeX())) return target;
+  const float across = alongX ? target.y : target.x;
+  const float line = std::nearbyint(across);
+  if (std::fabs(across - line) < kOnLine || std::fabs(across - line) > kGuideReach) return target;
+  const float ahead = std::copysign(kGuideProbe, push);
+  auto fits = [&](float acrossAt, float forward) {
+    const Vec2 p = alongX ? Vec2{at.x + forward, acrossAt} : Vec2{acrossAt, at.y + forward};
+    return physics.BodyFitsAt(body, p);
+  };
+  if (fits(across, ahead) || !fits(line, 0) || !fits(line, ahead)) return target;
+  const float now = alongX ? at.y : at.x;
+  // The body is moved kDragLead times the way to its aim; this aim moves it one step exactly.
+  const float aim = now + std::clamp(line - now, -kGuideStep, kGuideStep) / ShapeEntity::kDragLead;
+  return alongX ? Vec2{target.x, aim} : Vec2{aim, target.y};
 }
 
 float Distance(Vec3 a, Vec3 b) {
@@ -87,8 +119,10 @@ void ShapeEntity::MouseDrag() {
   if (bArrow == static_cast<int>(ArrowType::UpDown)) target.x = 0;
   mouseWorld = {target.x, target.y, kHeldDepth};
   const Vec3 at = GetNode()->Position();
-  if (rigidbody2D)
+  if (rigidbody2D) {
+    target = GuideOntoLine(GetScene()->Physics(), *rigidbody2D, at.xy(), target);
     rigidbody2D->MovePosition({at.x + (target.x - at.x) * kDragLead, at.y + (target.y - at.y) * kDragLead});
+  }
 
   bool fits = false;
   if (bEmbedded == 2 && bMainAdhesion == 1) {
