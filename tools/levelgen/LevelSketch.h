@@ -15,6 +15,10 @@ struct SketchDoor {
   int length = 1;  // 1..3 cells
   int colour = 1;
   bool star = false;
+  bool mechanical = false;  // switches between open and closed at every departure
+  bool open = false;        // a mechanical door that starts open
+  int freeze = 0;           // ice on the door
+  int lock = 0;             // 0 none, 1 a right-hand (clockwise) lock, 2 a left-hand one
 };
 
 struct SketchPiece {
@@ -27,7 +31,8 @@ struct SketchPiece {
   int lock = 0;
   bool key = false;
   int scissors = 0;        // colour of the scissors it carries, 0 none
-  std::vector<int> ropes;  // rope colours
+  std::vector<int> ropes{};  // rope colours
+  int boom = 0;            // bomb seconds, 0 none
 };
 
 struct SketchTile {

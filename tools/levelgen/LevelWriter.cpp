@@ -36,8 +36,10 @@ int SideWallType(int side) {
   }
 }
 
-int DoorWallType(int side, bool star) {
-  const int first = star ? static_cast<int>(WallType::StarLeftDoor) : static_cast<int>(WallType::LeftDoor);
+int DoorWallType(int side, bool star, bool mechanical) {
+  const int first = star         ? static_cast<int>(WallType::StarLeftDoor)
+                    : mechanical ? static_cast<int>(WallType::JiXieLeftDoor)
+                                 : static_cast<int>(WallType::LeftDoor);
   switch (side) {
     case 3: return first;
     case 4: return first + 1;
@@ -94,8 +96,11 @@ void AddOuterSide(const LevelSketch& s, int side, std::vector<CWallData>& out) {
     CWallData w = SideWall(side, AlongCell(side, i, s.width, s.height), mid, j - i + 1);
     if (door) {
       w.ObjName = std::string("door-") + SideName(side) + "_" + std::to_string(j - i + 1);
-      w.WallType = DoorWallType(side, door->star);
+      w.WallType = DoorWallType(side, door->star, door->mechanical);
       w.ColorID = door->colour;
+      w.bOpen = door->mechanical && door->open ? 1 : 0;
+      w.bFreeze = door->freeze;
+      w.bLock = door->mechanical ? 0 : door->lock;
       for (int k = i; k <= j; ++k) {
         const Vec2i c = AlongCell(side, k, s.width, s.height);
         w.DoorPoint.push_back(Point(static_cast<float>(c.x), static_cast<float>(c.y)));
@@ -153,6 +158,7 @@ CTreeData Shape(const SketchPiece& p) {
   t.Key = p.key ? 1 : 0;
   t.Scissors = p.scissors;
   t.eRope = p.ropes;
+  t.Boom = p.boom;
   return t;
 }
 

@@ -53,6 +53,9 @@ class HazardRule {
   }
   /// False when DoorOpen depends on the state (ice, locks, mechanical doors on doors).
   virtual bool DoorsStayPut() const { return true; }
+  /// Opens every door this rule may open later (for the quick check that a piece alone on the
+  /// board can reach a door at all).
+  virtual void OpenEveryDoor(const Puzzle& puzzle, BoardState& state) const { (void)puzzle, (void)state; }
   /// What a departure changes elsewhere on the board (melting, unlocking, switching).
   virtual void AfterLeave(const Puzzle& puzzle, BoardState& state, int piece, int door) const {
     (void)puzzle, (void)state, (void)piece, (void)door;

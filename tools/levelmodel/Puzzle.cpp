@@ -17,6 +17,7 @@ constexpr int kLastPlainShape = 23;
 constexpr int kLastColour = 13;
 constexpr int kLastTileColour = 10;
 constexpr int kWidestDoor = 3;
+constexpr std::size_t kMostLockDoors = 127;
 
 bool Fail(std::string& error, std::string text) {
   error = std::move(text);
@@ -31,13 +32,6 @@ std::string UnmodelledShapeFeature(const CTreeData& s) {
   if (s.ShapeID > kLastPlainShape) return "cover shapes";
   if (s.Embedded != 0) return s.Embedded == 1 ? "embedded shapes" : "glued shapes";
   if (s.Boom != 0) return "bombs";
-  return {};
-}
-
-std::string UnmodelledDoorFeature(const CWallData& w) {
-  if (IsMechanicalDoor(w.WallType)) return "mechanical doors";
-  if (w.bFreeze != 0) return "ice on doors";
-  if (w.bLock != 0) return "door locks";
   return {};
 }
 
@@ -111,9 +105,6 @@ bool Puzzle::ReadDoors(const LevelConfig& level, std::string& error) {
   for (std::size_t i = 0; i < level.wallDatas.size(); ++i) {
     const CWallData& w = level.wallDatas[i];
     if (!IsDoor(w.WallType)) continue;
-    if (auto feature = UnmodelledDoorFeature(w); !feature.empty()) {
-      return Fail(error, "unsupported: " + Where("wallDatas", i) + " uses " + feature);
-    }
     PuzzleDoor d;
     d.wall = static_cast<int>(i);
     d.side = SideOf(w.WallType);
@@ -122,6 +113,13 @@ bool Puzzle::ReadDoors(const LevelConfig& level, std::string& error) {
     if (d.colour < 1 || d.colour > kLastColour) return Fail(error, Where("wallDatas", i) + ": door colour must be 1..13");
     const int n = static_cast<int>(w.DoorPoint.size());
     if (n < 1 || n > kWidestDoor) return Fail(error, Where("wallDatas", i) + ": a door spans 1 to 3 cells");
+    if (w.bFreeze < 0 || w.bLock < 0) return Fail(error, Where("wallDatas", i) + ": door ice and lock cannot be negative");
+    const auto at = ReadFloatXY(w.point);
+    if (!at) return Fail(error, Where("wallDatas", i) + ".point: not a number");
+    d.open = IsMechanicalDoor(w.WallType) && w.bOpen != 0;
+    d.freeze = w.bFreeze;
+    // The board never puts a lock on a mechanical door.
+    d.lock = CanCarryLock(w.WallType) ? w.bLock : 0;
     for (const PointVer3& point : w.DoorPoint) {
       const auto c = ReadDoorCell(point);
       if (!c || !IsCell(*c) || !OnSide(*c, d.side, width_, height_)) {
@@ -135,12 +133,16 @@ bool Puzzle::ReadDoors(const LevelConfig& level, std::string& error) {
                                               [&](Vec2i a, Vec2i b) { return along(a) < along(b); });
     d.spanMin = along(*lo);
     d.spanMax = along(*hi);
+    d.along = vertical ? at->y : at->x;
     d.sideIndex = static_cast<int>(bySide[d.side].size());
     bySide[d.side].push_back(std::move(d));
   }
   for (int side = kSideUp; side <= kSideCount; ++side) {
     for (PuzzleDoor& d : bySide[side]) doors_.push_back(std::move(d));
   }
+  // Travelling locks keep the door they are on in a byte.
+  const bool locks = std::any_of(doors_.begin(), doors_.end(), [](const PuzzleDoor& d) { return d.lock > 0; });
+  if (locks && doors_.size() > kMostLockDoors) return Fail(error, "more than 127 doors on a board with door locks");
   return true;
 }
 
@@ -158,7 +160,8 @@ bool Puzzle::ReadPieces(const LevelConfig& level, std::string& error) {
     if (!point) return Fail(error, at + ".point: not a number");
     PuzzlePiece piece{static_cast<int>(i), s.ShapeID, s.ColorID, entry->lisPos, entry->width, entry->height,
                       {RoundHalfEven(point->x), RoundHalfEven(point->y)}, s.Arrow, s.Starsign != 0};
-    if (s.Freeze < 0 || s.Lock < 0) return Fail(error, at + ": ice and lock counts cannot be negative");
+    if (s.Freeze < 0 || s.Lock < 0 || s.Boom < 0) return Fail(error, at + ": ice, lock and bomb counts cannot be negative");
+    piece.boom = s.Boom;
     piece.freeze = s.Freeze;
     piece.lock = s.Lock;
     piece.key = s.Key != 0;

@@ -35,7 +35,8 @@ struct PuzzlePiece {
   int lock = 0;            // locks left
   bool key = false;        // leaving takes one lock off every piece
   int scissors = 0;        // leaving cuts every rope of this colour (when it carries no key)
-  std::vector<int> ropes;  // rope colours, each once
+  std::vector<int> ropes{};  // rope colours, each once
+  int boom = 0;            // bomb seconds, 0 none
 };
 
 struct PuzzleDoor {
@@ -47,6 +48,10 @@ struct PuzzleDoor {
   std::vector<Vec2i> cells;  // DoorPoint, in file order
   int spanMin = 0;           // smallest / largest x (up, down) or y (left, right) of the cells
   int spanMax = 0;
+  float along = 0;           // the door piece's place along its side (x up and down, y left and right)
+  bool open = false;         // a mechanical door that starts open
+  int freeze = 0;            // ice steps left
+  int lock = 0;              // 0 none, 1 a right-hand (clockwise) lock, more a left-hand one
 };
 
 class Puzzle final {

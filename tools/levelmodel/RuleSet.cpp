@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ArrowRule.h"
+#include "DoorRule.h"
 #include "FloorTileRule.h"
 #include "PieceHazardRule.h"
 #include "StarDoorRule.h"
@@ -21,6 +22,7 @@ RuleSet RuleSet::For(const Puzzle& puzzle) {
         return p.freeze > 0 || p.lock > 0 || p.key || p.scissors > 0 || !p.ropes.empty();
       }))
     set.Add(std::make_unique<PieceHazardRule>(puzzle));
+  if (DoorRule::Needed(puzzle)) set.Add(std::make_unique<DoorRule>(puzzle));
   return set;
 }
 

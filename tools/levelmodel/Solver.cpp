@@ -618,7 +618,9 @@ bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
   const RuleSet rules = RuleSet::For(puzzle);
   const DoorFit fit(puzzle, rules);
   Reach reach(puzzle, rules, fit);
-  const BoardState start = rules.InitialState(puzzle);
+  BoardState start = rules.InitialState(puzzle);
+  // A door that is shut now may open later.
+  for (const auto& rule : rules.Rules()) rule->OpenEveryDoor(puzzle, start);
   const int pieces = static_cast<int>(puzzle.Pieces().size());
   for (int p = 0; p < pieces; ++p) {
     if (puzzle.Pieces()[p].colour == kNeutralColour) continue;
