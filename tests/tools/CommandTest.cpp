@@ -32,9 +32,10 @@ class LevelSolveCommand : public ::testing::Test {
     return path.string();
   }
 
-  int Run(const std::string& args) {
-    const std::string cmd = std::string(LEVELSOLVE_BINARY) + " " + args + " >" + (dir_ / "out").string() + " 2>" +
-                            (dir_ / "err").string();
+  int Run(const std::string& args) { return RunTool(LEVELSOLVE_BINARY, args); }
+
+  int RunTool(const std::string& binary, const std::string& args) {
+    const std::string cmd = binary + " " + args + " >" + (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -142,6 +143,60 @@ TEST_F(LevelSolveCommand, SeveralFilesExitWithTheWorstStatus) {
   EXPECT_EQ(Run("--max-states 1 " + heldFile), 2);
   EXPECT_EQ(Run(heldFile), 1);
 }
+
+#ifdef LEVELREPLAY_BINARY
+// The door rules and bombs as the real game plays them: levelreplay asks levelsolve for each
+// level's solution and plays it headless through the game; every level must end in the win.
+// Each board shows one rule the solution depends on.
+TEST_F(LevelSolveCommand, TheRealGameWinsEachDoorRuleAndBombLevelTheSolverSolves) {
+  auto bottomRow = [](int width, int height) {
+    LevelSketch s;
+    s.width = width;
+    s.height = height;
+    for (int x = 0; x < width; ++x) {
+      s.doors.push_back({kUp, x, 1, x + 1, false});
+      s.pieces.push_back(Piece(1, x + 1, {x, 0}));
+    }
+    return s;
+  };
+  // Red's door is a closed mechanical door: it opens at the first departure and shuts at the
+  // second, so red must leave second.
+  LevelSketch mechanical = bottomRow(3, 3);
+  mechanical.doors[0].mechanical = true;
+  // Iced and closed: the one departure that melts the ice switches it open.
+  LevelSketch icedMechanical = bottomRow(2, 3);
+  icedMechanical.doors[0].mechanical = true;
+  icedMechanical.doors[0].freeze = 1;
+  // Ice on a plain door melts one step at each departure.
+  LevelSketch doorIce = bottomRow(3, 3);
+  doorIce.doors[0].freeze = 2;
+  // A right-hand lock on yellow's door moves onto red's (iced) door and then round the corner
+  // to the right side: red waits for two steps.
+  LevelSketch lock;
+  lock.width = 3;
+  lock.height = 3;
+  lock.doors = {{kUp, 0, 1, 4, false}, {kUp, 2, 1, 1, false}, {kRight, 1, 1, 2, false}};
+  lock.doors[0].lock = 1;
+  lock.pieces = {Piece(1, 4, {0, 0}), Piece(1, 1, {2, 0}), Piece(1, 2, {1, 1})};
+  lock.pieces[1].freeze = 1;
+  // A bomb on the red piece, which can only leave third: just enough time for three moves.
+  LevelSketch bomb = bottomRow(4, 3);
+  bomb.pieces[0].freeze = 2;
+  bomb.pieces[0].boom = 3 * kSecondsPerMove;
+
+  std::string files;
+  int n = 0;
+  for (const LevelSketch* s : {&mechanical, &icedMechanical, &doorIce, &lock, &bomb}) {
+    const std::string file = Write("level" + std::to_string(++n) + ".json", LevelJson(ToLevelConfig(*s)));
+    ASSERT_EQ(Run(file), 0) << file << ": " << Read("out");
+    files += " " + file;
+  }
+  const std::string args = "--solver " + std::string(LEVELSOLVE_BINARY) + files;
+  EXPECT_EQ(RunTool(LEVELREPLAY_BINARY, args), 0) << Read("out") << Read("err");
+  const std::string out = Read("out");
+  EXPECT_NE(out.find("5 of 5 levels won"), std::string::npos) << out;
+}
+#endif
 
 }  // namespace
 }  // namespace sg::levels::test

@@ -121,6 +121,7 @@ TEST(Hazards, OutOfRangeCountsAreRefusedWithTheField) {
     const char* reason;
   } cases[] = {
       {[](CTreeData& t) { t.Freeze = -1; }, "cannot be negative"},
+      {[](CTreeData& t) { t.Boom = -5; }, "cannot be negative"},
       {[](CTreeData& t) { t.eRope = {0}; }, "rope colours must be 1..13"},
       {[](CTreeData& t) { t.eRope = {99}; }, "rope colours must be 1..13"},
       {[](CTreeData& t) { t.Scissors = 14; }, "scissors colour"},

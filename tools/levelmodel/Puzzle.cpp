@@ -31,7 +31,6 @@ std::string Where(const char* list, std::size_t i) { return std::string(list) + 
 std::string UnmodelledShapeFeature(const CTreeData& s) {
   if (s.ShapeID > kLastPlainShape) return "cover shapes";
   if (s.Embedded != 0) return s.Embedded == 1 ? "embedded shapes" : "glued shapes";
-  if (s.Boom != 0) return "bombs";
   return {};
 }
 

@@ -45,7 +45,7 @@ constexpr std::uint8_t kGoal = 4;
 
 class Search final {
  public:
-  Search(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options)
+  Search(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options, bool bombs)
       : puzzle_(puzzle),
         rules_(RuleSet::For(puzzle)),
         fit_(puzzle, rules_),
@@ -59,9 +59,11 @@ class Search final {
         stride_(static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1) + rules_.CounterCount())) {
     Classes();
     BoundSetUp();
+    BombSetUp(bombs);
   }
 
   SolveResult Run();
+  bool HasBombs() const { return !bombs_.empty(); }
 
  private:
   // --- packed states ---
@@ -81,6 +83,13 @@ class Search final {
   void Leave(BoardState& s, int piece, int door) const;
   void Settle(BoardState& s, std::vector<SolutionMove>* moves);
   void SettleAfterMove(BoardState& s, int moved, std::uint64_t suspects);
+  // --- bombs: every bomb's piece gone, or the level won, within its number of moves ---
+  void BombSetUp(bool bombs);
+  /// Starts the clock of one transition: `moves` moves are done, counting the drag under way.
+  void StartMoveClock(int moves);
+  /// Counts a departure on the clock (the drag that takes the piece out is a move of its own).
+  void CountDeparture(int piece, bool ownMove);
+  bool BombsHold(const BoardState& child, int depth) const;
   /// Stores or updates the child; false when a limit was reached.
   bool Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
            std::size_t firstMove);
@@ -104,6 +113,14 @@ class Search final {
   std::size_t stride_;
   std::vector<int> classOf_;                // per piece: the first piece it is interchangeable with
   std::vector<std::vector<int>> classes_;   // groups of two or more interchangeable pieces
+  std::vector<int> settleOrder_;            // pieces in the order a settle tries them: bombs first
+  struct Bomb {
+    int piece;
+    int moves;  // moves allowed from the first touch
+  };
+  std::vector<Bomb> bombs_;
+  int moveClock_ = 0;
+  std::vector<int> leftAt_;  // per bomb: the move its piece left by in this transition, -1 none
 
   std::vector<std::uint8_t> arena_;
   std::vector<Node> nodes_;
@@ -151,7 +168,7 @@ void Search::Classes() {
     for (int q = 0; q < p; ++q) {
       const PuzzlePiece& b = puzzle_.Pieces()[q];
       if (classOf_[q] == q && !rules_.Distinguishes(puzzle_, q) && a.shapeId == b.shapeId && a.colour == b.colour &&
-          a.arrow == b.arrow && a.star == b.star) {
+          a.arrow == b.arrow && a.star == b.star && a.boom == b.boom) {
         classOf_[p] = q;
         break;
       }
@@ -269,16 +286,56 @@ void Search::Settle(BoardState& s, std::vector<SolutionMove>* moves) {
   while (left && !Won(puzzle_, s)) {
     left = false;
     const Occupancy owner = BuildOccupancy(puzzle_, s);
-    for (int p = 0; p < s.PieceCount() && !left; ++p) {
+    for (int p : settleOrder_) {
       if (!CanPick(s, p)) continue;
       reach_.Explore(s, owner, p);
       if (reach_.Exits().empty()) continue;
       const ReachExit exit = reach_.Exits().front();
       if (moves) moves->push_back({puzzle_.Pieces()[p].record, reach_.PathTo(exit.anchor), exit.door});
+      CountDeparture(p, true);
       Leave(s, p, exit.door);
       left = true;
+      break;
     }
   }
+}
+
+void Search::BombSetUp(bool bombs) {
+  for (int p = 0; p < pieces_; ++p) {
+    const int seconds = puzzle_.Pieces()[p].boom;
+    if (bombs && seconds > 0) bombs_.push_back({p, seconds / kSecondsPerMove});
+  }
+  for (const Bomb& b : bombs_) settleOrder_.push_back(b.piece);
+  for (int p = 0; p < pieces_; ++p)
+    if (std::none_of(bombs_.begin(), bombs_.end(), [p](const Bomb& b) { return b.piece == p; })) settleOrder_.push_back(p);
+  leftAt_.assign(bombs_.size(), -1);
+}
+
+void Search::StartMoveClock(int moves) {
+  moveClock_ = moves;
+  std::fill(leftAt_.begin(), leftAt_.end(), -1);
+}
+
+void Search::CountDeparture(int piece, bool ownMove) {
+  if (ownMove) ++moveClock_;
+  for (std::size_t b = 0; b < bombs_.size(); ++b)
+    if (bombs_[b].piece == piece) leftAt_[b] = moveClock_;
+}
+
+// Moves so far are the repositioning drags plus the departures, each its own drag.
+bool Search::BombsHold(const BoardState& child, int depth) const {
+  if (bombs_.empty()) return true;
+  const int moves = depth + pieces_ - PresentCount(child);
+  const bool won = Won(puzzle_, child);
+  for (std::size_t b = 0; b < bombs_.size(); ++b) {
+    const Bomb& bomb = bombs_[b];
+    if (!child.Present(bomb.piece)) {
+      if (leftAt_[b] > bomb.moves) return false;
+    } else if (won ? moves > bomb.moves : moves >= bomb.moves) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // After `moved` was repositioned in a settled state, only the pieces it stood in the way of
@@ -310,8 +367,8 @@ bool Search::OutOfBudget() {
 
 bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
                  std::size_t firstMove) {
-  if (rules_.Lost(puzzle_, child)) return true;
   const int depth = nodes_[parent].depth + (door >= 0 ? 0 : 1);
+  if (rules_.Lost(puzzle_, child) || !BombsHold(child, depth)) return true;
   scratch_.resize(stride_);
   Pack(child, scratch_.data());
   if ((nodes_.size() + 1) * 2 > table_.size() && !GrowTable()) return false;
@@ -466,6 +523,7 @@ bool Search::Expand(std::uint32_t id) {
   const BoardState state = Unpack(id);
   const Occupancy owner = BuildOccupancy(puzzle_, state);
   const int before = PresentCount(state);
+  const int movesBefore = nodes_[id].depth + pieces_ - before;
   // The piece just dragged (when nothing left after it) reaches nothing new from where it is.
   const bool skipLast = (nodes_[id].flags & kOnlyDragged) != 0;
   const Vec2i last{nodes_[id].target / puzzle_.Height(), nodes_[id].target % puzzle_.Height()};
@@ -500,6 +558,7 @@ bool Search::Expand(std::uint32_t id) {
     for (Vec2i target : resting[p]) {
       BoardState child = state;
       child.Place(p, target);
+      StartMoveClock(movesBefore + 1);
       SettleAfterMove(child, p, suspects);
       const bool left = PresentCount(child) < before;
       if (id == 0 && figures_) firstLeaves_[firstMove] = left;
@@ -508,6 +567,8 @@ bool Search::Expand(std::uint32_t id) {
     if (greedy_) continue;
     for (const ReachExit& exit : exits[p]) {
       BoardState child = state;
+      StartMoveClock(movesBefore);
+      CountDeparture(p, true);
       Leave(child, p, exit.door);
       if (id == 0 && figures_) firstLeaves_[firstMove] = 1;
       if (!Add(child, id, p, exit.anchor, exit.door, false, firstMove++)) return false;
@@ -573,7 +634,9 @@ SolveResult Search::Solved(std::uint32_t goal) {
 
 SolveResult Search::Run() {
   BoardState start = rules_.InitialState(puzzle_);
+  StartMoveClock(0);
   Settle(start, nullptr);
+  if (!BombsHold(start, 0)) return Finish(SolveStatus::Unsolvable);
   scratch_.resize(stride_);
   if (!GrowTable() || !Grow(arena_, stride_) || !Grow(nodes_, 1)) return Finish(SolveStatus::BudgetExhausted);
   Pack(start, scratch_.data());
@@ -637,7 +700,18 @@ bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
 SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options) {
   // A piece that cannot reach a door even on an empty board never leaves: no search needed.
   if (!EveryPieceCanLeaveAlone(puzzle)) return {SolveStatus::Unsolvable, {}, 0, 0, 0, {}, {true, 0, 0, false}};
-  return Search(puzzle, budget, options).Run();
+  Search search(puzzle, budget, options, true);
+  SolveResult result = search.Run();
+  if (result.status != SolveStatus::Unsolvable || !search.HasBombs()) return result;
+  // Not within the bombs' moves: a proof only when the level cannot be won even without them.
+  SolveResult unbounded = Search(puzzle, budget, options, false).Run();
+  if (unbounded.status == SolveStatus::Unsolvable) return unbounded;
+  SolveResult open;
+  open.status = SolveStatus::BudgetExhausted;
+  open.states = result.states + unbounded.states;
+  open.bytes = std::max(result.bytes, unbounded.bytes);
+  open.limit = unbounded.status == SolveStatus::BudgetExhausted ? unbounded.limit : "bombs";
+  return open;
 }
 
 }  // namespace sg::levels
