@@ -94,7 +94,12 @@ TEST_F(LevelSolveCommand, FilesThatAreNotLevelsExitThreeWithOneLine) {
   LevelConfig offBoard = ToLevelConfig(Simple(1));
   offBoard.shapeDatas[0].point = {"2", "2", "0"};  // a tall piece at the top row
   LevelConfig cover = ToLevelConfig(Simple(1));
-  cover.shapeDatas[1].ShapeID = 24;
+  cover.shapeDatas[1].ShapeID = 24;  // a cover with no count, which the game refuses too
+  LevelConfig peeping = ToLevelConfig(Simple(1));
+  peeping.shapeDatas.push_back(peeping.shapeDatas[1]);
+  peeping.shapeDatas.back().ShapeID = 24;  // a one-cell lid over half of the two-cell piece
+  peeping.shapeDatas.back().point = {"0", "0", "0"};
+  peeping.shapeDatas.back().CoverCount = 1;
   // The game is fenced by its wall pieces, the model reads MapData: they must agree.
   LevelConfig openHole = ToLevelConfig(Simple(1));
   openHole.MapData[1 * 3 + 1] = '0';  // (1, 1) is no cell, yet no wall faces it
@@ -112,7 +117,8 @@ TEST_F(LevelSolveCommand, FilesThatAreNotLevelsExitThreeWithOneLine) {
       {"overlap.json", LevelJson(overlapping), "overlaps"},
       {"door.json", LevelJson(wideDoor), "1 to 3 cells"},
       {"off.json", LevelJson(offBoard), "not on the board"},
-      {"cover.json", LevelJson(cover), "unsupported"},
+      {"cover.json", LevelJson(cover), "shapeDatas[1].CoverCount: is below 1 on a cover shape"},
+      {"peeping.json", LevelJson(peeping), "unsupported: shapeDatas[0] reaches out from under its cover"},
       {"hole.json", LevelJson(openHole), "has no wall toward (1, 1)"},
       {"wall.json", LevelJson(wallOnCell), "stands on the board cell (1, 1)"},
       {"grey.json", LevelJson(greyOnly), "no coloured piece"},

@@ -33,6 +33,11 @@ struct SketchPiece {
   int scissors = 0;        // colour of the scissors it carries, 0 none
   std::vector<int> ropes{};  // rope colours
   int boom = 0;            // bomb seconds, 0 none
+  // 1: a carrier whose first child comes out where it leaves; 2: the main of a glued group whose
+  // children stand at their own anchors.
+  int embedded = 0;
+  std::vector<SketchPiece> children;
+  int coverCount = 0;  // a cover shape (ids 24..65): its layers
 };
 
 struct SketchTile {

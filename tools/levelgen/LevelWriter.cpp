@@ -159,6 +159,13 @@ CTreeData Shape(const SketchPiece& p) {
   t.Scissors = p.scissors;
   t.eRope = p.ropes;
   t.Boom = p.boom;
+  t.Embedded = p.embedded;
+  t.CoverCount = p.coverCount;
+  for (const SketchPiece& c : p.children) {
+    t.Children.push_back(Shape(c));
+    // An embedded child sits in its carrier's holder, at the holder's origin.
+    if (p.embedded == 1) t.Children.back().point = Point(0.f, 0.f);
+  }
   return t;
 }
 

@@ -56,6 +56,10 @@ class HazardRule {
   /// Opens every door this rule may open later (for the quick check that a piece alone on the
   /// board can reach a door at all).
   virtual void OpenEveryDoor(const Puzzle& puzzle, BoardState& state) const { (void)puzzle, (void)state; }
+  /// What a departing piece leaves behind, while it still stands on its cell (a carrier's child).
+  virtual void BeforeLeave(const Puzzle& puzzle, BoardState& state, int piece, int door) const {
+    (void)puzzle, (void)state, (void)piece, (void)door;
+  }
   /// What a departure changes elsewhere on the board (melting, unlocking, switching).
   virtual void AfterLeave(const Puzzle& puzzle, BoardState& state, int piece, int door) const {
     (void)puzzle, (void)state, (void)piece, (void)door;

@@ -61,7 +61,8 @@ void PieceHazardRule::AfterLeave(const Puzzle& puzzle, BoardState& state, int pi
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Slots& s = slots_[i];
     if (!state.Present(static_cast<int>(i))) continue;
-    if (s.ice >= 0 && state.Counter(first_ + s.ice) > 0)
+    // Ice under a cover does not melt; locks and ropes there still count down.
+    if (s.ice >= 0 && state.Counter(first_ + s.ice) > 0 && !puzzle.Covered(state, static_cast<int>(i)))
       state.SetCounter(first_ + s.ice, static_cast<std::int8_t>(state.Counter(first_ + s.ice) - 1));
     if (gone.key && s.lock >= 0 && state.Counter(first_ + s.lock) > 0)
       state.SetCounter(first_ + s.lock, static_cast<std::int8_t>(state.Counter(first_ + s.lock) - 1));

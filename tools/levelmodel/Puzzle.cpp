@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/GameLevelConfigVorn.h"
+#include "data/LevelGroupCheck.h"
 #include "data/PointVer3.h"
 #include "WallCheck.h"
 #include "data/WallType.h"
@@ -25,14 +26,6 @@ bool Fail(std::string& error, std::string text) {
 }
 
 std::string Where(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
-
-// Hazards and pieces whose rules are not modelled yet; the level is refused rather than solved
-// with rules it does not follow.
-std::string UnmodelledShapeFeature(const CTreeData& s) {
-  if (s.ShapeID > kLastPlainShape) return "cover shapes";
-  if (s.Embedded != 0) return s.Embedded == 1 ? "embedded shapes" : "glued shapes";
-  return {};
-}
 
 int SideOf(int wallType) { return static_cast<int>(DoorSide(wallType)); }
 
@@ -145,40 +138,144 @@ bool Puzzle::ReadDoors(const LevelConfig& level, std::string& error) {
   return true;
 }
 
+bool Puzzle::ReadPiece(const CTreeData& s, const std::string& at, PuzzlePiece& piece, std::string& error) const {
+  const BlockShapeMapVorn* entry = GameLevelConfigVorn::FindShape(s.ShapeID);
+  if (!entry) return Fail(error, at + ": unknown ShapeID " + std::to_string(s.ShapeID));
+  if (s.ColorID < 1 || s.ColorID > kLastColour) return Fail(error, at + ": colour must be 1..13");
+  const auto point = ReadFloatXY(s.point);
+  if (!point) return Fail(error, at + ".point: not a number");
+  piece = PuzzlePiece{};
+  piece.shapeId = s.ShapeID;
+  piece.colour = s.ColorID;
+  piece.offsets = entry->lisPos;
+  piece.width = entry->width;
+  piece.height = entry->height;
+  piece.start = {RoundHalfEven(point->x), RoundHalfEven(point->y)};
+  piece.arrow = s.Arrow;
+  piece.star = s.Starsign != 0;
+  if (s.Freeze < 0 || s.Lock < 0 || s.Boom < 0) return Fail(error, at + ": ice, lock and bomb counts cannot be negative");
+  piece.boom = s.Boom;
+  piece.freeze = s.Freeze;
+  piece.lock = s.Lock;
+  piece.key = s.Key != 0;
+  if (s.Scissors < 0 || s.Scissors > kLastColour) return Fail(error, at + ": scissors colour must be 0..13");
+  piece.scissors = s.Scissors;
+  for (int colour : s.eRope) {
+    if (colour < 1 || colour > kLastColour) return Fail(error, at + ": rope colours must be 1..13");
+    if (std::find(piece.ropes.begin(), piece.ropes.end(), colour) == piece.ropes.end()) piece.ropes.push_back(colour);
+  }
+  if (s.ShapeID > kLastPlainShape) piece.coverCount = s.CoverCount;
+  return true;
+}
+
 bool Puzzle::ReadPieces(const LevelConfig& level, std::string& error) {
   if (level.shapeDatas.empty()) return Fail(error, "shapeDatas is empty");
+  // The game's own refusals of broken groups, carriers and covers, word for word.
+  if (!CheckLevelGroups(level.shapeDatas, error)) return false;
   std::vector<int> owner(cells_.size(), -1);
-  for (std::size_t i = 0; i < level.shapeDatas.size(); ++i) {
-    const CTreeData& s = level.shapeDatas[i];
-    const std::string at = Where("shapeDatas", i);
-    if (auto feature = UnmodelledShapeFeature(s); !feature.empty()) return Fail(error, "unsupported: " + at + " uses " + feature);
-    const BlockShapeMapVorn* entry = GameLevelConfigVorn::FindShape(s.ShapeID);
-    if (!entry) return Fail(error, at + ": unknown ShapeID " + std::to_string(s.ShapeID));
-    if (s.ColorID < 1 || s.ColorID > kLastColour) return Fail(error, at + ": colour must be 1..13");
-    const auto point = ReadFloatXY(s.point);
-    if (!point) return Fail(error, at + ".point: not a number");
-    PuzzlePiece piece{static_cast<int>(i), s.ShapeID, s.ColorID, entry->lisPos, entry->width, entry->height,
-                      {RoundHalfEven(point->x), RoundHalfEven(point->y)}, s.Arrow, s.Starsign != 0};
-    if (s.Freeze < 0 || s.Lock < 0 || s.Boom < 0) return Fail(error, at + ": ice, lock and bomb counts cannot be negative");
-    piece.boom = s.Boom;
-    piece.freeze = s.Freeze;
-    piece.lock = s.Lock;
-    piece.key = s.Key != 0;
-    if (s.Scissors < 0 || s.Scissors > kLastColour) return Fail(error, at + ": scissors colour must be 0..13");
-    piece.scissors = s.Scissors;
-    for (int colour : s.eRope) {
-      if (colour < 1 || colour > kLastColour) return Fail(error, at + ": rope colours must be 1..13");
-      if (std::find(piece.ropes.begin(), piece.ropes.end(), colour) == piece.ropes.end()) piece.ropes.push_back(colour);
-    }
+  auto place = [&](const PuzzlePiece& piece, const std::string& at, int index) {
     for (Vec2i d : piece.offsets) {
       const Vec2i c = piece.start + d;
       if (!IsCell(c)) return Fail(error, at + ": covers a cell that is not on the board");
       if (IsObstacle(c)) return Fail(error, at + ": lies on an obstacle");
-      if (owner[Index(c)] >= 0) return Fail(error, at + ": overlaps shapeDatas[" + std::to_string(owner[Index(c)]) + "]");
+      if (owner[Index(c)] >= 0) return Fail(error, at + ": overlaps shapeDatas[" + std::to_string(pieces_[owner[Index(c)]].record) + "]");
       if (TileColour(c) != 0 && TileColour(c) != piece.colour) return Fail(error, at + ": lies on a floor tile of another colour");
-      owner[Index(c)] = static_cast<int>(i);
+      owner[Index(c)] = index;
+    }
+    return true;
+  };
+  // Members and children come after every record, so a record's piece index is its own.
+  struct Later {
+    std::size_t record;
+    std::size_t child;
+    int owner;
+  };
+  std::vector<Later> later;
+  for (std::size_t i = 0; i < level.shapeDatas.size(); ++i) {
+    const CTreeData& s = level.shapeDatas[i];
+    const std::string at = Where("shapeDatas", i);
+    PuzzlePiece piece;
+    if (!ReadPiece(s, at, piece, error)) return false;
+    piece.record = static_cast<int>(i);
+    const int index = static_cast<int>(pieces_.size());
+    if (piece.coverCount == 0 && !place(piece, at, index)) return false;
+    if (s.Embedded != 0 && !s.Children.empty() && piece.coverCount == 0) {
+      hasComposites_ = true;
+      if (s.Embedded == 1) {
+        later.push_back({i, 0, index});  // only the first child ever comes out
+      } else {
+        piece.glue = index;
+        for (std::size_t j = 0; j < s.Children.size(); ++j) later.push_back({i, j, index});
+      }
+    }
+    if (piece.coverCount > 0) hasComposites_ = true;
+    pieces_.push_back(std::move(piece));
+  }
+  for (const Later& l : later) {
+    const CTreeData& s = level.shapeDatas[l.record].Children[l.child];
+    const std::string at = Where("shapeDatas", l.record) + "." + Where("Children", l.child);
+    PuzzlePiece piece;
+    if (!ReadPiece(s, at, piece, error)) return false;
+    piece.record = static_cast<int>(l.record);
+    piece.child = static_cast<int>(l.child);
+    const int index = static_cast<int>(pieces_.size());
+    PuzzlePiece& owner_ = pieces_[l.owner];
+    if (owner_.glue >= 0) {
+      // Only the board's list is reached by the steps that melt ice and open locks, and a glued
+      // member is not on it until it becomes a main; the solver does not follow that.
+      if (piece.freeze > 0 || piece.lock > 0 || !piece.ropes.empty() || piece.boom > 0)
+        return Fail(error, "unsupported: " + at + " uses ice, locks, ropes or a bomb on a glued member");
+      piece.glue = l.owner;
+      if (!place(piece, at, index)) return false;
+    } else {
+      // The child takes the carrier's place: it must fit the cells the carrier leaves from.
+      for (Vec2i d : piece.offsets)
+        if (std::find(owner_.offsets.begin(), owner_.offsets.end(), d) == owner_.offsets.end())
+          return Fail(error, "unsupported: " + at + " is an embedded child that does not fit inside its carrier");
+      if (hasTiles_ && piece.colour != owner_.colour)
+        return Fail(error, "unsupported: " + at + " is an embedded child of another colour on a board with floor tiles");
+      // Its bomb would start when it comes out, not at the first touch.
+      if (piece.boom > 0) return Fail(error, "unsupported: " + at + " is an embedded child with a bomb");
+      piece.carrier = l.owner;
+      piece.start = owner_.start;
+      owner_.embedded = index;
     }
     pieces_.push_back(std::move(piece));
+  }
+  return LinkCovers(error);
+}
+
+// Every top-level piece sharing a cell with a cover lies under it, as the board links them.
+bool Puzzle::LinkCovers(std::string& error) {
+  std::vector<int> lid(cells_.size(), -1);
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const PuzzlePiece& cover = pieces_[i];
+    if (cover.coverCount == 0) continue;
+    const std::string at = Where("shapeDatas", static_cast<std::size_t>(cover.record));
+    for (Vec2i d : cover.offsets) {
+      const Vec2i c = cover.start + d;
+      if (!IsCell(c)) return Fail(error, at + ": covers a cell that is not on the board");
+      if (lid[Index(c)] >= 0) return Fail(error, at + ": overlaps another cover");
+      lid[Index(c)] = static_cast<int>(i);
+    }
+  }
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    PuzzlePiece& p = pieces_[i];
+    if (p.coverCount > 0 || p.carrier >= 0) continue;
+    bool outside = false;
+    for (Vec2i d : p.offsets) {
+      const int c = lid[Index(p.start + d)];
+      if (c < 0) outside = true;
+      else if (std::find(p.covers.begin(), p.covers.end(), c) == p.covers.end()) p.covers.push_back(c);
+    }
+    if (p.covers.empty()) continue;
+    const std::string at = Where("shapeDatas", static_cast<std::size_t>(p.record));
+    // A hidden piece's cells outside its covers let others through but still stand in their way
+    // out; the solver keeps to pieces wholly under their covers.
+    if (outside) return Fail(error, "unsupported: " + at + " reaches out from under its cover");
+    if (p.glue >= 0) return Fail(error, "unsupported: " + at + " puts a cover over a glued group");
+    // Its bomb would start at the reveal, not at the first touch.
+    if (p.boom > 0) return Fail(error, "unsupported: " + at + " has a bomb under a cover");
   }
   return true;
 }

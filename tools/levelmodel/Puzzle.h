@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardState.h"
 #include "data/LevelConfig.h"
 #include "platform/Math.h"
 
@@ -37,6 +38,16 @@ struct PuzzlePiece {
   int scissors = 0;        // leaving cuts every rope of this colour (when it carries no key)
   std::vector<int> ropes{};  // rope colours, each once
   int boom = 0;            // bomb seconds, 0 none
+
+  // Composite pieces. Glued members and embedded children are pieces of their own, listed after
+  // every top-level record; `record` is then their owner's record and `child` their place in its
+  // Children.
+  int child = -1;           // -1 for a top-level record
+  int glue = -1;            // a glued group's piece: the piece index of the record's main
+  int carrier = -1;         // an embedded child: the piece index of its carrier
+  int embedded = -1;        // a carrier: the piece index of the child it frees when it leaves
+  int coverCount = 0;       // a cover shape: its layers (at least 1); 0 for every other piece
+  std::vector<int> covers;  // the covers lying over this piece
 };
 
 struct PuzzleDoor {
@@ -58,8 +69,8 @@ class Puzzle final {
  public:
   /// Reads a mapped level. Answers nothing, with a one-line reason, when the level cannot be
   /// played as written (no cells, no pieces, unknown catalogue ids, a piece off the board or on
-  /// another piece, a door whose cells do not lie along its side) or uses a hazard that the
-  /// solver does not model yet.
+  /// another piece, a door whose cells do not lie along its side, a glued group, carrier or cover
+  /// the game would refuse) or uses a hazard that the solver does not model yet.
   static std::optional<Puzzle> FromLevel(const LevelConfig& level, std::string& error);
 
   int Width() const { return width_; }
@@ -73,6 +84,15 @@ class Puzzle final {
   bool HasObstacles() const { return hasObstacles_; }
 
   const std::vector<PuzzlePiece>& Pieces() const { return pieces_; }
+  bool IsCover(int piece) const { return pieces_[piece].coverCount > 0; }
+  /// Some cover over the piece is still on the board: the piece is hidden and takes no press.
+  bool Covered(const BoardState& state, int piece) const {
+    for (int c : pieces_[piece].covers)
+      if (state.Present(c)) return true;
+    return false;
+  }
+  /// Glued groups, carriers or covers.
+  bool HasComposites() const { return hasComposites_; }
   /// Every door, ordered by side (up, down, left, right) and within a side by file order: the
   /// order in which the game tries them.
   const std::vector<PuzzleDoor>& Doors() const { return doors_; }
@@ -84,6 +104,8 @@ class Puzzle final {
   bool ReadBoard(const LevelConfig& level, std::string& error);
   bool ReadDoors(const LevelConfig& level, std::string& error);
   bool ReadPieces(const LevelConfig& level, std::string& error);
+  bool ReadPiece(const CTreeData& s, const std::string& at, PuzzlePiece& piece, std::string& error) const;
+  bool LinkCovers(std::string& error);
 
   int width_ = 0;
   int height_ = 0;
@@ -92,6 +114,7 @@ class Puzzle final {
   std::vector<int> tiles_;
   bool hasTiles_ = false;
   bool hasObstacles_ = false;
+  bool hasComposites_ = false;
   std::vector<PuzzlePiece> pieces_;
   std::vector<PuzzleDoor> doors_;
 };

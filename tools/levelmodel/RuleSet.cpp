@@ -4,6 +4,7 @@
 
 #include "ArrowRule.h"
 #include "DoorRule.h"
+#include "CompositeRule.h"
 #include "FloorTileRule.h"
 #include "PieceHazardRule.h"
 #include "StarDoorRule.h"
@@ -23,6 +24,13 @@ RuleSet RuleSet::For(const Puzzle& puzzle) {
       }))
     set.Add(std::make_unique<PieceHazardRule>(puzzle));
   if (DoorRule::Needed(puzzle)) set.Add(std::make_unique<DoorRule>(puzzle));
+  // Last: a departure melts and unlocks before it counts the covers down, so a piece revealed
+  // by it keeps its ice for this departure.
+  if (puzzle.HasComposites()) {
+    auto composites = std::make_unique<CompositeRule>(puzzle);
+    set.composites_ = composites.get();
+    set.Add(std::move(composites));
+  }
   return set;
 }
 
@@ -43,6 +51,12 @@ bool RuleSet::Distinguishes(const Puzzle& puzzle, int piece) const {
 
 bool RuleSet::Lost(const Puzzle& puzzle, const BoardState& state) const {
   return std::any_of(rules_.begin(), rules_.end(), [&](const auto& r) { return r->Lost(puzzle, state); });
+}
+
+void RuleSet::Leave(const Puzzle& puzzle, BoardState& state, int piece, int door) const {
+  for (const auto& rule : rules_) rule->BeforeLeave(puzzle, state, piece, door);
+  state.Remove(piece);
+  for (const auto& rule : rules_) rule->AfterLeave(puzzle, state, piece, door);
 }
 
 BoardState RuleSet::InitialState(const Puzzle& puzzle) const {

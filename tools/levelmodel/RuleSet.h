@@ -7,6 +7,10 @@
 #include "HazardRule.h"
 
 namespace sg::levels {
+class CompositeRule;
+}
+
+namespace sg::levels {
 
 class RuleSet final {
  public:
@@ -25,11 +29,16 @@ class RuleSet final {
   bool Lost(const Puzzle& puzzle, const BoardState& state) const;
   /// The state at the start of the level: every piece on its start cell, counters set.
   BoardState InitialState(const Puzzle& puzzle) const;
+  /// The piece leaves by the door, with every rule's effect of a departure.
+  void Leave(const Puzzle& puzzle, BoardState& state, int piece, int door) const;
+  /// The glued groups, carriers and covers of the level, or null when it has none.
+  const CompositeRule* Composites() const { return composites_; }
 
  private:
   std::vector<std::unique_ptr<HazardRule>> rules_;
   int counters_ = 0;
   bool monotone_ = true;
+  const CompositeRule* composites_ = nullptr;
 };
 
 }  // namespace sg::levels

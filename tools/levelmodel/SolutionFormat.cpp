@@ -53,7 +53,10 @@ nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& res
   j["moves"] = nlohmann::ordered_json::array();
   for (const SolutionMove& m : result.moves) {
     nlohmann::ordered_json move;
-    move["piece"] = m.piece;
+    // A glued member or a freed child has no record of its own: -1 names the piece standing on
+    // the path's first cell.
+    const PuzzlePiece& piece = puzzle.Pieces()[m.piece];
+    move["piece"] = piece.child >= 0 ? -1 : piece.record;
     move["path"] = nlohmann::ordered_json::array();
     for (Vec2i c : m.path) move["path"].push_back({c.x, c.y});
     const bool leaves = m.door >= 0;

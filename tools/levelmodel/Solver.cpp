@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "GroupReach.h"
 #include "Reach.h"
 
 namespace sg::levels {
@@ -50,6 +51,7 @@ class Search final {
         rules_(RuleSet::For(puzzle)),
         fit_(puzzle, rules_),
         reach_(puzzle, rules_, fit_),
+        groups_(puzzle, rules_, fit_),
         budget_(budget),
         greedy_(options.greedyDepartures && rules_.Monotone()),
         figures_(options.firstMoves),
@@ -57,6 +59,7 @@ class Search final {
         pieces_(static_cast<int>(puzzle.Pieces().size())),
         wide_(puzzle.Width() * puzzle.Height() > 255),
         stride_(static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1) + rules_.CounterCount())) {
+    for (const PuzzlePiece& p : puzzle.Pieces()) branching_ = branching_ || p.glue >= 0 || p.embedded >= 0;
     Classes();
     BoundSetUp();
     BombSetUp(bombs);
@@ -81,6 +84,13 @@ class Search final {
   // --- the search ---
   bool CanPick(const BoardState& s, int piece) const;
   void Leave(BoardState& s, int piece, int door) const;
+  /// Where a piece leaves from matters to what stays (a group's other members, a carrier's
+  /// child), so its departures are moves of the search, never taken greedily.
+  bool Branches(const BoardState& s, int piece) const {
+    return branching_ && (puzzle_.Pieces()[piece].embedded >= 0 || groups_.IsGroup(s, piece));
+  }
+  /// Drags the piece to `target` and lets go; -1 when nothing left, else a door something left by.
+  int Apply(BoardState& s, int piece, Vec2i target, int door) const;
   void Settle(BoardState& s, std::vector<SolutionMove>* moves);
   void SettleAfterMove(BoardState& s, int moved, std::uint64_t suspects);
   // --- bombs: every bomb's piece gone, or the level won, within its number of moves ---
@@ -104,6 +114,8 @@ class Search final {
   RuleSet rules_;
   DoorFit fit_;
   Reach reach_;
+  GroupReach groups_;
+  bool branching_ = false;  // the level has glued groups or carriers
   SolveBudget budget_;
   bool greedy_;
   bool figures_;
@@ -144,6 +156,7 @@ class Search final {
   std::vector<std::vector<Vec2i>> resting_;
   std::vector<std::vector<ReachExit>> exits_;
   std::vector<std::uint64_t> blockers_;
+  std::vector<char> branches_;
   std::size_t bytes_ = 0;
   std::string limit_;
 
@@ -276,9 +289,14 @@ bool Search::CanPick(const BoardState& s, int piece) const {
   return true;
 }
 
-void Search::Leave(BoardState& s, int piece, int door) const {
-  s.Remove(piece);
-  for (const auto& rule : rules_.Rules()) rule->AfterLeave(puzzle_, s, piece, door);
+void Search::Leave(BoardState& s, int piece, int door) const { rules_.Leave(puzzle_, s, piece, door); }
+
+int Search::Apply(BoardState& s, int piece, Vec2i target, int door) const {
+  if (branching_ && groups_.IsGroup(s, piece)) return groups_.Drop(s, piece, target).firstDoor;
+  // A carrier frees its child on the cell it leaves from.
+  s.Place(piece, target);
+  if (door >= 0) Leave(s, piece, door);
+  return door;
 }
 
 void Search::Settle(BoardState& s, std::vector<SolutionMove>* moves) {
@@ -287,11 +305,11 @@ void Search::Settle(BoardState& s, std::vector<SolutionMove>* moves) {
     left = false;
     const Occupancy owner = BuildOccupancy(puzzle_, s);
     for (int p : settleOrder_) {
-      if (!CanPick(s, p)) continue;
+      if (!CanPick(s, p) || Branches(s, p)) continue;
       reach_.Explore(s, owner, p);
       if (reach_.Exits().empty()) continue;
       const ReachExit exit = reach_.Exits().front();
-      if (moves) moves->push_back({puzzle_.Pieces()[p].record, reach_.PathTo(exit.anchor), exit.door});
+      if (moves) moves->push_back({p, reach_.PathTo(exit.anchor), exit.door});
       CountDeparture(p, true);
       Leave(s, p, exit.door);
       left = true;
@@ -347,7 +365,7 @@ void Search::SettleAfterMove(BoardState& s, int moved, std::uint64_t suspects) {
   const Occupancy owner = BuildOccupancy(puzzle_, s);
   for (int p = 0; p < s.PieceCount(); ++p) {
     if (p == moved || (suspects & PieceBit(p)) == 0) continue;
-    if (!CanPick(s, p)) continue;
+    if (!CanPick(s, p) || Branches(s, p)) continue;
     reach_.Explore(s, owner, p);
     if (!reach_.Exits().empty()) return Settle(s, nullptr);
   }
@@ -471,7 +489,9 @@ bool Search::PopLowest(std::uint32_t& id, int& total) {
 }
 
 void Search::BoundSetUp() {
-  if (!lowerBound_ || !greedy_ || !rules_.DoorsStayPut()) return;
+  // Groups and carriers leave by moves of the search, at no cost: a settled state may be one
+  // departure from the win, so no bound is kept for them.
+  if (!lowerBound_ || !greedy_ || !rules_.DoorsStayPut() || branching_) return;
   for (const PuzzleDoor& d : puzzle_.Doors())
     if (d.colour == kNeutralColour) return;  // grey blocks could leave
   greyIndex_.assign(static_cast<std::size_t>(pieces_), -1);
@@ -490,7 +510,7 @@ void Search::BoundSetUp() {
 }
 
 int Search::Bound(const BoardState& s) {
-  if (!useBound_) return greedy_ ? 1 : 0;
+  if (!useBound_) return greedy_ && !branching_ ? 1 : 0;
   const std::size_t cells = static_cast<std::size_t>(puzzle_.Width() * puzzle_.Height());
   const std::size_t greys = blocked_.size() / (static_cast<std::size_t>(pieces_) * cells * cells);
   std::fill(greyNeeded_.begin(), greyNeeded_.end(), 0);
@@ -533,17 +553,27 @@ bool Search::Expand(std::uint32_t id) {
   resting.resize(static_cast<std::size_t>(pieces_));
   exits.resize(static_cast<std::size_t>(pieces_));
   blockers.assign(static_cast<std::size_t>(pieces_), 0);
+  branches_.assign(static_cast<std::size_t>(pieces_), 0);
   for (int p = 0; p < pieces_; ++p) {
     resting[p].clear();
     exits[p].clear();
     if (!CanPick(state, p)) continue;
+    branches_[p] = Branches(state, p);
+    if (branching_ && groups_.IsGroup(state, p)) {
+      // A group's release may regroup it, so even its last drag is worth another.
+      groups_.Explore(state, owner, p);
+      resting[p] = groups_.Resting();
+      exits[p] = groups_.Exits();
+      continue;
+    }
     reach_.Explore(state, owner, p);
     if (!(skipLast && state.At(p) == last)) resting[p] = reach_.Resting();
     exits[p] = reach_.Exits();
     blockers[p] = reach_.Blockers();
   }
   if (id == 0 && figures_) {
-    for (int p = 0; p < pieces_; ++p) firstMoveCount_ += resting[p].size() + (greedy_ ? 0 : exits[p].size());
+    for (int p = 0; p < pieces_; ++p)
+      firstMoveCount_ += resting[p].size() + (greedy_ && !branches_[p] ? 0 : exits[p].size());
     maskWords_ = std::max<std::size_t>(1, (firstMoveCount_ + 63) / 64);
     if (!Grow(masks_, maskWords_)) return false;
     masks_.assign(maskWords_, 0);
@@ -555,23 +585,30 @@ bool Search::Expand(std::uint32_t id) {
     for (int q = 0; q < pieces_; ++q) {
       if (blockers[q] & PieceBit(p)) suspects |= PieceBit(q);
     }
+    const bool group = branches_[p] && puzzle_.Pieces()[p].glue >= 0;
     for (Vec2i target : resting[p]) {
       BoardState child = state;
-      child.Place(p, target);
       StartMoveClock(movesBefore + 1);
-      SettleAfterMove(child, p, suspects);
+      if (group) {
+        Apply(child, p, target, -1);
+        Settle(child, nullptr);  // regrouping may have freed anything
+      } else {
+        child.Place(p, target);
+        SettleAfterMove(child, p, suspects);
+      }
       const bool left = PresentCount(child) < before;
       if (id == 0 && figures_) firstLeaves_[firstMove] = left;
-      if (!Add(child, id, p, target, -1, !left, firstMove++)) return false;
+      if (!Add(child, id, p, target, -1, !left && !group, firstMove++)) return false;
     }
-    if (greedy_) continue;
+    if (greedy_ && !branches_[p]) continue;
     for (const ReachExit& exit : exits[p]) {
       BoardState child = state;
       StartMoveClock(movesBefore);
       CountDeparture(p, true);
-      Leave(child, p, exit.door);
+      const int door = Apply(child, p, exit.anchor, exit.door);
+      Settle(child, nullptr);
       if (id == 0 && figures_) firstLeaves_[firstMove] = 1;
-      if (!Add(child, id, p, exit.anchor, exit.door, false, firstMove++)) return false;
+      if (!Add(child, id, p, exit.anchor, door, false, firstMove++)) return false;
     }
   }
   return true;
@@ -619,13 +656,17 @@ SolveResult Search::Solved(std::uint32_t goal) {
       if (classOf_[q] == classOf_[n.piece] && real.Present(q) && real.At(q) == from) piece = q;
     }
     const Vec2i target{n.target / puzzle_.Height(), n.target % puzzle_.Height()};
-    reach_.Explore(real, BuildOccupancy(puzzle_, real), piece);
-    result.moves.push_back({puzzle_.Pieces()[piece].record, reach_.PathTo(target), n.door});
-    if (n.door >= 0) {
-      Leave(real, piece, n.door);
+    if (branching_ && groups_.IsGroup(real, piece)) {
+      groups_.Explore(real, BuildOccupancy(puzzle_, real), piece);
+      SolutionMove move{piece, groups_.PathTo(target), -1};
+      const GroupReach::Release release = groups_.Drop(real, piece, target);
+      move.door = release.mainDoor;
+      result.moves.push_back(std::move(move));
+      if (release.firstDoor < 0) ++result.repositions;
     } else {
-      real.Place(piece, target);
-      ++result.repositions;
+      reach_.Explore(real, BuildOccupancy(puzzle_, real), piece);
+      result.moves.push_back({piece, reach_.PathTo(target), n.door});
+      if (Apply(real, piece, target, n.door) < 0) ++result.repositions;
     }
     Settle(real, &result.moves);
   }
@@ -686,7 +727,11 @@ bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
   for (const auto& rule : rules.Rules()) rule->OpenEveryDoor(puzzle, start);
   const int pieces = static_cast<int>(puzzle.Pieces().size());
   for (int p = 0; p < pieces; ++p) {
-    if (puzzle.Pieces()[p].colour == kNeutralColour) continue;
+    const PuzzlePiece& piece = puzzle.Pieces()[p];
+    if (piece.colour == kNeutralColour) continue;
+    // A cover goes by its count; a glued member may ride its group over tiles it could not
+    // cross alone; a hidden child starts wherever its carrier leaves from.
+    if (piece.coverCount > 0 || piece.glue >= 0 || piece.carrier >= 0) continue;
     BoardState alone = start;
     for (int q = 0; q < pieces; ++q) {
       if (q != p) alone.Remove(q);
