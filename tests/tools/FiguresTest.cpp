@@ -5,6 +5,7 @@
 
 #include "LevelFigures.h"
 #include "PuzzleFixture.h"
+#include "data/WallType.h"
 
 namespace sg::levels::test {
 namespace {
@@ -50,6 +51,36 @@ TEST(Figures, AMechanicMattersWhenTakingItOutChangesTheFewestDrags) {
   ASSERT_EQ(t.mechanics.size(), 1u);
   EXPECT_EQ(t.mechanics[0].name, "floor tiles");
   EXPECT_FALSE(t.mechanics[0].matters);
+}
+
+TEST(Figures, EachDoorRuleAndTheBombComeOutOneByOne) {
+  LevelSketch s;
+  s.width = 4;
+  s.height = 4;
+  s.doors = {{kUp, 0, 1, 1, false}, {kUp, 2, 1, 2, false}, {kRight, 1, 1, 3, false}, {kDown, 2, 1, 4, false}};
+  s.doors[0].mechanical = true;
+  s.doors[1].freeze = 1;
+  s.doors[2].lock = 2;
+  s.pieces = {Piece(1, 1, {0, 1}), Piece(1, 2, {2, 1}), Piece(1, 3, {1, 1}), Piece(1, 4, {2, 2})};
+  s.pieces[3].boom = 30;
+  LevelConfig level = ToLevelConfig(s);
+  // A lock written on the mechanical door is nothing the board shows; made plain, the door
+  // must not gain it.
+  for (CWallData& w : level.wallDatas)
+    if (IsMechanicalDoor(w.WallType)) w.bLock = 1;
+  const std::vector<std::string> all{"bombs", "mechanical doors", "door ice", "door locks"};
+  ASSERT_EQ(MechanicsOf(level), all);
+  for (const std::string& name : all) {
+    const LevelConfig without = Without(level, name);
+    std::vector<std::string> rest = all;
+    rest.erase(std::find(rest.begin(), rest.end(), name));
+    EXPECT_EQ(MechanicsOf(without), rest) << name;
+    std::string error;
+    const auto p = Puzzle::FromLevel(without, error);
+    ASSERT_TRUE(p) << name << ": " << error;
+    const auto locks = std::count_if(p->Doors().begin(), p->Doors().end(), [](const PuzzleDoor& d) { return d.lock > 0; });
+    EXPECT_EQ(locks, name == "door locks" ? 0 : 1) << name;
+  }
 }
 
 }  // namespace

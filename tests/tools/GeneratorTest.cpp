@@ -12,6 +12,7 @@
 #include "art/Art.h"
 #include "data/GameLevelConfigVorn.h"
 #include "data/LevelConfigReader.h"
+#include "data/WallType.h"
 #include "platform/Resources.h"
 
 namespace sg::levels::test {
@@ -97,6 +98,54 @@ TEST_P(GeneratedLevel, ReadsBackSolvesAndFollowsThePlan) {
   EXPECT_EQ(level->bGuide != 0, n == 1);
   for (const PuzzleDoor& d : puzzle.Doors()) EXPECT_LE(d.cells.size(), static_cast<std::size_t>(plan.maxDoorLength));
   CheckObstacles(*level, puzzle, plan);
+}
+
+// A small plan with a bomb and each door rule: each lands where it may, and the bomb is timed
+// from the solution, long enough for the solver's pace and in whole steps of 5 seconds.
+TEST(Generator, PlacesTheBombAndTheDoorRulesOfItsPlan) {
+  LevelPlan plan = PlanFor(25, GameHardLevels());
+  plan.level = 300;
+  plan.width = 6;
+  plan.height = 7;
+  plan.pieces = 5;
+  plan.doors = 5;
+  plan.ice = 0;
+  plan.greyBlocks = plan.obstacles = plan.tiles = plan.arrows = 0;
+  plan.bombs = 1;
+  plan.mechanicalDoors = 1;
+  plan.doorIce = 1;
+  plan.doorLocks = 1;
+  std::string error;
+  const auto g = GenerateLevel(plan, kSeed, error);
+  ASSERT_TRUE(g) << error;
+  const auto level = ParseLevelConfig(g->text, error);
+  ASSERT_TRUE(level) << error;
+  int mechanical = 0, iced = 0, locked = 0;
+  for (const CWallData& w : level->wallDatas) {
+    mechanical += IsMechanicalDoor(w.WallType);
+    iced += w.bFreeze > 0;
+    if (w.bLock > 0) {
+      ++locked;
+      EXPECT_TRUE(CanCarryLock(w.WallType));
+    }
+  }
+  EXPECT_EQ(mechanical, 1);
+  EXPECT_EQ(iced, 1);
+  EXPECT_EQ(locked, 1);
+  const SolveResult solved = Solve(Read(*level));
+  ASSERT_EQ(solved.status, SolveStatus::Solved);
+  int bombs = 0;
+  for (std::size_t i = 0; i < level->shapeDatas.size(); ++i) {
+    const int seconds = level->shapeDatas[i].Boom;
+    if (seconds == 0) continue;
+    ++bombs;
+    EXPECT_EQ(seconds % 5, 0) << seconds;
+    int leaves = static_cast<int>(solved.moves.size());
+    for (std::size_t m = 0; m < solved.moves.size(); ++m)
+      if (solved.moves[m].piece == static_cast<int>(i) && solved.moves[m].door >= 0) leaves = static_cast<int>(m) + 1;
+    EXPECT_GE(seconds, leaves * kSecondsPerMove);
+  }
+  EXPECT_EQ(bombs, 1);
 }
 
 TEST_P(GeneratedLevel, NamesOnlyTemplatesTheArtRegisters) {

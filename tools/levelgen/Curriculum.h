@@ -4,7 +4,8 @@
 // tall board at 10, arrows from 15, a star door now and then); later levels grow steadily with
 // the same features until their own hazards are generated. Straight obstacles appear now and then
 // from level 5. Hard levels get more pieces, obstacles and repositioning; the level after a hard
-// one is lighter.
+// one is lighter. Bombs come from 70, mechanical doors from 120, ice on doors from 170 and
+// travelling door locks from 220.
 
 #include <cstddef>
 #include <vector>
@@ -27,6 +28,10 @@ struct LevelPlan {
   int ice = 0;    // iced pieces
   int locks = 0;  // locked pieces, each with a key on another piece
   int ropes = 0;  // roped pieces, each with scissors of the rope's colour on another piece
+  int bombs = 0;            // pieces with a bomb
+  int mechanicalDoors = 0;  // doors that switch between open and closed at every departure
+  int doorIce = 0;          // doors held shut by ice
+  int doorLocks = 0;        // locks that travel from door to door
   int obstacles = 0;        // fixed blocks
   int largestObstacle = 0;  // obstacle ids 1..largestObstacle (1..7: the straight ones)
   int starDoorChance = 0;  // percent

@@ -39,6 +39,12 @@ constexpr double kSecondsPerPiece = 4;
 constexpr double kHardTimeShare = 0.85;
 constexpr int kRunTimeStep = 5;
 constexpr int kShortestRunTime = 30;
+// A bomb before its time is set: long enough never to limit the search.
+constexpr int kUntimedBomb = 999;
+// A bomb gives a person about as long as the level's clock does per drag, up to its piece's
+// departure, and a little more; in whole steps of 5 seconds.
+constexpr int kBombSecondsPerMove = 6;
+constexpr int kBombSpareSeconds = 10;
 // States only, never seconds or memory: a time limit would make the levels depend on the machine.
 SolveBudget GeneratorBudget(const LevelPlan& plan) { return {plan.searchStates, 1e9, ~std::size_t{0}}; }
 SolveBudget ClimbingBudget(const LevelPlan& plan) { return {plan.climbStates, 1e9, ~std::size_t{0}}; }
@@ -69,6 +75,7 @@ class Layout final {
   bool Build() {
     Holes();
     if (!Doors()) return false;
+    DoorHazards();
     Tiles();
     return Pieces() && Obstacles();
   }
@@ -107,6 +114,36 @@ class Layout final {
       if (!PlaceDoor(d)) return false;
     }
     return true;
+  }
+
+  // Mechanical doors, ice and travelling locks, each on its own door; never on a star door
+  // (a mechanical star door is no kind of door) and locks only where a second side has doors
+  // for them to travel to.
+  void DoorHazards() {
+    std::vector<int> free;
+    for (int i = 0; i < static_cast<int>(sketch_.doors.size()); ++i)
+      if (!sketch_.doors[i].star) free.push_back(i);
+    for (int i = static_cast<int>(free.size()) - 1; i > 0; --i) std::swap(free[i], free[rng_.Between(0, i)]);
+    auto take = [&]() -> SketchDoor* {
+      if (free.empty()) return nullptr;
+      SketchDoor* d = &sketch_.doors[free.back()];
+      free.pop_back();
+      return d;
+    };
+    for (int i = 0; i < plan_.mechanicalDoors; ++i) {
+      if (SketchDoor* d = take()) {
+        d->mechanical = true;
+        d->open = rng_.Chance(50);
+      }
+    }
+    for (int i = 0; i < plan_.doorIce; ++i) {
+      if (SketchDoor* d = take()) d->freeze = rng_.Between(1, std::max(1, std::min(kMostIce, plan_.pieces / 2)));
+    }
+    const bool twoSides = std::any_of(sketch_.doors.begin(), sketch_.doors.end(),
+                                      [&](const SketchDoor& d) { return d.side != sketch_.doors.front().side; });
+    for (int i = 0; i < plan_.doorLocks && twoSides; ++i) {
+      if (SketchDoor* d = take()) d->lock = rng_.Between(1, 2);
+    }
   }
 
   bool PlaceDoor(SketchDoor& d) {
@@ -305,6 +342,10 @@ class Layout final {
       roped->ropes = {colour};
       scissors->scissors = colour;
     }
+    // The bomb's seconds are set once the level is solved, from when its piece leaves.
+    for (int i = 0; i < plan_.bombs; ++i) {
+      if (SketchPiece* p = take()) p->boom = kUntimedBomb;
+    }
   }
 
   const LevelPlan& plan_;
@@ -331,6 +372,28 @@ bool SomePieceStartsAtItsDoor(const SolveResult& solution) {
   return false;
 }
 
+// Seconds for each untimed bomb: kBombSecondsPerMove for every move up to its piece's
+// departure (or the whole solution for a piece that stays), and a little spare.
+void TimeBombs(LevelSketch& sketch, const SolveResult& solution) {
+  for (std::size_t i = 0; i < sketch.pieces.size(); ++i) {
+    SketchPiece& p = sketch.pieces[i];
+    if (p.boom != kUntimedBomb) continue;
+    std::size_t moves = solution.moves.size();
+    for (std::size_t m = 0; m < solution.moves.size(); ++m) {
+      if (solution.moves[m].piece == static_cast<int>(i) && solution.moves[m].door >= 0) {
+        moves = m + 1;
+        break;
+      }
+    }
+    const int seconds = static_cast<int>(moves) * kBombSecondsPerMove + kBombSpareSeconds;
+    p.boom = (seconds + kRunTimeStep - 1) / kRunTimeStep * kRunTimeStep;
+  }
+}
+
+bool HasUntimedBomb(const LevelSketch& sketch) {
+  return std::any_of(sketch.pieces.begin(), sketch.pieces.end(), [](const SketchPiece& p) { return p.boom == kUntimedBomb; });
+}
+
 // Writes the sketch out and solves the written text, as levelsolve would read it.
 std::optional<GeneratedLevel> Written(const LevelSketch& sketch, const SolveBudget& budget) {
   GeneratedLevel out;
@@ -341,6 +404,11 @@ std::optional<GeneratedLevel> Written(const LevelSketch& sketch, const SolveBudg
   if (!puzzle || !EveryPieceCanLeaveAlone(*puzzle)) return std::nullopt;
   out.solution = Solve(*puzzle, budget);
   if (out.solution.status != SolveStatus::Solved || SomePieceStartsAtItsDoor(out.solution)) return std::nullopt;
+  if (HasUntimedBomb(out.sketch)) {
+    // Timed from this solution, then solved once more with the time it got.
+    TimeBombs(out.sketch, out.solution);
+    return Written(out.sketch, budget);
+  }
   return out;
 }
 
@@ -398,6 +466,8 @@ void Deepen(const LevelPlan& plan, Rng& rng, GeneratedLevel& level) {
   for (int step = 0; step < kDeepenSteps && level.solution.repositions < plan.minRepositions; ++step) {
     LevelSketch s = level.sketch;
     if (!Mutate(plan, rng, s)) continue;
+    for (SketchPiece& p : s.pieces)
+      if (p.boom > 0) p.boom = kUntimedBomb;  // timed again for the new layout
     auto candidate = Written(s, ClimbingBudget(plan));
     if (!candidate || candidate->solution.repositions < level.solution.repositions) continue;
     if (candidate->solution.repositions > plan.maxRepositions) continue;
@@ -434,6 +504,19 @@ std::optional<LevelSketch> Tutorial(int level) {
       s.pieces = {{1, 1, {2, 2}}, {1, 4, {4, 1}}};
       s.pieces[0].ropes = {4};
       s.pieces[1].scissors = 4;
+      return s;
+    case 70:  // bombs: the red piece carries one and goes first
+    case 120:  // mechanical doors: red's door opens when the blue piece has left
+    case 170:  // ice on doors: red's door thaws when the blue piece has left
+    case 220:  // travelling locks: the lock moves off red's door when the blue piece has left
+      s.width = 5;
+      s.height = 5;
+      s.doors = {{1, 2, 1, 1, false}, {3, 2, 1, 2, false}};
+      s.pieces = {{1, 1, {2, 1}}, {1, 2, {4, 2}}};
+      if (level == 70) s.pieces[0].boom = kUntimedBomb;
+      if (level == 120) s.doors[0].mechanical = true;
+      if (level == 170) s.doors[0].freeze = 1;
+      if (level == 220) s.doors[0].lock = 1;
       return s;
     default: return std::nullopt;
   }

@@ -9,6 +9,11 @@ namespace {
 
 constexpr int kFirstStarDoor = 17;
 constexpr int kStarToPlain = 8;  // star doors 17..20 are plain doors 9..12 with a star
+constexpr int kMechanicalToPlain = 4;  // mechanical doors 13..16 are plain doors 9..12 that switch
+
+bool AnyWall(const LevelConfig& l, bool (*has)(const CWallData&)) {
+  return std::any_of(l.wallDatas.begin(), l.wallDatas.end(), has);
+}
 
 bool AnyShape(const LevelConfig& l, bool (*has)(const CTreeData&)) {
   return std::any_of(l.shapeDatas.begin(), l.shapeDatas.end(), has);
@@ -47,6 +52,10 @@ std::vector<std::string> MechanicsOf(const LevelConfig& l) {
   if (AnyShape(l, [](const CTreeData& s) { return s.Lock != 0 || s.Key != 0; })) out.push_back("locks and keys");
   if (AnyShape(l, [](const CTreeData& s) { return s.Scissors != 0 || !s.eRope.empty(); }))
     out.push_back("ropes and scissors");
+  if (AnyShape(l, [](const CTreeData& s) { return s.Boom > 0; })) out.push_back("bombs");
+  if (AnyWall(l, [](const CWallData& w) { return IsMechanicalDoor(w.WallType); })) out.push_back("mechanical doors");
+  if (AnyWall(l, [](const CWallData& w) { return IsDoor(w.WallType) && w.bFreeze > 0; })) out.push_back("door ice");
+  if (AnyWall(l, [](const CWallData& w) { return CanCarryLock(w.WallType) && w.bLock > 0; })) out.push_back("door locks");
   return out;
 }
 
@@ -62,6 +71,12 @@ LevelConfig Without(const LevelConfig& level, const std::string& mechanic) {
   if (mechanic == "ice") EachShape(l, [](CTreeData& s) { s.Freeze = 0; });
   if (mechanic == "locks and keys") EachShape(l, [](CTreeData& s) { s.Lock = 0, s.Key = 0; });
   if (mechanic == "ropes and scissors") EachShape(l, [](CTreeData& s) { s.Scissors = 0, s.eRope.clear(); });
+  if (mechanic == "bombs") EachShape(l, [](CTreeData& s) { s.Boom = 0; });
+  for (CWallData& w : l.wallDatas) {
+    if (mechanic == "mechanical doors" && IsMechanicalDoor(w.WallType)) w.WallType -= kMechanicalToPlain, w.bOpen = 0, w.bLock = 0;
+    if (mechanic == "door ice") w.bFreeze = 0;
+    if (mechanic == "door locks") w.bLock = 0;
+  }
   return l;
 }
 
