@@ -129,11 +129,16 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:  // the kept scenery went with the textures
       if (painter_) painter_->ForgetScenery();
+      redraw_ = true;
       break;
     case SDL_APP_WILLENTERBACKGROUND: app.NotifyPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: app.NotifyPause(false); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      // The window's contents may be gone: a frame that looks the same is drawn all the same.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        redraw_ = true;
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.NotifyPause(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.NotifyPause(false);
       break;
@@ -176,7 +181,11 @@ int SdlHost::Run() {
     }
     const Uint64 begin = SDL_GetPerformanceCounter();
     scene_->Frame(dt);
-    DrawFrame();
+    // A frame that would look like the one on screen is neither painted nor presented.
+    if (!painter_->Unchanged(*scene_) || redraw_) {
+      DrawFrame();
+      redraw_ = false;
+    }
     ++frames;
     if (stats_) stats_->Add(static_cast<double>(SDL_GetPerformanceCounter() - begin) / ticksPerSecond);
     // Hold to the target rate on fast displays, so a 144 Hz screen plays at the game's speed.

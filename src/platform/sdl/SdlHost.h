@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 host: a resizable portrait window that keeps the game's 9:16 frame (letterboxed), the
 // mouse or the first finger as the pointer, frames at the display rate (capped at the
-// application's target frame rate) with the measured dt, and the scene drawn after each frame.
+// application's target frame rate) with the measured dt, and the scene drawn after each frame
+// that changed what is on screen.
 
 #include <memory>
 #include <optional>
@@ -63,6 +64,7 @@ class SdlHost final {
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   bool quit_ = false;
+  bool redraw_ = true;  // the window's contents are not the last frame drawn
   std::optional<int> maxFrames_;
   std::optional<FrameStats> stats_;
   std::string rendererName_;

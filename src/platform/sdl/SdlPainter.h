@@ -10,6 +10,7 @@
 // 1 or more it is gone; a bright seam runs along the vanishing edge.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,14 @@ class SdlPainter final {
   void ForgetScenery() {
     scenery_.Invalidate();
     pictures_.Clear();
+    onScreen_.reset();
   }
   /// How the scenery of the last frame was drawn.
   SceneryLayer::Plan LastSceneryPlan() const { return lastPlan_; }
+  /// True when the scene would paint exactly what is on screen (every picture, label and
+  /// control the same, in the same place, size and colour), so the frame can stay as it is.
+  /// False otherwise, and the scene as it is now counts as on screen: draw it.
+  bool Unchanged(const Scene& scene);
 
  private:
   struct Vanish;
@@ -72,6 +78,22 @@ class SdlPainter final {
   PaintedPictures pictures_;
   SceneryLayer scenery_;
   SceneryLayer::Plan lastPlan_ = SceneryLayer::Plan::Direct;
+
+  /// A label or a control as it would be painted.
+  struct Mark {
+    const void* element = nullptr;
+    std::string content;  // a text's marked-up string, an image's picture
+    float x = 0, y = 0, w = 0, h = 0, scale = 1;
+    Color color;
+    int fontSize = 0, align = 0;
+    friend bool operator==(const Mark&, const Mark&) = default;
+  };
+  struct Look {
+    SceneryLayer::FrameKey frame;
+    std::vector<SceneryLayer::SpriteKey> sprites;
+    std::vector<Mark> marks;
+  };
+  std::optional<Look> onScreen_;  // what Unchanged last saw change
 };
 
 }  // namespace sg

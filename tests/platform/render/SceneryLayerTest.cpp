@@ -1,5 +1,6 @@
 // The board's scenery kept in a texture: a painter that keeps it draws the same frames as a
-// fresh one, through moved pieces, changed scenery, a shake and a lost texture.
+// fresh one, through moved pieces, changed scenery, a shake and a lost texture. A frame that
+// would look like the one on screen is told apart from one that would not.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Ui.h"
 #include "platform/sdl/SdlPainter.h"
 
 namespace sg::test {
@@ -148,6 +151,58 @@ TEST_F(SceneryLayerTest, AShakenBoardIsCopiedOffsetWithTheBackgroundInTheStrip) 
   level->SetLocalPosition(home);
   EXPECT_EQ(Differences(kept.Draw(scene()), Fresh()), 0u);
   EXPECT_EQ(kept.painter.LastSceneryPlan(), Plan::Copy);
+}
+
+// A window at rest is not repainted: a frame told unchanged would paint exactly the pixels on
+// screen, and every change a player could see is told as a change, once.
+TEST_F(SceneryLayerTest, OnlyAFrameThatWouldLookDifferentIsToldChanged) {
+  Node* canvasNode = scene().CreateNode("Canvas");
+  canvasNode->AddComponent<sg::Canvas>();
+  auto* label = canvasNode->CreateChild("Label")->AddComponent<Text>();
+  label->text = "1";
+  label->size = {300, 100};
+  auto* badge = canvasNode->CreateChild("Badge")->AddComponent<Image>();
+  badge->size = {200, 200};
+  badge->GetNode()->SetLocalPosition({0, -400, 0});
+  Node* piece = board->cShapeObject.front().get();
+  ASSERT_NE(piece, nullptr);
+  SpriteRenderer* door = FirstSprite("door/");
+  ASSERT_NE(door, nullptr);
+  const float pixel = scene().Camera().UnitsPerPixel();
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a piece moves one pixel", [&] { piece->SetPosition(piece->Position() + Vec3{pixel, 0, 0}); }},
+      {"a piece is lifted", [&] { piece->SetPosition(piece->Position() + Vec3{0, 0, -0.1f}); }},
+      {"a door is tinted", [&] { door->color = {0.3f, 0.8f, 0.3f, 1}; }},
+      {"a door starts to vanish", [&] {
+         door->GetMaterial().SetInt("_Direction", 3);
+         door->GetMaterial().SetFloat("_DisappearOffset", 0.5f);
+       }},
+      {"a label's text", [&] { label->text = "2"; }},
+      {"a label's size", [&] { label->fontSize = 60; }},
+      {"an image fades", [&] { badge->color.a = 0.5f; }},
+      {"an image is hidden", [&] { badge->GetNode()->SetActive(false); }},
+      {"the camera zooms", [&] { scene().Camera().size *= 1.1f; }},
+  };
+  ASSERT_FALSE(kept.painter.Unchanged(scene()));  // nothing on screen yet
+  std::vector<std::uint32_t> onScreen = kept.Draw(scene());
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(kept.painter.Unchanged(scene()));
+    EXPECT_EQ(Differences(Fresh(), onScreen), 0u) << "a frame told unchanged looks the same";
+    c.make();
+    EXPECT_FALSE(kept.painter.Unchanged(scene()));
+    const std::vector<std::uint32_t> next = kept.Draw(scene());
+    EXPECT_GT(Differences(next, onScreen), 0u) << "the change shows";
+    onScreen = next;
+  }
+  EXPECT_TRUE(kept.painter.Unchanged(scene()));
+  kept.painter.ForgetScenery();
+  EXPECT_FALSE(kept.painter.Unchanged(scene())) << "after the textures went, the frame is drawn again";
 }
 
 }  // namespace
