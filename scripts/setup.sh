@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
           libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcairo2-dev
           nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei fonttools)
 
 install_missing() {
   local missing=()

@@ -149,6 +149,12 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
 
 bool GameTexts::Has(std::string_view key) { return Table().find(key) != Table().end(); }
 
+std::vector<std::string> GameTexts::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, row] : Table()) keys.push_back(key);
+  return keys;
+}
+
 std::string GameTexts::In(std::string_view key, bool chinese) {
   const auto it = Table().find(key);
   if (it == Table().end()) return {};

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sg {
 
@@ -18,6 +19,8 @@ class GameTexts final {
   static std::string In(std::string_view key, bool chinese);
   /// Whether the key is one of these screen labels (not of the localised table).
   static bool Has(std::string_view key);
+  /// Every key of these labels, sorted.
+  static std::vector<std::string> Keys();
 };
 
 }  // namespace sg
