@@ -372,21 +372,34 @@ bool SomePieceStartsAtItsDoor(const SolveResult& solution) {
   return false;
 }
 
-// Seconds for each untimed bomb: kBombSecondsPerMove for every move up to its piece's
-// departure (or the whole solution for a piece that stays), and a little spare.
+// The move of the solution that takes the piece out; the last move for a piece that stays.
+std::size_t LeavesAt(const SolveResult& solution, int piece) {
+  for (std::size_t m = 0; m < solution.moves.size(); ++m)
+    if (solution.moves[m].piece == piece && solution.moves[m].door >= 0) return m + 1;
+  return solution.moves.size();
+}
+
+bool CarriesNothing(const SketchPiece& p) {
+  return p.colour != kGreyColour && p.freeze == 0 && p.lock == 0 && !p.key && p.scissors == 0 && p.ropes.empty() &&
+         p.boom == 0;
+}
+
+// Each untimed bomb goes on the piece, free of other hazards, that the solution takes out last
+// (a bomb on a piece that may leave at once puts nobody under pressure), and gets
+// kBombSecondsPerMove for every move up to that departure and a little spare.
 void TimeBombs(LevelSketch& sketch, const SolveResult& solution) {
   for (std::size_t i = 0; i < sketch.pieces.size(); ++i) {
-    SketchPiece& p = sketch.pieces[i];
-    if (p.boom != kUntimedBomb) continue;
-    std::size_t moves = solution.moves.size();
-    for (std::size_t m = 0; m < solution.moves.size(); ++m) {
-      if (solution.moves[m].piece == static_cast<int>(i) && solution.moves[m].door >= 0) {
-        moves = m + 1;
-        break;
-      }
+    if (sketch.pieces[i].boom != kUntimedBomb) continue;
+    std::size_t carrier = i;
+    sketch.pieces[i].boom = 0;
+    for (std::size_t j = 0; j < sketch.pieces.size(); ++j) {
+      if (CarriesNothing(sketch.pieces[j]) &&
+          LeavesAt(solution, static_cast<int>(j)) > LeavesAt(solution, static_cast<int>(carrier)))
+        carrier = j;
     }
-    const int seconds = static_cast<int>(moves) * kBombSecondsPerMove + kBombSpareSeconds;
-    p.boom = (seconds + kRunTimeStep - 1) / kRunTimeStep * kRunTimeStep;
+    const int seconds = static_cast<int>(LeavesAt(solution, static_cast<int>(carrier))) * kBombSecondsPerMove +
+                        kBombSpareSeconds;
+    sketch.pieces[carrier].boom = (seconds + kRunTimeStep - 1) / kRunTimeStep * kRunTimeStep;
   }
 }
 
@@ -505,7 +518,7 @@ std::optional<LevelSketch> Tutorial(int level) {
       s.pieces[0].ropes = {4};
       s.pieces[1].scissors = 4;
       return s;
-    case 70:  // bombs: the red piece carries one and goes first
+    case 70:  // bombs: the piece that leaves last carries one
     case 120:  // mechanical doors: red's door opens when the blue piece has left
     case 170:  // ice on doors: red's door thaws when the blue piece has left
     case 220:  // travelling locks: the lock moves off red's door when the blue piece has left

@@ -36,7 +36,7 @@ struct SketchPiece {
   // 1: a carrier whose first child comes out where it leaves; 2: the main of a glued group whose
   // children stand at their own anchors.
   int embedded = 0;
-  std::vector<SketchPiece> children;
+  std::vector<SketchPiece> children{};
   int coverCount = 0;  // a cover shape (ids 24..65): its layers
 };
 

@@ -1,7 +1,8 @@
 // levelsolve [--json [--moves-only]] FILE...: solves level files; --json prints one object per
 // file with the moves and the design guide's figures (first moves, tempting wrong move, grey key
 // move, which mechanics matter); --moves-only leaves the figures out, which is faster. Exit status: 0 every file solved, 1 some level proven
-// unsolvable, 2 some search ran out of budget, 3 some file is not a valid level (a one-line
+// unsolvable, 2 some search ran out of budget (or found no win within a bomb's time that it could
+// prove, its "bombs" limit), 3 some file is not a valid level (a one-line
 // reason on stderr); with several files the highest status wins.
 
 #include <algorithm>
