@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Curriculum.h"
+#include "LevelFigures.h"
 #include "LevelGenerator.h"
 #include "PuzzleFixture.h"
 #include "art/Art.h"
@@ -163,6 +164,47 @@ TEST_P(GeneratedLevel, NamesOnlyTemplatesTheArtRegisters) {
     }
   }
   EXPECT_EQ(corners.size(), 4u);
+}
+
+TEST(Generator, PlacesGluedGroupsCarriersAndCoversAsTheCurriculumSays) {
+  EXPECT_EQ(PlanFor(51, GameHardLevels()).glued, 0);
+  EXPECT_EQ(PlanFor(52, GameHardLevels()).glued, 1);
+  EXPECT_EQ(PlanFor(84, GameHardLevels()).carriers, 0);
+  EXPECT_EQ(PlanFor(85, GameHardLevels()).carriers, 1);
+  EXPECT_EQ(PlanFor(269, GameHardLevels()).covers, 0);
+  EXPECT_GE(PlanFor(270, GameHardLevels()).covers, 1);
+  // A small board of a later level with one of each, so that it is quick to make.
+  LevelPlan plan = PlanFor(271, GameHardLevels());
+  plan.width = 6, plan.height = 6, plan.pieces = 5, plan.greyBlocks = 1, plan.doors = 4, plan.colours = 4;
+  plan.holes = 0, plan.tiles = 0, plan.arrows = 0, plan.ice = 0, plan.locks = 0, plan.ropes = 0, plan.obstacles = 0;
+  plan.glued = 1, plan.carriers = 1, plan.covers = 1, plan.minRepositions = 0, plan.maxRepositions = 2;
+  plan.starDoorChance = 0;
+  std::string error;
+  const auto made = GenerateLevel(plan, kSeed, error);
+  ASSERT_TRUE(made) << error;
+  const auto level = ParseLevelConfig(made->text, error);
+  ASSERT_TRUE(level) << error;
+  int glued = 0, carriers = 0, covers = 0;
+  for (const CTreeData& s : level->shapeDatas) {
+    glued += s.Embedded == 2 && !s.Children.empty();
+    carriers += s.Embedded == 1 && !s.Children.empty();
+    covers += s.ShapeID >= 24 && s.CoverCount >= 1;
+  }
+  EXPECT_EQ(glued, 1);
+  EXPECT_EQ(carriers, 1);
+  EXPECT_EQ(covers, 1);
+  const Puzzle puzzle = Read(*level);
+  EXPECT_EQ(Solve(puzzle).status, SolveStatus::Solved);
+  // The tutorials of the three use them in their key moves, and two of them change the answer.
+  for (const auto& [n, mechanic] : {std::pair{52, "glued groups"}, {85, "embedded pieces"}, {270, "covers"}}) {
+    SCOPED_TRACE(n);
+    const auto tutorial = ParseLevelConfig(Generate(n, kSeed), error);
+    ASSERT_TRUE(tutorial) << error;
+    const LevelFigures f = MeasureLevel(*tutorial, Read(*tutorial), {});
+    ASSERT_EQ(f.mechanics.size(), 1u);
+    EXPECT_EQ(f.mechanics[0].name, mechanic);
+    if (n != 270) EXPECT_TRUE(f.mechanics[0].matters);
+  }
 }
 
 }  // namespace

@@ -91,6 +91,12 @@ LevelPlan Later(int level) {
   if (level >= kMechanical) p.mechanicalDoors = level < kDoorIce || level % 2 == 0 ? 1 : 0;
   if (level >= kDoorIce) p.doorIce = level < kDoorLocks || level % 3 == 1 ? 1 : 0;
   if (level >= kDoorLocks) p.doorLocks = level % 2 == 1 || level % 5 == 0 ? 1 : 0;
+  // Glued groups come every level for a while after their tutorial, then every other one;
+  // embedded pieces likewise; covers only from their own tutorial on, which nothing before needs.
+  constexpr int kGlued = 52, kEmbedded = 85, kCovers = 270, kSettled = 10;
+  if (level >= kGlued) p.glued = level < kGlued + kSettled || level % 2 == 0 ? 1 : 0;
+  if (level >= kEmbedded) p.carriers = level < kEmbedded + kSettled || level % 2 == 1 ? 1 : 0;
+  if (level >= kCovers) p.covers = level % 3 == 0 ? 2 : 1;
   return p;
 }
 

@@ -2,7 +2,8 @@
 // Curriculum: what a level number puts on the board. Levels 1 to 24 follow a fixed table (plain
 // pieces and doors of 1 to 3 cells first, holes and grey blocks from 4, floor tiles from 7, the
 // tall board at 10, arrows from 15, a star door now and then); later levels grow steadily with
-// the same features until their own hazards are generated. Straight obstacles appear now and then
+// the same features until their own hazards are generated: ice from 25, locks from 35, ropes
+// from 44, glued groups from 52, embedded pieces from 85, covers from 270. Straight obstacles appear now and then
 // from level 5. Hard levels get more pieces, obstacles and repositioning; the level after a hard
 // one is lighter. Bombs come from 70, mechanical doors from 120, ice on doors from 170 and
 // travelling door locks from 220.
@@ -32,6 +33,9 @@ struct LevelPlan {
   int mechanicalDoors = 0;  // doors that switch between open and closed at every departure
   int doorIce = 0;          // doors held shut by ice
   int doorLocks = 0;        // locks that travel from door to door
+  int glued = 0;     // glued groups: a coloured piece with a member of another colour glued to it
+  int carriers = 0;  // pieces carrying an embedded child
+  int covers = 0;    // covered pieces, each under a cover of its own shape
   int obstacles = 0;        // fixed blocks
   int largestObstacle = 0;  // obstacle ids 1..largestObstacle (1..7: the straight ones)
   int starDoorChance = 0;  // percent

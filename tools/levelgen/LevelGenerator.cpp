@@ -17,6 +17,9 @@ namespace {
 constexpr int kAttempts = 1500;
 constexpr int kDeepenSteps = 400;
 constexpr int kMostIce = 3;
+constexpr int kMostCoverLayers = 3;
+constexpr int kFirstCover = 24;
+constexpr int kLastCover = 65;
 constexpr int kScoredCandidates = 12;
 constexpr int kDepthWeight = 10;
 constexpr int kIdleMechanicWeight = 6;
@@ -308,7 +311,86 @@ class Layout final {
       if (!Place({rng_.Pick(kGreyShapes), kGreyColour, {}, 0, false})) return false;
     }
     Hazards();
+    Composites();
     return true;
+  }
+
+  bool Bare(const SketchPiece& p) const {
+    return p.colour != kGreyColour && p.arrow == 0 && p.freeze == 0 && p.lock == 0 && !p.key && p.scissors == 0 &&
+           p.ropes.empty() && p.boom == 0 && p.embedded == 0 && p.coverCount == 0 && !p.star;
+  }
+
+  // A door colour other than `colour` when there is one.
+  int OtherDoorColour(int colour) {
+    std::vector<int> others;
+    for (const SketchDoor& d : sketch_.doors)
+      if (d.colour != colour && !d.star) others.push_back(d.colour);
+    return others.empty() ? colour : rng_.Pick(others);
+  }
+
+  // Glued groups, carriers and covers, each on its own coloured piece that carries nothing else:
+  // a one-cell member of another door's colour glued on beside it, a one-cell child of another
+  // colour inside it, a cover of its own shape over it.
+  void Composites() {
+    std::vector<int> bare;
+    for (int i = 0; i < static_cast<int>(sketch_.pieces.size()); ++i)
+      if (Bare(sketch_.pieces[i])) bare.push_back(i);
+    for (int i = static_cast<int>(bare.size()) - 1; i > 0; --i) std::swap(bare[i], bare[rng_.Between(0, i)]);
+    auto take = [&]() -> int {
+      if (bare.empty()) return -1;
+      const int i = bare.back();
+      bare.pop_back();
+      return i;
+    };
+    for (int n = 0; n < plan_.glued; ++n) {
+      const int i = take();
+      if (i < 0) return;
+      SketchPiece member{1, OtherDoorColour(sketch_.pieces[i].colour), {}, 0, false};
+      std::vector<Vec2i> beside;
+      for (Vec2i o : GameLevelConfigVorn::FindShape(sketch_.pieces[i].shapeId)->lisPos)
+        for (Vec2i d : {Vec2i{0, 1}, Vec2i{0, -1}, Vec2i{-1, 0}, Vec2i{1, 0}}) beside.push_back(sketch_.pieces[i].anchor + o + d);
+      for (int k = static_cast<int>(beside.size()) - 1; k > 0; --k) std::swap(beside[k], beside[rng_.Between(0, k)]);
+      for (Vec2i at : beside) {
+        member.anchor = at;
+        if (!Free(member, nullptr)) continue;
+        taken_[At(at)] = 1;
+        sketch_.pieces[i].embedded = 2;
+        sketch_.pieces[i].children = {member};
+        break;
+      }
+    }
+    for (int n = 0; n < plan_.carriers; ++n) {
+      const int i = take();
+      if (i < 0) return;
+      SketchPiece& carrier = sketch_.pieces[i];
+      // On a board with floor tiles the child must cross what its carrier crosses.
+      const int colour = sketch_.tiles.empty() ? OtherDoorColour(carrier.colour) : carrier.colour;
+      carrier.embedded = 1;
+      carrier.children = {SketchPiece{1, colour, {}, 0, false}};
+    }
+    const int coloured = static_cast<int>(std::count_if(sketch_.pieces.begin(), sketch_.pieces.end(),
+                                                        [](const SketchPiece& p) { return p.colour != kGreyColour; }));
+    for (int n = 0; n < plan_.covers; ++n) {
+      const int i = take();
+      if (i < 0) return;
+      const int lid = CoverFor(sketch_.pieces[i].shapeId);
+      if (lid == 0) continue;
+      SketchPiece cover{lid, kGreyColour, sketch_.pieces[i].anchor, 0, false};
+      cover.coverCount = rng_.Between(1, std::clamp(coloured - 2, 1, kMostCoverLayers));
+      sketch_.pieces.push_back(cover);
+    }
+  }
+
+  // The cover shape with exactly the cells of plain shape `id`, 0 for none.
+  static int CoverFor(int id) {
+    const auto& cells = GameLevelConfigVorn::FindShape(id)->lisPos;
+    for (int lid = kFirstCover; lid <= kLastCover; ++lid) {
+      const BlockShapeMapVorn* e = GameLevelConfigVorn::FindShape(lid);
+      if (e && e->lisPos.size() == cells.size() &&
+          std::is_permutation(e->lisPos.begin(), e->lisPos.end(), cells.begin()))
+        return lid;
+    }
+    return 0;
   }
 
   // Ice, locks with their keys and ropes with their scissors on the coloured pieces, each hazard
@@ -441,6 +523,10 @@ bool Fits(const LevelSketch& s, const SketchPiece& p, Vec2i anchor, int self) {
       if (static_cast<int>(i) == self) continue;
       for (Vec2i d : GameLevelConfigVorn::FindShape(s.pieces[i].shapeId)->lisPos)
         if (s.pieces[i].anchor + d == c) return false;
+      if (s.pieces[i].embedded != 2) continue;
+      for (const SketchPiece& m : s.pieces[i].children)
+        for (Vec2i d : GameLevelConfigVorn::FindShape(m.shapeId)->lisPos)
+          if (m.anchor + d == c) return false;
     }
   }
   return true;
@@ -463,7 +549,10 @@ bool Mutate(const LevelPlan& plan, Rng& rng, LevelSketch& s) {
     return false;
   }
   const int i = rng.Between(0, static_cast<int>(s.pieces.size()) - 1);
-  if (s.pieces[i].arrow != 0) return false;
+  // Groups, covers and what lies under them stay where they were made.
+  if (s.pieces[i].arrow != 0 || s.pieces[i].embedded == 2 || s.pieces[i].coverCount > 0) return false;
+  for (const SketchPiece& lid : s.pieces)
+    if (lid.coverCount > 0 && lid.anchor == s.pieces[i].anchor) return false;
   for (int t = 0; t < kPlacementTries; ++t) {
     const Vec2i at{rng.Between(0, s.width - 1), rng.Between(0, s.height - 1)};
     if (at == s.pieces[i].anchor || !Fits(s, s.pieces[i], at, i)) continue;
@@ -517,6 +606,30 @@ std::optional<LevelSketch> Tutorial(int level) {
       s.pieces = {{1, 1, {2, 2}}, {1, 4, {4, 1}}};
       s.pieces[0].ropes = {4};
       s.pieces[1].scissors = 4;
+      return s;
+    case 52:  // glued groups: the pair moves as one, so the grey block over the blue member must
+              // go first; then the red main leaves and the blue member goes on its own
+      s.width = 3;
+      s.height = 4;
+      s.doors = {{1, 0, 1, 1, false}, {4, 3, 1, 2, false}};
+      s.pieces = {{1, 1, {0, 0}}, {1, kGreyColour, {1, 2}}};
+      s.pieces[0].embedded = 2;
+      s.pieces[0].children = {{1, 2, {1, 0}}};
+      return s;
+    case 85:  // embedded pieces: the blue piece comes out where the red carrier leaves
+      s.width = 5;
+      s.height = 5;
+      s.doors = {{1, 2, 1, 1, false}, {4, 4, 1, 2, false}};
+      s.pieces = {{1, 1, {2, 1}}};
+      s.pieces[0].embedded = 1;
+      s.pieces[0].children = {{1, 2, {0, 0}}};
+      return s;
+    case 270:  // covers: two departures count the cover down and free the red piece under it
+      s.width = 5;
+      s.height = 5;
+      s.doors = {{1, 1, 1, 1, false}, {1, 3, 1, 2, false}, {4, 1, 1, 3, false}};
+      s.pieces = {{1, 1, {1, 1}}, {1, 2, {3, 2}}, {1, 3, {3, 1}}, {kFirstCover, kGreyColour, {1, 1}}};
+      s.pieces[3].coverCount = 2;
       return s;
     case 70:  // bombs: the piece that leaves last carries one
     case 120:  // mechanical doors: red's door opens when the blue piece has left

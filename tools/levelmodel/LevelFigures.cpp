@@ -10,6 +10,7 @@ namespace {
 constexpr int kFirstStarDoor = 17;
 constexpr int kStarToPlain = 8;  // star doors 17..20 are plain doors 9..12 with a star
 constexpr int kMechanicalToPlain = 4;  // mechanical doors 13..16 are plain doors 9..12 that switch
+constexpr int kFirstCover = 24;
 
 bool AnyWall(const LevelConfig& l, bool (*has)(const CWallData&)) {
   return std::any_of(l.wallDatas.begin(), l.wallDatas.end(), has);
@@ -56,6 +57,9 @@ std::vector<std::string> MechanicsOf(const LevelConfig& l) {
   if (AnyWall(l, [](const CWallData& w) { return IsMechanicalDoor(w.WallType); })) out.push_back("mechanical doors");
   if (AnyWall(l, [](const CWallData& w) { return IsDoor(w.WallType) && w.bFreeze > 0; })) out.push_back("door ice");
   if (AnyWall(l, [](const CWallData& w) { return CanCarryLock(w.WallType) && w.bLock > 0; })) out.push_back("door locks");
+  if (AnyShape(l, [](const CTreeData& s) { return s.Embedded > 1 && !s.Children.empty(); })) out.push_back("glued groups");
+  if (AnyShape(l, [](const CTreeData& s) { return s.Embedded == 1 && !s.Children.empty(); })) out.push_back("embedded pieces");
+  if (AnyShape(l, [](const CTreeData& s) { return s.ShapeID >= kFirstCover; })) out.push_back("covers");
   return out;
 }
 
@@ -77,6 +81,22 @@ LevelConfig Without(const LevelConfig& level, const std::string& mechanic) {
     if (mechanic == "door ice") w.bFreeze = 0;
     if (mechanic == "door locks") w.bLock = 0;
   }
+  if (mechanic == "glued groups") {
+    // Every member a piece of its own where it stands.
+    std::vector<CTreeData> loose;
+    for (CTreeData& s : l.shapeDatas) {
+      if (s.Embedded <= 1) continue;
+      for (CTreeData& c : s.Children) loose.push_back(std::move(c));
+      s.Children.clear();
+      s.Embedded = 0;
+    }
+    l.shapeDatas.insert(l.shapeDatas.end(), loose.begin(), loose.end());
+  }
+  if (mechanic == "embedded pieces") {
+    for (CTreeData& s : l.shapeDatas)
+      if (s.Embedded == 1) s.Embedded = 0, s.Children.clear();
+  }
+  if (mechanic == "covers") std::erase_if(l.shapeDatas, [](const CTreeData& s) { return s.ShapeID >= kFirstCover; });
   return l;
 }
 
