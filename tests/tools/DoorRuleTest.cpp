@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 
 #include "DoorRule.h"
 #include "PuzzleFixture.h"
 #include "RuleSet.h"
 #include "data/WallType.h"
+#include "board/WallEntity.h"
+#include "play/support/Playthrough.h"
 
 namespace sg::levels::test {
 namespace {
@@ -157,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
         // lock too, which then goes round to the right side instead of back to x = 1.
         StepCase{"ALockLookingAtADoorGivesItsLockItsOwnKind",
                  {At(kUp, 0, 1), At(kUp, 1), At(kUp, 2, 2), At(kRight, 0)},
-                 {{kUp, 1}, {kRight, 0}}}),
+                 {{kUp, 1}, {kRight, 0}}},
+        // The right-hand lock on the top goes on to x = 2; the left-hand one on the right side
+        // goes up round the corner and takes the first top door from the right: x = 2 as well.
+        StepCase{"TwoLocksMayGoToTheSameDoorAndBothStay", {At(kUp, 0, 1), At(kUp, 2), At(kRight, 0, 2)},
+                 {{kUp, 2}, {kUp, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(LockStep, MovesEachLockOnce) {
@@ -177,6 +185,77 @@ TEST_P(LockStep, MovesEachLockOnce) {
   std::vector<Door> after;
   for (int d : rule->Locks(state)) after.push_back({p.Doors()[d].side, p.Doors()[d].spanMin});
   EXPECT_EQ(after, GetParam().after);
+}
+
+// The model against the game: on random boards with locks of both kinds, mechanical doors open
+// and shut, star doors and ice on doors on every side, the board's own departure steps and the
+// model's leave the same doors open and put the locks on the same doors, step after step.
+TEST(DoorRules, StepAsTheBoardStepsThem) {
+  std::mt19937 rng(20261230);
+  auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int layout = 0; layout < 40; ++layout) {
+    LevelSketch s;
+    s.width = between(3, 6);
+    s.height = between(3, 6);
+    for (int side = kUp; side <= kRight; ++side) {
+      const int length = side <= kDown ? s.width : s.height;
+      for (int at = 0; at < length; at += between(1, 3)) {
+        if (between(0, 2) == 0) continue;
+        SketchDoor d{side, at, 1, between(1, 5), false};
+        const int kind = between(0, 5);
+        d.mechanical = kind == 0;
+        d.star = kind == 1;
+        d.lock = d.mechanical || between(0, 2) != 0 ? 0 : between(1, 2);
+        d.open = between(0, 1) == 1;
+        d.freeze = between(0, 3) == 0 ? between(1, 3) : 0;
+        s.doors.push_back(d);
+        ++at;  // doors never touch
+      }
+    }
+    s.pieces = {Piece(1, 9, {s.width / 2, s.height / 2})};
+    if (s.doors.empty()) continue;
+    const Puzzle p = Read(s);
+    const RuleSet rules = RuleSet::For(p);
+    const DoorRule* rule = nullptr;
+    for (const auto& r : rules.Rules())
+      if (auto* d = dynamic_cast<const DoorRule*>(r.get())) rule = d;
+    ASSERT_NE(rule, nullptr);
+    BoardState state = rules.InitialState(p);
+
+    play::Playthrough game(LevelJson(ToLevelConfig(s)));
+    LevelsEntity* board = game.Board();
+    ASSERT_NE(board, nullptr) << "layout " << layout;
+    std::map<const Node*, int> index;  // the model keeps doors by side, in file order, as the board does
+    std::vector<const WallEntity*> doors;
+    for (int side = kUp; side <= kRight; ++side)
+      if (auto it = board->cDoorObject.find(side); it != board->cDoorObject.end())
+        for (const Ref<Node>& n : it->second) {
+          index.emplace(n.get(), static_cast<int>(index.size()));
+          doors.push_back(n->GetComponent<WallEntity>());
+        }
+    ASSERT_EQ(index.size(), p.Doors().size());
+    for (int step = 0; step < 6; ++step) {
+      for (std::size_t d = 0; d < doors.size(); ++d) {
+        const WallEntity& w = *doors[d];
+        const bool open = w.bFreeze <= 0 && !w.bLock && !w.bLockState &&
+                          (!IsMechanicalDoor(w.cWall->WallType) || (w.bOpenDoor && !w.bOpenState));
+        ASSERT_EQ(rule->DoorOpen(p, state, static_cast<int>(d)), open)
+            << "layout " << layout << ", step " << step << ", door " << d;
+      }
+      std::vector<int> game_locks, model_locks = rule->Locks(state);
+      for (const Ref<Node>& n : board->cLockObject) game_locks.push_back(index.at(n.get()));
+      std::sort(game_locks.begin(), game_locks.end());
+      std::sort(model_locks.begin(), model_locks.end());
+      ASSERT_EQ(model_locks, game_locks) << "layout " << layout << ", step " << step;
+      // A departure as the leave step runs it, from the start of the slide to its end.
+      board->ReflushMechanicalDoorState(1);
+      board->ReflushFreezeState();
+      board->ReflushJumpUnLockDoorState(0);
+      board->ReflushJumpUnLockDoor();
+      board->ReflushMechanicalDoorState(0);
+      rule->AfterLeave(p, state, 0, 0);
+    }
+  }
 }
 
 TEST(DoorRecords, OutOfRangeCountsAreRefusedWithTheField) {
