@@ -9,16 +9,9 @@
 namespace sg::levels::test {
 namespace {
 
-// 4 x 3: four one-cell pieces on the bottom row, each under its own top door. The red piece
-// (piece 0) carries ice 2, so it can leave only as the third move.
+// The four columns with ice 2 on the red piece (piece 0): it can leave only as the third move.
 LevelSketch IcedRed(int boom) {
-  LevelSketch s;
-  s.width = 4;
-  s.height = 3;
-  for (int x = 0; x < 4; ++x) {
-    s.doors.push_back({kUp, x, 1, x + 1, false});
-    s.pieces.push_back(Piece(1, x + 1, {x, 0}));
-  }
+  LevelSketch s = FourColumns();
   s.pieces[0].freeze = 2;
   s.pieces[0].boom = boom;
   return s;

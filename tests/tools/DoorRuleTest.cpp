@@ -140,6 +140,12 @@ SketchDoor At(int side, int at, int lock = 0, bool mechanical = false) {
 
 class LockStep : public ::testing::TestWithParam<StepCase> {};
 
+const DoorRule* DoorRuleOf(const RuleSet& rules) {
+  for (const auto& r : rules.Rules())
+    if (auto* d = dynamic_cast<const DoorRule*>(r.get())) return d;
+  return nullptr;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, LockStep,
     ::testing::Values(
@@ -176,9 +182,7 @@ TEST_P(LockStep, MovesEachLockOnce) {
   s.pieces = {Piece(1, 5, {1, 1})};
   const Puzzle p = Read(s);
   const RuleSet rules = RuleSet::For(p);
-  const DoorRule* rule = nullptr;
-  for (const auto& r : rules.Rules())
-    if (auto* d = dynamic_cast<const DoorRule*>(r.get())) rule = d;
+  const DoorRule* rule = DoorRuleOf(rules);
   ASSERT_NE(rule, nullptr);
   BoardState state = rules.InitialState(p);
   rule->AfterLeave(p, state, 0, 0);
@@ -216,9 +220,7 @@ TEST(DoorRules, StepAsTheBoardStepsThem) {
     if (s.doors.empty()) continue;
     const Puzzle p = Read(s);
     const RuleSet rules = RuleSet::For(p);
-    const DoorRule* rule = nullptr;
-    for (const auto& r : rules.Rules())
-      if (auto* d = dynamic_cast<const DoorRule*>(r.get())) rule = d;
+    const DoorRule* rule = DoorRuleOf(rules);
     ASSERT_NE(rule, nullptr);
     BoardState state = rules.InitialState(p);
 

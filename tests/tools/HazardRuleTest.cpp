@@ -9,19 +9,6 @@
 namespace sg::levels::test {
 namespace {
 
-// 4 x 3: four one-cell pieces on the bottom row, each under its own one-cell top door, so each
-// can leave at once unless a hazard holds it. Piece 0 (red) carries the hazard under test.
-LevelSketch FourColumns() {
-  LevelSketch s;
-  s.width = 4;
-  s.height = 3;
-  for (int x = 0; x < 4; ++x) {
-    s.doors.push_back({kUp, x, 1, x + 1, false});
-    s.pieces.push_back(Piece(1, x + 1, {x, 0}));
-  }
-  return s;
-}
-
 // How many departures come before the red piece's in the solution, or -1 when unsolved.
 int RedLeavesAt(const LevelSketch& s, bool greedy) {
   const SolveResult r = Solve(Read(s), {}, greedy);

@@ -41,6 +41,19 @@ inline LevelSketch Corridor() {
   return s;
 }
 
+// 4 x 3: four one-cell pieces on the bottom row, each under its own one-cell top door, so each
+// can leave at once unless a hazard holds it.
+inline LevelSketch FourColumns() {
+  LevelSketch s;
+  s.width = 4;
+  s.height = 3;
+  for (int x = 0; x < 4; ++x) {
+    s.doors.push_back({kUp, x, 1, x + 1, false});
+    s.pieces.push_back(Piece(1, x + 1, {x, 0}));
+  }
+  return s;
+}
+
 /// A top door record added by hand, for layouts the sketch cannot express (overlapping doors),
 /// centred over its cells.
 inline CWallData ExtraDoor(int wallType, int colour, std::initializer_list<Vec2i> cells) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/LevelsEntity.h"
 #include "data/WallType.h"
 
 namespace sg::levels {
@@ -12,16 +13,6 @@ constexpr int kMostIce = 127;
 constexpr std::int8_t kNoLock = -1;
 // A lock that finds no door on its side turns the corner at most this often.
 constexpr int kMostSideTurns = 4;
-
-int TurnSide(int side, bool right) {
-  switch (side) {
-    case kSideUp: return right ? kSideRight : kSideLeft;
-    case kSideDown: return right ? kSideLeft : kSideRight;
-    case kSideLeft: return right ? kSideUp : kSideDown;
-    case kSideRight: return right ? kSideDown : kSideUp;
-    default: return side;
-  }
-}
 
 }  // namespace
 
@@ -166,7 +157,7 @@ void DoorRule::StepLocks(BoardState& s) const {
     int side = doors_[from].side;
     int to = JumpNext(s, right, side, from, false);
     for (int turn = 0; to < 0 && turn < kMostSideTurns; ++turn) {
-      side = TurnSide(side, right);
+      side = LevelsEntity::ChackDir(side, right);  // the board's own side turn table
       to = JumpNext(s, right, side, from, true);
     }
     if (to >= 0) moved[n++] = static_cast<std::int8_t>(to);  // else the lock is dropped
