@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -303,6 +309,47 @@ TEST(CompositeRules, PiecesTheSolverCannotFollowAreRefusedWithTheirReason) {
     EXPECT_EQ(error, c.reason);
   }
 }
+
+#ifdef LEVELREPLAY_BINARY
+// The same boards as the real game plays them: levelreplay asks levelsolve for each solution and
+// plays it headless through the game (real pointer, real Box2D); every one must end in the win.
+TEST(CompositeRules, TheRealGameWinsTheGroupCarrierAndCoverLevelsTheSolverSolves) {
+  LevelSketch memberFirst;
+  memberFirst.width = 3;
+  memberFirst.height = 3;
+  memberFirst.doors = {{kUp, 0, 1, 2, false}, {kRight, 1, 1, 1, false}};
+  memberFirst.pieces = {Glued(Piece(kSingle, 1, {0, 0}), {Piece(kSingle, 2, {0, 1})})};
+  LevelSketch carrierChoice;
+  carrierChoice.width = 3;
+  carrierChoice.height = 3;
+  carrierChoice.holes = {{0, 1}, {0, 2}};
+  carrierChoice.doors = {{kRight, 0, 1, 2, false}, {kDown, 2, 1, 1, false}, {kUp, 1, 1, 1, false}};
+  carrierChoice.pieces = {Piece(kSingle, 2, {0, 0}),
+                          Carrying(Piece(kSingle, 1, {1, 0}), Piece(kSingle, kGrey, {0, 0}))};
+  LevelSketch childOut;
+  childOut.width = 3;
+  childOut.height = 2;
+  childOut.doors = {{kUp, 0, 1, 1, false}, {kRight, 1, 1, 2, false}};
+  childOut.pieces = {Carrying(Piece(kSingle, 1, {0, 0}), Piece(kSingle, 2, {0, 0})), Piece(kSingle, kGrey, {2, 0})};
+
+  const std::vector<LevelSketch> levels = {BlockedPair(true), memberFirst, carrierChoice, childOut,
+                                           CoveredRed(2, 0), CoveredRed(1, 1)};
+  const auto dir = std::filesystem::temp_directory_path() / ("sg_composite_replay_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string command = std::string("'") + LEVELREPLAY_BINARY + "' --solver '" + LEVELSOLVE_BINARY + "'";
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const auto file = dir / ("level" + std::to_string(i + 1) + ".json");
+    std::ofstream(file) << LevelJson(ToLevelConfig(levels[i]));
+    command += " '" + file.string() + "'";
+  }
+  const int status = std::system((command + " >'" + (dir / "out").string() + "' 2>&1").c_str());
+  std::stringstream out;
+  out << std::ifstream(dir / "out").rdbuf();
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(status, 0) << out.str();
+  EXPECT_NE(out.str().find("6 of 6 levels won"), std::string::npos) << out.str();
+}
+#endif
 
 }  // namespace
 }  // namespace sg::levels::test
