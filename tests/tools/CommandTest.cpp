@@ -169,6 +169,9 @@ TEST_F(LevelSolveCommand, TheRealGameWinsEachDoorRuleAndBombLevelTheSolverSolves
   // second, so red must leave second.
   LevelSketch mechanical = bottomRow(3, 3);
   mechanical.doors[0].mechanical = true;
+  // Red already stands at its shut mechanical door; once it opens, a press takes red out.
+  LevelSketch waiting = mechanical;
+  waiting.pieces[0].anchor = {0, 2};
   // Iced and closed: the one departure that melts the ice switches it open.
   LevelSketch icedMechanical = bottomRow(2, 3);
   icedMechanical.doors[0].mechanical = true;
@@ -192,7 +195,7 @@ TEST_F(LevelSolveCommand, TheRealGameWinsEachDoorRuleAndBombLevelTheSolverSolves
 
   std::string files;
   int n = 0;
-  for (const LevelSketch* s : {&mechanical, &icedMechanical, &doorIce, &lock, &bomb}) {
+  for (const LevelSketch* s : {&mechanical, &waiting, &icedMechanical, &doorIce, &lock, &bomb}) {
     const std::string file = Write("level" + std::to_string(++n) + ".json", LevelJson(ToLevelConfig(*s)));
     ASSERT_EQ(Run(file), 0) << file << ": " << Read("out");
     files += " " + file;
@@ -200,7 +203,7 @@ TEST_F(LevelSolveCommand, TheRealGameWinsEachDoorRuleAndBombLevelTheSolverSolves
   const std::string args = "--solver " + std::string(LEVELSOLVE_BINARY) + files;
   EXPECT_EQ(RunTool(LEVELREPLAY_BINARY, args), 0) << Read("out") << Read("err");
   const std::string out = Read("out");
-  EXPECT_NE(out.find("5 of 5 levels won"), std::string::npos) << out;
+  EXPECT_NE(out.find("6 of 6 levels won"), std::string::npos) << out;
 }
 #endif
 
