@@ -259,6 +259,7 @@ TEST(CompositeRules, ACoverIsCountedDownByDeparturesAndIceUnderItWaitsForTheReve
       continue;
     }
     ASSERT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_EQ(r.repositions, 0) << "a grey cover is never dragged out of the way";
     int before = -1;
     for (std::size_t i = 0; i < r.moves.size(); ++i)
       if (r.moves[i].piece == 0) before = static_cast<int>(i);

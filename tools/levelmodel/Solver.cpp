@@ -489,15 +489,17 @@ bool Search::PopLowest(std::uint32_t& id, int& total) {
 }
 
 void Search::BoundSetUp() {
-  // Groups and carriers leave by moves of the search, at no cost: a settled state may be one
-  // departure from the win, so no bound is kept for them.
-  if (!lowerBound_ || !greedy_ || !rules_.DoorsStayPut() || branching_) return;
+  if (!lowerBound_ || !greedy_ || !rules_.DoorsStayPut()) return;
   for (const PuzzleDoor& d : puzzle_.Doors())
     if (d.colour == kNeutralColour) return;  // grey blocks could leave
   greyIndex_.assign(static_cast<std::size_t>(pieces_), -1);
   int greys = 0;
   for (int p = 0; p < pieces_; ++p) {
-    if (puzzle_.Pieces()[p].colour == kNeutralColour) greyIndex_[p] = classOf_[p] == p ? greys++ : greyIndex_[classOf_[p]];
+    // A cover goes by departures and a glued block rides its group's departures: neither needs
+    // a drag of its own.
+    const PuzzlePiece& piece = puzzle_.Pieces()[p];
+    if (piece.colour != kNeutralColour || piece.coverCount > 0 || piece.glue >= 0) continue;
+    greyIndex_[p] = classOf_[p] == p ? greys++ : greyIndex_[classOf_[p]];
   }
   const std::size_t cells = static_cast<std::size_t>(puzzle_.Width() * puzzle_.Height());
   const std::size_t size = static_cast<std::size_t>(pieces_) * static_cast<std::size_t>(greys) * cells * cells;
@@ -516,7 +518,8 @@ int Search::Bound(const BoardState& s) {
   std::fill(greyNeeded_.begin(), greyNeeded_.end(), 0);
   int needed = 0;
   for (int p = 0; p < pieces_; ++p) {
-    if (!s.Present(p) || greyIndex_[p] >= 0) continue;
+    // A glued piece goes where its group takes it, which it alone may not reach.
+    if (!s.Present(p) || greyIndex_[p] >= 0 || puzzle_.IsCover(p) || puzzle_.Pieces()[p].glue >= 0) continue;
     const std::size_t pc = static_cast<std::size_t>(puzzle_.Index(s.At(p)));
     for (int g = 0; g < pieces_; ++g) {
       if (greyIndex_[g] < 0 || !s.Present(g) || greyNeeded_[g]) continue;
@@ -535,7 +538,10 @@ int Search::Bound(const BoardState& s) {
       }
     }
   }
-  return std::max(needed, 1);
+  // A group or carrier may be one departure, at no cost, from the win.
+  bool branches = false;
+  for (int p = 0; p < pieces_ && branching_ && !branches; ++p) branches = CanPick(s, p) && Branches(s, p);
+  return std::max(needed, branches ? 0 : 1);
 }
 
 bool Search::Expand(std::uint32_t id) {
