@@ -97,6 +97,8 @@ LevelPlan Later(int level) {
   if (level >= kGlued) p.glued = level < kGlued + kSettled || level % 2 == 0 ? 1 : 0;
   if (level >= kEmbedded) p.carriers = level < kEmbedded + kSettled || level % 2 == 1 ? 1 : 0;
   if (level >= kCovers) p.covers = level % 3 == 0 ? 2 : 1;
+  // Doors that switch and locks that travel make every order of departures a branch of its own.
+  if (p.mechanicalDoors > 0 || p.doorLocks > 0) p.searchStates *= 10;
   return p;
 }
 
