@@ -123,5 +123,21 @@ TEST(Hazards, OutOfRangeCountsAreRefusedWithTheField) {
   }
 }
 
+// Ice is counted in bytes, sound only while no level has the departures to melt 127 steps.
+TEST(Hazards, MorePiecesThanIceCanCountAreRefused) {
+  for (int pieces : {126, 127}) {
+    LevelSketch s;
+    s.width = 12;
+    s.height = 11;
+    s.doors = {{kUp, 0, 1, 1, false}};
+    for (int i = 0; i < pieces; ++i) s.pieces.push_back(Piece(1, i == 0 ? 1 : kGrey, {i % 12, i / 12}));
+    std::string error;
+    EXPECT_EQ(PuzzleFromText(LevelJson(ToLevelConfig(s)), error).has_value(), pieces == 126) << pieces;
+    if (pieces == 127) {
+      EXPECT_NE(error.find("more than 126 pieces"), std::string::npos) << error;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sg::levels::test

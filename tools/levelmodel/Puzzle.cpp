@@ -19,6 +19,7 @@ constexpr int kLastColour = 13;
 constexpr int kLastTileColour = 10;
 constexpr int kWidestDoor = 3;
 constexpr std::size_t kMostLockDoors = 127;
+constexpr std::size_t kMostPieces = 126;
 
 bool Fail(std::string& error, std::string text) {
   error = std::move(text);
@@ -46,6 +47,11 @@ std::optional<Puzzle> Puzzle::FromLevel(const LevelConfig& level, std::string& e
   Puzzle p;
   if (!p.ReadBoard(level, error) || !p.ReadDoors(level, error) || !p.ReadPieces(level, error)) return std::nullopt;
   if (error = CheckWalls(level); !error.empty()) return std::nullopt;
+  // Ice counts are kept in bytes, capped where no level has the departures to melt them.
+  if (p.pieces_.size() > kMostPieces) {
+    error = "unsupported: more than " + std::to_string(kMostPieces) + " pieces";
+    return std::nullopt;
+  }
   // The win is tested when a piece leaves, so a board of grey blocks only is never won.
   if (std::none_of(p.pieces_.begin(), p.pieces_.end(), [](const PuzzlePiece& q) { return q.colour != kNeutralColour; })) {
     error = "no coloured piece: a board of grey blocks only is never won";
