@@ -149,6 +149,22 @@ TEST(Generator, PlacesTheBombAndTheDoorRulesOfItsPlan) {
   EXPECT_EQ(bombs, 1);
 }
 
+// The boards that introduce the bomb and the door rules carry that one mechanic and nothing
+// else, and solve.
+TEST(Generator, IntroducingBoardsShowTheirMechanicAlone) {
+  const struct {
+    int level;
+    const char* mechanic;
+  } cases[] = {{70, "bombs"}, {120, "mechanical doors"}, {170, "door ice"}, {220, "door locks"}};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto level = ParseLevelConfig(Generate(c.level, kSeed), error);
+    ASSERT_TRUE(level) << c.level << ": " << error;
+    EXPECT_EQ(MechanicsOf(*level), std::vector<std::string>{c.mechanic}) << c.level;
+    EXPECT_EQ(Solve(Read(*level)).status, SolveStatus::Solved) << c.level;
+  }
+}
+
 TEST_P(GeneratedLevel, NamesOnlyTemplatesTheArtRegisters) {
   Resources resources;
   RegisterArt(resources);
