@@ -1,6 +1,8 @@
 // The level solver on the hardest shipped level (the most states searched) and on a 9 x 12 board
 // with 20 pieces that needs 7 repositioning drags: the goal-directed search against the search
-// by depth alone, with the states stored and the bytes its tables took as counters.
+// by depth alone, with the states stored and the bytes its tables took as counters; and a 9 x 12
+// board with a bomb, a mechanical door, a travelling lock and a glued group, where every order of
+// departures is a branch of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@ sg::levels::Puzzle Load(const std::string& path) {
 
 const std::string kHardestShipped = std::string(SLIDEGATE_RESOURCES) + "/Config/level169.json";
 const std::string kDeepBoard = std::string(SLIDEGATE_RESOURCES) + "/../bench/support/deep_9x12.json";
+const std::string kDoorBoard = std::string(SLIDEGATE_RESOURCES) + "/../bench/support/doors_9x12.json";
 
 void Run(benchmark::State& state, const std::string& path, bool bound, std::size_t maxStates) {
   const sg::levels::Puzzle puzzle = Load(path);
@@ -44,10 +47,13 @@ void BM_SolveDeep9x12_Bounded(benchmark::State& s) { Run(s, kDeepBoard, true, 30
 // By depth alone the deep board is not solved within 2 million states (repositions -1).
 void BM_SolveDeep9x12_ByDepth2M(benchmark::State& s) { Run(s, kDeepBoard, false, 2'000'000); }
 
+void BM_SolveDoorRules9x12(benchmark::State& s) { Run(s, kDoorBoard, true, 30'000'000); }
+
 BENCHMARK(BM_SolveHardestShipped_Bounded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveHardestShipped_ByDepth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveDeep9x12_Bounded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveDeep9x12_ByDepth2M)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SolveDoorRules9x12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
