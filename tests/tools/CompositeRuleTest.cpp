@@ -311,6 +311,25 @@ TEST(CompositeRules, PiecesTheSolverCannotFollowAreRefusedWithTheirReason) {
   }
 }
 
+TEST(CompositeRules, ABombCountsDeparturesNotChildrenStillHidden) {
+  // 3 x 3 with a hole on (1, 0): the red piece on (0, 0) has a bomb of two moves and a grey
+  // block over it, so it leaves on the second move. A carrier on (2, 0) still holds its child,
+  // which has not left and is no move.
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  s.holes = {{1, 0}};
+  s.doors = {{kUp, 0, 1, 1, false}, {kRight, 0, 1, 3, false}};
+  s.pieces = {Piece(kSingle, 1, {0, 0}), Piece(kSingle, kGrey, {0, 1}),
+              Carrying(Piece(kSingle, 3, {2, 1}), Piece(kSingle, 3, {0, 0}))};
+  s.pieces[0].boom = 2 * kSecondsPerMove;
+  const SolveResult r = Solve(Read(s));
+  ASSERT_EQ(r.status, SolveStatus::Solved) << r.limit;
+  EXPECT_EQ(r.repositions, 1);
+  ASSERT_GE(r.moves.size(), 2u);
+  EXPECT_EQ(r.moves[1].piece, 0) << "red goes second, before its bomb";
+}
+
 #ifdef LEVELREPLAY_BINARY
 // The same boards as the real game plays them: levelreplay asks levelsolve for each solution and
 // plays it headless through the game (real pointer, real Box2D); every one must end in the win.

@@ -149,19 +149,7 @@ void GroupReach::Explore(const BoardState& state, const Occupancy& owner, int ma
   }
 }
 
-std::vector<Vec2i> GroupReach::PathTo(Vec2i to) const {
-  std::vector<Vec2i> path;
-  if (!puzzle_.Inside(to)) return path;
-  int at = puzzle_.Index(to);
-  if (parent_[at] < 0) return path;
-  while (true) {
-    path.push_back({at / puzzle_.Height(), at % puzzle_.Height()});
-    if (at == start_) break;
-    at = parent_[at];
-  }
-  std::reverse(path.begin(), path.end());
-  return path;
-}
+std::vector<Vec2i> GroupReach::PathTo(Vec2i to) const { return TracePath(puzzle_, parent_, start_, to); }
 
 GroupReach::Release GroupReach::Drop(BoardState& state, int main, Vec2i anchor) const {
   std::vector<int> members;

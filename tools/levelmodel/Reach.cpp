@@ -79,17 +79,20 @@ void Reach::Explore(const BoardState& state, const Occupancy& owner, int piece) 
   }
 }
 
-std::vector<Vec2i> Reach::PathTo(Vec2i to) const {
+std::vector<Vec2i> TracePath(const Puzzle& puzzle, const std::vector<int>& parent, int start, Vec2i to) {
   std::vector<Vec2i> path;
-  int at = puzzle_.Index(to);
-  if (!puzzle_.Inside(to) || parent_[at] < 0) return path;
+  if (!puzzle.Inside(to)) return path;
+  int at = puzzle.Index(to);
+  if (parent[at] < 0) return path;
   while (true) {
-    path.push_back({at / puzzle_.Height(), at % puzzle_.Height()});
-    if (at == start_) break;
-    at = parent_[at];
+    path.push_back({at / puzzle.Height(), at % puzzle.Height()});
+    if (at == start) break;
+    at = parent[at];
   }
   std::reverse(path.begin(), path.end());
   return path;
 }
+
+std::vector<Vec2i> Reach::PathTo(Vec2i to) const { return TracePath(puzzle_, parent_, start_, to); }
 
 }  // namespace sg::levels

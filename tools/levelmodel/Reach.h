@@ -15,6 +15,10 @@ struct ReachExit {
   int door = -1;
 };
 
+/// The cells from `start` to `to` along a breadth-first search's parents (cell indices, -1 for
+/// unreached, `start` its own parent); empty when `to` was not reached.
+std::vector<Vec2i> TracePath(const Puzzle& puzzle, const std::vector<int>& parent, int start, Vec2i to);
+
 class Reach final {
  public:
   /// Static per-piece passability (board cells, obstacles, rule-blocked cells), computed once.

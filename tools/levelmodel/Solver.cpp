@@ -24,6 +24,17 @@ bool Won(const Puzzle& puzzle, const BoardState& s) {
   return true;
 }
 
+// Pieces that have left by a door: not a used-up cover, nor a child still hidden in its carrier.
+int Departed(const Puzzle& puzzle, const BoardState& s) {
+  int n = 0;
+  for (int i = 0; i < s.PieceCount(); ++i) {
+    if (s.Present(i) || puzzle.IsCover(i)) continue;
+    const int carrier = puzzle.Pieces()[i].carrier;
+    n += carrier >= 0 && s.Present(carrier) ? 0 : 1;
+  }
+  return n;
+}
+
 int PresentCount(const BoardState& s) {
   int n = 0;
   for (int i = 0; i < s.PieceCount(); ++i) n += s.Present(i) ? 1 : 0;
@@ -343,7 +354,7 @@ void Search::CountDeparture(int piece, bool ownMove) {
 // Moves so far are the repositioning drags plus the departures, each its own drag.
 bool Search::BombsHold(const BoardState& child, int depth) const {
   if (bombs_.empty()) return true;
-  const int moves = depth + pieces_ - PresentCount(child);
+  const int moves = depth + Departed(puzzle_, child);
   const bool won = Won(puzzle_, child);
   for (std::size_t b = 0; b < bombs_.size(); ++b) {
     const Bomb& bomb = bombs_[b];
@@ -549,7 +560,7 @@ bool Search::Expand(std::uint32_t id) {
   const BoardState state = Unpack(id);
   const Occupancy owner = BuildOccupancy(puzzle_, state);
   const int before = PresentCount(state);
-  const int movesBefore = nodes_[id].depth + pieces_ - before;
+  const int movesBefore = nodes_[id].depth + Departed(puzzle_, state);
   // The piece just dragged (when nothing left after it) reaches nothing new from where it is.
   const bool skipLast = (nodes_[id].flags & kOnlyDragged) != 0;
   const Vec2i last{nodes_[id].target / puzzle_.Height(), nodes_[id].target % puzzle_.Height()};
