@@ -119,6 +119,18 @@ class Layout final {
     return true;
   }
 
+  // Hands out `items[i]` for the listed i in a random order, each once, then nothing.
+  template <class T>
+  auto Dealer(std::vector<T>& items, std::vector<int> order) {
+    for (int i = static_cast<int>(order.size()) - 1; i > 0; --i) std::swap(order[i], order[rng_.Between(0, i)]);
+    return [&items, order]() mutable -> T* {
+      if (order.empty()) return nullptr;
+      T* item = &items[static_cast<std::size_t>(order.back())];
+      order.pop_back();
+      return item;
+    };
+  }
+
   // Mechanical doors, ice and travelling locks, each on its own door; never on a star door
   // (a mechanical star door is no kind of door) and locks only where a second side has doors
   // for them to travel to.
@@ -126,13 +138,7 @@ class Layout final {
     std::vector<int> free;
     for (int i = 0; i < static_cast<int>(sketch_.doors.size()); ++i)
       if (!sketch_.doors[i].star) free.push_back(i);
-    for (int i = static_cast<int>(free.size()) - 1; i > 0; --i) std::swap(free[i], free[rng_.Between(0, i)]);
-    auto take = [&]() -> SketchDoor* {
-      if (free.empty()) return nullptr;
-      SketchDoor* d = &sketch_.doors[free.back()];
-      free.pop_back();
-      return d;
-    };
+    auto take = Dealer(sketch_.doors, std::move(free));
     for (int i = 0; i < plan_.mechanicalDoors; ++i) {
       if (SketchDoor* d = take()) {
         d->mechanical = true;
@@ -398,13 +404,7 @@ class Layout final {
   void Hazards() {
     std::vector<int> free;
     for (int i = 0; i < plan_.pieces && i < static_cast<int>(sketch_.pieces.size()); ++i) free.push_back(i);
-    for (int i = static_cast<int>(free.size()) - 1; i > 0; --i) std::swap(free[i], free[rng_.Between(0, i)]);
-    auto take = [&]() -> SketchPiece* {
-      if (free.empty()) return nullptr;
-      SketchPiece* p = &sketch_.pieces[free.back()];
-      free.pop_back();
-      return p;
-    };
+    auto take = Dealer(sketch_.pieces, std::move(free));
     const int others = static_cast<int>(sketch_.pieces.size()) - 1;
     for (int i = 0; i < plan_.ice; ++i) {
       if (SketchPiece* p = take()) p->freeze = rng_.Between(1, std::max(1, std::min(kMostIce, others / 2)));
