@@ -84,13 +84,14 @@ LevelPlan Later(int level) {
   if (level >= kIce) p.ice = level < kLocks || level % 2 == 1 ? 1 : 0;
   if (level >= kLocks) p.locks = level < kRopes || level % 3 != 0 ? 1 : 0;
   if (level >= kRopes) p.ropes = level % 3 == 0 || level % 5 == 0 ? 1 : 0;
-  // The bomb and the door rules follow the same way: each alone for a stretch after it comes,
-  // then now and then among the others.
-  constexpr int kBombs = 70, kMechanical = 120, kDoorIce = 170, kDoorLocks = 220;
-  if (level >= kBombs) p.bombs = level < kMechanical || level % 4 == 0 ? 1 : 0;
-  if (level >= kMechanical) p.mechanicalDoors = level < kDoorIce || level % 2 == 0 ? 1 : 0;
-  if (level >= kDoorIce) p.doorIce = level < kDoorLocks || level % 3 == 1 ? 1 : 0;
-  if (level >= kDoorLocks) p.doorLocks = level % 2 == 1 || level % 5 == 0 ? 1 : 0;
+  // The bomb and the door rules follow the same way: on every level for ten levels after the one
+  // that introduces them, then now and then among the others.
+  constexpr int kBombs = 70, kMechanical = 120, kDoorIce = 170, kDoorLocks = 220, kEveryLevel = 10;
+  auto from = [level](int first, bool later) { return level >= first && (level < first + kEveryLevel || later) ? 1 : 0; };
+  p.bombs = from(kBombs, level % 4 == 0);
+  p.mechanicalDoors = from(kMechanical, level % 2 == 0);
+  p.doorIce = from(kDoorIce, level % 3 == 1);
+  p.doorLocks = from(kDoorLocks, level % 2 == 1 || level % 5 == 0);
   // Glued groups come every level for a while after their tutorial, then every other one;
   // embedded pieces likewise; covers only from their own tutorial on, which nothing before needs.
   constexpr int kGlued = 52, kEmbedded = 85, kCovers = 270, kSettled = 10;
