@@ -211,7 +211,7 @@ TEST(Generator, PlacesGluedGroupsCarriersAndCoversAsTheCurriculumSays) {
   EXPECT_EQ(covers, 1);
   const Puzzle puzzle = Read(*level);
   EXPECT_EQ(Solve(puzzle).status, SolveStatus::Solved);
-  // The tutorials of the three use them in their key moves, and two of them change the answer.
+  // The tutorials of the three use them in their key moves: without them the answer changes.
   for (const auto& [n, mechanic] : {std::pair{52, "glued groups"}, {85, "embedded pieces"}, {270, "covers"}}) {
     SCOPED_TRACE(n);
     const auto tutorial = ParseLevelConfig(Generate(n, kSeed), error);
@@ -219,7 +219,7 @@ TEST(Generator, PlacesGluedGroupsCarriersAndCoversAsTheCurriculumSays) {
     const LevelFigures f = MeasureLevel(*tutorial, Read(*tutorial), {});
     ASSERT_EQ(f.mechanics.size(), 1u);
     EXPECT_EQ(f.mechanics[0].name, mechanic);
-    if (n != 270) EXPECT_TRUE(f.mechanics[0].matters);
+    EXPECT_TRUE(f.mechanics[0].matters);
   }
 }
 

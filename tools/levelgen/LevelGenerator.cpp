@@ -358,7 +358,8 @@ class Layout final {
       for (int k = static_cast<int>(beside.size()) - 1; k > 0; --k) std::swap(beside[k], beside[rng_.Between(0, k)]);
       for (Vec2i at : beside) {
         member.anchor = at;
-        if (!Free(member, nullptr)) continue;
+        // Not on a door's cell, where it could leave with the group's first touch.
+        if (!Free(member, nullptr) || IsDoorCell(at)) continue;
         taken_[At(at)] = 1;
         sketch_.pieces[i].embedded = 2;
         sketch_.pieces[i].children = {member};
@@ -624,12 +625,13 @@ std::optional<LevelSketch> Tutorial(int level) {
       s.pieces[0].embedded = 1;
       s.pieces[0].children = {{1, 2, {0, 0}}};
       return s;
-    case 270:  // covers: two departures count the cover down and free the red piece under it
-      s.width = 5;
-      s.height = 5;
-      s.doors = {{1, 1, 1, 1, false}, {1, 3, 1, 2, false}, {4, 1, 1, 3, false}};
-      s.pieces = {{1, 1, {1, 1}}, {1, 2, {3, 2}}, {1, 3, {3, 1}}, {kFirstCover, kGreyColour, {1, 1}}};
-      s.pieces[3].coverCount = 2;
+    case 270:  // covers: the cover over the red piece stands in the blue one's way, so the grey
+               // block makes room for blue to go round; its departure uses the cover up
+      s.width = 3;
+      s.height = 3;
+      s.doors = {{1, 1, 1, 1, false}, {4, 0, 1, 2, false}};
+      s.pieces = {{1, 1, {1, 0}}, {1, 2, {0, 0}}, {1, kGreyColour, {0, 1}}, {kFirstCover, kGreyColour, {1, 0}}};
+      s.pieces[3].coverCount = 1;
       return s;
     case 70:  // bombs: the piece that leaves last carries one
     case 120:  // mechanical doors: red's door opens when the blue piece has left
