@@ -197,6 +197,13 @@ Json BoardJson(const LevelsEntity& board) {
                           {"x", Num(hand->Position().x)},
                           {"y", Num(hand->Position().y)}}
                    : Json(nullptr);
+  // The booster tutorials' pointing hand, the hairdryer prop while a pass runs, and what the
+  // pass has removed so far.
+  const Node* boosterHand = board.uHandGudie.get();
+  j["boosterHand"] = boosterHand ? Json{{"x", Num(boosterHand->LocalPosition().x)}, {"y", Num(boosterHand->LocalPosition().y)}}
+                                 : Json(nullptr);
+  j["hairdryerShown"] = board.uHairdrye && board.uHairdrye->ActiveSelf();
+  j["delectcount"] = board.delectcount;
   return j;
 }
 

@@ -1,4 +1,5 @@
-// The hairdryer prop, the drag hint and the bomb's explosion.
+// The hairdryer prop, the drag hint, the bomb's explosion, and the hammer, its shards and the
+// booster tutorials' pointing hand.
 
 #include <memory>
 
@@ -43,12 +44,27 @@ std::unique_ptr<Node> Explosion() {
   return node;
 }
 
+/// One sprite of `size` cells at `at`, drawn over the board.
+std::unique_ptr<Node> Prop(const char* name, const char* sprite, Vec2 size, Vec3 at) {
+  auto node = Node::Make(name);
+  Node* picture = node->CreateChild("picture");
+  picture->SetLocalPosition(at);
+  auto* r = picture->AddComponent<SpriteRenderer>();
+  r->sprite = {sprite, size};
+  r->sortingOrder = kPropOrder;
+  return node;
+}
+
 }  // namespace
 
 void RegisterGuideArt(Resources& resources) {
   resources.RegisterTemplate("guide/Hairdrye", Hairdryer);
   resources.RegisterTemplate("guide/Guide", DragHint);
   resources.RegisterTemplate("guide/Boom", Explosion);
+  // The hammer hangs over the upper right of the piece it strikes.
+  resources.RegisterTemplate("guide/Hammer", [] { return Prop("Hammer", "icon/hammer", {1.4f, 1.4f}, {0.4f, 0.4f, 0}); });
+  resources.RegisterTemplate("guide/suikuai2", [] { return Prop("suikuai2", "effect/burst", {1.6f, 1.6f}, {0, 0, 0}); });
+  resources.RegisterTemplate("guide/hand", [] { return Prop("hand", "guide/hand", {1.2f, 1.2f}, {0, 0, 0}); });
 }
 
 }  // namespace sg

@@ -144,6 +144,18 @@ class LevelsEntity final : public Component {
   /// The pointer's world point, through the main camera.
   Vec2 PointerWorld() const;
 
+  // --- boosters ---
+  /// Applies the armed booster to the picked shape: the hammer strikes it and is paid at once;
+  /// the hairdryer shows its prop and starts its pass.
+  void UseItem();
+  /// The hairdryer pass: 0.8 s, every shape of the tapped colour loses a hazard step or is
+  /// blown off, 2 s, the board-wide steps for the removals, one hairdryer paid, a fresh prop.
+  Routine WaiteHideHairdrye();
+  /// The booster tutorials' pointing hand over a random shape, gone at the next press.
+  void GudieCreateHairdryer();
+  void GudieCreateHammer();
+  void OnDestroy() override;
+
   /// Orthographic size that fits a `width` x `height` board on a screen of the given pixels;
   /// level 10 zooms out further.
   static float FitCameraSize(int width, int height, int screenWidth, int screenHeight, int levelId);
@@ -168,7 +180,12 @@ class LevelsEntity final : public Component {
   /// (`side` becomes the side searched last); null when no other door takes a lock.
   Node* NextLockDoor(bool right, int& side, const Node* at);
 
+  void PlaceTutorialHand();
+
   RoutineHandle winCoro_;
+  RoutineHandle dryerCoro_;
+  /// A hairdryer pass has started and not yet paid its hairdryer.
+  bool dryerUnpaid_ = false;
 };
 
 }  // namespace sg

@@ -1,6 +1,6 @@
 // The board's frame tick: reads the pointer once per frame, starts the level clock and the bombs
 // on the first touch of the board, picks the shape under the finger and hands it the drag and
-// the release.
+// the release, or, with a booster armed, the booster.
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kPickFallbackRadius = 0.3f;
 constexpr const char* kPickTarget = "tuxin";
+constexpr int kNeutralColour = 11;
 
 UseItemType ArmedBooster() {
   GameLevelSystem* hud = GameLevelSystem::Existing();
@@ -120,9 +121,16 @@ void LevelsEntity::PressOnBoard(Vec2 world) {
     GetScene()->Destroy(hand);
     uHandGudie = nullptr;
   }
-  // An armed booster acts on the press instead of a drag; the boosters' use comes with the
-  // boosters, so until then the press picks nothing.
-  if (boosterArmed) return;
+  // An armed booster acts on the press instead of a drag: the hammer on anything but a grey
+  // block, the hairdryer only on a plain coloured shape.
+  if (boosterArmed) {
+    if (shape->cTree && shape->cTree->ColorID != kNeutralColour &&
+        (shape->cTree->ShapeID <= ShapeEntity::kLastPlainShape || ArmedBooster() != UseItemType::Hairdrye)) {
+      uiTouchShape = shape;
+      UseItem();
+    }
+    return;
+  }
   if (!shape->bMoveShape || shape->bOverTouch || shape->Covered()) return;
   uiTouchShape = shape;
   shape->InputDown(true);

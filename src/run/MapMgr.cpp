@@ -151,14 +151,12 @@ LevelsEntity* MapMgr::Board() const {
   return level ? level->GetComponent<LevelsEntity>() : nullptr;
 }
 
-// The board places the pointing hand over a random shape; that operation arrives with the
-// board's input loop, and these forward to it once it exists.
 void MapMgr::GudieCreateHairdryer() {
-  if (Board() == nullptr) return;
+  if (LevelsEntity* board = Board()) board->GudieCreateHairdryer();
 }
 
 void MapMgr::GudieCreateHammer() {
-  if (Board() == nullptr) return;
+  if (LevelsEntity* board = Board()) board->GudieCreateHammer();
 }
 
 void MapMgr::AddClockPausingScreen(std::function<bool()> isShown) {

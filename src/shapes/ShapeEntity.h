@@ -213,6 +213,20 @@ class ShapeEntity final : public Component {
   /// The count step itself, without its wait.
   void CoverStepNow(int _cost);
 
+  // --- boosters ---
+  /// Plays the hammer on this shape: the strike lands 0.8 s from now.
+  void TakeOutDebuffHammer();
+  /// The strike: one hazard step off the shape (off the cover over it, if any), or the shape
+  /// is destroyed in place with every board-wide effect of a removal.
+  void OutDebuffHammer();
+  /// The hairdryer on this shape for colour `_shapeID`: one hazard step off it, or it is blown
+  /// off the board; a glued group loses its members of that colour.
+  void TakeOutDebuffHairdrye(int _shapeID);
+  /// The hairdryer on a glued group: its members of colour `_shapeID` go, the rest regroup.
+  Routine PlayHairdryeAnim(int _shapeID);
+  /// Blows one glued member off the board, whatever its hazards.
+  void ChildTakeOutDebuffHairdrye();
+
  private:
   void SetUpBody();
   void SetUpArrow(const CTreeData& record);
@@ -236,6 +250,13 @@ class ShapeEntity final : public Component {
   bool DoorFits(const WallEntity& door, int side) const;
   void CaptureGluedMembers();
   void ReleaseEmbeddedChild();
+  /// Removes the physics body and disables the colliders of the body and its press boxes.
+  void DropBody();
+  /// One hazard step by priority (ice, lock, bomb, a random rope); false when none is left.
+  bool TakeOneHazardStep();
+  Routine HammerStrike(Ref<Node> hammer);
+  /// Off the board list (with the win test), shrinking on its way to the bottom of the board.
+  void BlowOff();
   void SlideOut(ExitShapeDirection exit);
   Routine Vibrations(float tim);
   LevelsEntity* Board() const { return levelEntity.get(); }

@@ -88,22 +88,7 @@ void ShapeEntity::ChackTakeAway() {
   Vec2i at;
   if (DoorTestPosition(at)) node->SetLocalPosition({static_cast<float>(at.x), static_cast<float>(at.y), 0});
 
-  if (!rigidbody2D) rigidbody2D = node->GetComponent<Rigidbody2D>();
-  if (Rigidbody2D* rb = rigidbody2D.get()) {
-    rb->SetEnabled(false);
-    GetScene()->Destroy(rb);
-  }
-  rigidbody2D = nullptr;
-  // The body sprite and the touch targets beside it ("tuxin" objects): a leaving piece neither
-  // blocks nor takes presses.
-  auto disableColliders = [](const Node& n) {
-    for (const auto& c : n.Components())
-      if (auto* box = dynamic_cast<BoxCollider2D*>(c.get())) box->SetEnabled(false);
-  };
-  if (Node* body = spriteRenderer ? spriteRenderer->GetNode() : nullptr) disableColliders(*body);
-  for (const auto& child : node->Children())
-    if (child->name.find("tuxin") != std::string::npos) disableColliders(*child);
-
+  DropBody();
   ReleaseEmbeddedChild();
   Hide(uAdhesionRoot);
   if (GetScene()->IsRoutineRunning(boomCoro)) EndBoom();
