@@ -9,7 +9,9 @@
 // drags, since the bound never overestimates and never drops by more than one per drag). States are packed into a few bytes each (one per piece on boards of up to 255 cells),
 // interchangeable pieces (grey blocks of one shape, say) are kept in a canonical order, a piece
 // is never dragged twice in a row when nothing left in between (its second drag reaches nothing
-// its first could not), and the search ends cleanly at a state, time or memory limit.
+// its first could not), and the search ends cleanly at a state, time or memory limit. A glued
+// group or a carrier leaves something behind where it lets go (members, a freed child), so its
+// departures are branches of the search, at no drag cost, never taken greedily.
 
 #include <cstddef>
 #include <string>
