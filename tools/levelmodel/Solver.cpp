@@ -598,17 +598,23 @@ bool Search::Expand(std::uint32_t id) {
   }
   std::size_t firstMove = 0;
   for (int p = 0; p < pieces_; ++p) {
-    std::uint64_t suspects = 0;
-    for (int q = 0; q < pieces_; ++q) {
-      if (blockers[q] & PieceBit(p)) suspects |= PieceBit(q);
-    }
     const bool group = branches_[p] && puzzle_.Pieces()[p].glue >= 0;
+    // A group stands in the way with every member; its release may split it, so its members
+    // are suspects themselves.
+    std::uint64_t mine = PieceBit(p);
+    if (group)
+      for (int q = 0; q < pieces_; ++q)
+        if (state.Present(q) && rules_.Composites()->Leader(state, q) == p) mine |= PieceBit(q);
+    std::uint64_t suspects = group ? mine : 0;
+    for (int q = 0; q < pieces_; ++q) {
+      if (blockers[q] & mine) suspects |= PieceBit(q);
+    }
     for (Vec2i target : resting[p]) {
       BoardState child = state;
       StartMoveClock(movesBefore + 1);
       if (group) {
         Apply(child, p, target, -1);
-        Settle(child, nullptr);  // regrouping may have freed anything
+        SettleAfterMove(child, -1, suspects);
       } else {
         child.Place(p, target);
         SettleAfterMove(child, p, suspects);
