@@ -19,21 +19,21 @@ struct Row {
 constexpr std::array<Row, 24> kFirstLevels{{
     //  W   H  pc gr dr mn mx col ho ti ar st  sh  r0 r1 ob obx
     {5, 5, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},    // 1: one piece, a one-cell door
-    {5, 5, 2, 0, 2, 1, 2, 2, 0, 0, 0, 0, 4, 0, 0, 0, 0},    // 2: two-cell doors
-    {5, 6, 3, 0, 3, 1, 3, 3, 0, 0, 0, 0, 6, 0, 1, 0, 0},    // 3: three-cell doors
-    {6, 6, 4, 0, 3, 1, 3, 3, 1, 0, 0, 0, 6, 0, 1, 0, 0},    // 4: a hole, doors on several sides
+    {5, 5, 3, 0, 2, 1, 2, 2, 0, 0, 0, 0, 4, 1, 1, 0, 0},    // 2: two-cell doors, one piece in another's way
+    {5, 6, 3, 0, 3, 1, 3, 3, 0, 0, 0, 0, 6, 1, 1, 0, 0},    // 3: three-cell doors
+    {6, 6, 4, 0, 3, 1, 3, 3, 1, 0, 0, 0, 6, 1, 2, 0, 0},    // 4: a hole, doors on several sides
     {6, 6, 4, 1, 4, 1, 3, 3, 1, 0, 0, 20, 6, 1, 2, 1, 3},   // 5: a grey block, an obstacle
     {6, 7, 5, 1, 4, 1, 3, 3, 2, 0, 0, 0, 8, 1, 2, 1, 3},    // 6
     {6, 7, 4, 0, 3, 2, 3, 3, 0, 3, 0, 0, 6, 0, 1, 0, 0},    // 7: floor tiles
-    {6, 7, 5, 1, 4, 1, 3, 3, 0, 3, 0, 0, 9, 1, 2, 1, 5},    // 8
+    {6, 7, 5, 1, 4, 1, 3, 3, 0, 3, 0, 0, 9, 1, 2, 1, 5},    // 8: a tight clock (the clock booster)
     {7, 7, 6, 1, 4, 1, 3, 4, 1, 0, 0, 70, 12, 1, 2, 2, 5},  // 9
     {7, 11, 7, 2, 5, 1, 3, 4, 1, 0, 0, 0, 12, 1, 3, 1, 5},  // 10: the tall board
     {7, 8, 6, 1, 4, 1, 3, 4, 1, 4, 0, 0, 14, 1, 2, 0, 0},   // 11
-    {7, 8, 6, 2, 5, 1, 3, 4, 0, 0, 0, 70, 16, 1, 3, 2, 7},  // 12
+    {7, 8, 6, 0, 5, 1, 3, 4, 0, 0, 0, 70, 16, 1, 3, 2, 7},  // 12: no grey blocks (the hammer)
     {7, 8, 7, 1, 5, 1, 3, 4, 1, 4, 0, 0, 18, 1, 3, 1, 7},   // 13
     {7, 9, 7, 1, 5, 1, 3, 5, 2, 0, 0, 30, 23, 2, 3, 2, 7},  // 14
     {7, 8, 5, 0, 4, 1, 3, 4, 0, 0, 2, 0, 12, 0, 2, 0, 0},   // 15: arrows
-    {7, 9, 6, 1, 5, 1, 3, 4, 1, 0, 2, 0, 16, 1, 2, 1, 7},   // 16
+    {7, 9, 7, 0, 5, 1, 3, 2, 1, 0, 2, 0, 16, 1, 2, 1, 7},   // 16: two colours (the hairdryer)
     {8, 9, 7, 1, 5, 1, 3, 5, 1, 4, 2, 70, 20, 1, 3, 2, 7},  // 17
     {8, 9, 8, 2, 6, 1, 3, 5, 1, 0, 2, 0, 23, 2, 3, 2, 7},   // 18
     {8, 10, 8, 1, 6, 1, 3, 5, 2, 4, 3, 30, 23, 2, 3, 1, 7},  // 19
@@ -47,6 +47,7 @@ constexpr std::array<Row, 24> kFirstLevels{{
 constexpr int kLargestWidth = 9;
 constexpr int kLargestHeight = 12;
 constexpr int kTallLevel = 10;
+constexpr int kClockLevel = 8;
 constexpr int kLongestStraightObstacle = 7;
 
 LevelPlan FromRow(int level, const Row& r) {
@@ -100,6 +101,14 @@ LevelPlan Later(int level) {
   if (level >= kCovers) p.covers = level % 3 == 0 ? 2 : 1;
   // Doors that switch and locks that travel make every order of departures a branch of its own.
   if (p.mechanicalDoors > 0 || p.doorLocks > 0) p.searchStates *= 10;
+  // Star pieces from 61 on every third level, each with a star door of its colour; bent
+  // obstacles from 272.
+  constexpr int kStarPieces = 61, kShapedObstacles = 272;
+  if (level >= kStarPieces && level % 3 == 1) {
+    p.starPieces = 1;
+    p.starDoorChance = 100;
+  }
+  p.shapedObstacles = level >= kShapedObstacles;
   return p;
 }
 
@@ -113,8 +122,10 @@ LevelPlan PlanFor(int level, const std::vector<int>& hardLevels) {
   LevelPlan p = level >= 1 && level <= static_cast<int>(kFirstLevels.size()) ? FromRow(level, kFirstLevels[level - 1])
                                                                                : Later(level);
   p.hint = level == 1;
+  p.tightClock = level == kClockLevel;
   p.hard = Contains(hardLevels, level);
   p.breather = !p.hard && Contains(hardLevels, level - 1);
+  p.greyKeyAllowed = level % 2 == 1;
   if (p.hard) {
     p.pieces += 2;
     p.greyBlocks += 1;

@@ -36,15 +36,21 @@ struct LevelPlan {
   int glued = 0;     // glued groups: a coloured piece with a member of another colour glued to it
   int carriers = 0;  // pieces carrying an embedded child
   int covers = 0;    // covered pieces, each under a cover of its own shape
+  int starPieces = 0;  // pieces that leave only by a star door of their colour
   int obstacles = 0;        // fixed blocks
   int largestObstacle = 0;  // obstacle ids 1..largestObstacle (1..7: the straight ones)
+  bool shapedObstacles = false;  // also the bent obstacles (ids 11..14)
   int starDoorChance = 0;  // percent
   int largestShape = 4;    // shape ids 1..largestShape (1..6 straight pieces, 7+ bent ones)
   int minRepositions = 0;
   int maxRepositions = 0;
   bool hint = false;  // the drag hint of the first level
+  bool tightClock = false;  // the clock booster's level: less time than the formula gives
   bool hard = false;
   bool breather = false;
+  // The key move may be a grey block's: on every other level only, so that at most half of any
+  // ten levels in a row turn on a grey block.
+  bool greyKeyAllowed = true;
   std::size_t searchStates = 20'000;  // the solver's budget per candidate layout
   std::size_t climbStates = 200'000;  // and per step of the climb towards the plan's depth
 };

@@ -24,6 +24,7 @@ constexpr int kScoredCandidates = 12;
 constexpr int kDepthWeight = 10;
 constexpr int kIdleMechanicWeight = 6;
 constexpr int kGreyKeyWeight = 2;
+constexpr int kForbiddenGreyKeyWeight = 50;
 constexpr int kShareWeight = 2;
 constexpr double kNormalShare = 0.5;
 constexpr double kHardShare = 0.2;
@@ -34,6 +35,8 @@ constexpr int kPlacementTries = 80;
 constexpr int kPaletteSize = 10;  // colours 1..10: those floor tiles exist for
 constexpr int kGreyColour = 11;
 constexpr int kLastStraightObstacle = 7;  // 8 and on are the shaped ones
+constexpr int kFirstBentObstacle = 11;    // the small L-shaped ones, 11..14
+constexpr int kLastBentObstacle = 14;
 constexpr int kSameDirectionStep = 2;     // 1 cell; then 2, 3, 4 cells, vertical before horizontal
 constexpr int kLeftRight = 1;
 constexpr int kUpDown = 2;
@@ -48,6 +51,8 @@ constexpr int kUntimedBomb = 999;
 // departure, and a little more; in whole steps of 5 seconds.
 constexpr int kBombSecondsPerMove = 6;
 constexpr int kBombSpareSeconds = 10;
+constexpr double kTightTimeShare = 0.5;  // the clock booster's level: half the usual time
+constexpr int kShortestTightRunTime = 20;
 // States only, never seconds or memory: a time limit would make the levels depend on the machine.
 SolveBudget GeneratorBudget(const LevelPlan& plan) { return {plan.searchStates, 1e9, ~std::size_t{0}}; }
 SolveBudget ClimbingBudget(const LevelPlan& plan) { return {plan.climbStates, 1e9, ~std::size_t{0}}; }
@@ -228,7 +233,8 @@ class Layout final {
     for (int n = 0; n < plan_.obstacles && largest >= 1; ++n) {
       // Where a long block finds no room, the next shorter one of the same direction is tried,
       // so that long blocks are not crowded out by short ones.
-      bool placed = false;
+      bool placed = plan_.shapedObstacles && rng_.Chance(50) &&
+                    PlaceObstacle(rng_.Between(kFirstBentObstacle, kLastBentObstacle));
       for (int id = rng_.Between(1, largest); id >= 1 && !placed; id -= kSameDirectionStep) placed = PlaceObstacle(id);
       if (!placed) return false;
     }
@@ -312,6 +318,11 @@ class Layout final {
       const bool arrow = i < plan_.arrows;
       const int axis = door.side <= 2 ? kUpDown : kLeftRight;
       if (!Place({rng_.Pick(shapes), door.colour, {}, arrow ? axis : 0, false}, arrow ? &door : nullptr)) return false;
+    }
+    // A star piece goes with the star door, of its colour.
+    const auto starDoor = std::find_if(sketch_.doors.begin(), sketch_.doors.end(), [](const SketchDoor& d) { return d.star; });
+    for (int i = 0; i < plan_.starPieces && starDoor != sketch_.doors.end(); ++i) {
+      if (!Place({rng_.Pick(ShapesFor(*starDoor)), starDoor->colour, {}, 0, true})) return false;
     }
     for (int i = 0; i < plan_.greyBlocks; ++i) {
       if (!Place({rng_.Pick(kGreyShapes), kGreyColour, {}, 0, false})) return false;
@@ -538,7 +549,7 @@ bool Fits(const LevelSketch& s, const SketchPiece& p, Vec2i anchor, int self) {
 bool Mutate(const LevelPlan& plan, Rng& rng, LevelSketch& s) {
   const int greys = static_cast<int>(std::count_if(s.pieces.begin(), s.pieces.end(),
                                                    [](const SketchPiece& p) { return p.colour == kGreyColour; }));
-  if (greys < plan.greyBlocks + kExtraGreyBlocks && rng.Chance(25)) {
+  if (plan.greyBlocks > 0 && greys < plan.greyBlocks + kExtraGreyBlocks && rng.Chance(25)) {
     SketchPiece grey{rng.Pick(kGreyShapes), kGreyColour, {}, 0, false};
     for (int t = 0; t < kPlacementTries; ++t) {
       const Vec2i at{rng.Between(0, s.width - 1), rng.Between(0, s.height - 1)};
@@ -563,6 +574,15 @@ bool Mutate(const LevelPlan& plan, Rng& rng, LevelSketch& s) {
   return false;
 }
 
+// The first repositioning drag of the solution moves a grey block.
+bool GreyKey(const GeneratedLevel& level) {
+  for (const SolutionMove& m : level.solution.moves) {
+    if (m.door >= 0) continue;
+    return level.sketch.pieces[static_cast<std::size_t>(m.piece)].colour == kGreyColour;
+  }
+  return false;
+}
+
 // Hill-climbing towards the plan's depth: keeps a change when the level still solves and needs
 // at least as many repositioning drags as before.
 void Deepen(const LevelPlan& plan, Rng& rng, GeneratedLevel& level) {
@@ -574,6 +594,7 @@ void Deepen(const LevelPlan& plan, Rng& rng, GeneratedLevel& level) {
     auto candidate = Written(s, ClimbingBudget(plan));
     if (!candidate || candidate->solution.repositions < level.solution.repositions) continue;
     if (candidate->solution.repositions > plan.maxRepositions) continue;
+    if (!plan.greyKeyAllowed && GreyKey(*candidate) && !GreyKey(level)) continue;
     candidate->attempts = level.attempts;
     level = std::move(*candidate);
   }
@@ -585,6 +606,33 @@ std::optional<LevelSketch> Tutorial(int level) {
   LevelSketch s;
   s.id = level;
   switch (level) {
+    case 7:  // floor tiles: only the sky-blue piece may stand on sky-blue tiles, so the purple one cannot go round it
+      s.width = 3;
+      s.height = 5;
+      s.doors = {{1, 1, 1, 2, false}, {2, 1, 1, 1, false}};
+      s.pieces = {{1, 2, {1, 0}}, {1, 1, {1, 2}}};
+      for (int y = 0; y < s.height; ++y) s.tiles.push_back({{0, y}, 1}), s.tiles.push_back({{2, y}, 1});
+      return s;
+    case 15:  // arrows: the sky-blue piece only goes up and down, so the purple bar in its column has to go first
+      s.width = 4;
+      s.height = 5;
+      s.doors = {{1, 1, 1, 1, false}, {2, 0, 2, 2, false}};
+      s.pieces = {{1, 1, {1, 0}, 2}, {4, 2, {0, 3}}};
+      return s;
+    case 61:  // star pieces: the sky-blue star stands on a plain door of its colour yet leaves by the star door
+      s.width = 3;
+      s.height = 5;
+      s.holes = {{0, 2}, {2, 2}};
+      s.doors = {{1, 1, 1, 1, true}, {2, 1, 1, 1, false}, {4, 3, 2, 2, false}};
+      s.pieces = {{1, 1, {1, 0}, 0, true}, {3, 2, {1, 2}}};
+      return s;
+    case 272:  // shaped obstacles: a bent block leaves one way round it, which the purple piece stands in
+      s.width = 4;
+      s.height = 5;
+      s.doors = {{1, 0, 1, 1, false}, {4, 0, 1, 2, false}};
+      s.obstacles = {{11, {1, 1}}};
+      s.pieces = {{1, 1, {2, 0}}, {1, 2, {0, 3}}};
+      return s;
     case 25:  // ice: the red piece thaws once the blue one has left
       s.width = 5;
       s.height = 5;
@@ -660,7 +708,7 @@ int Score(const LevelPlan& plan, const GeneratedLevel& level) {
   const LevelFigures f = MeasureLevel(*config, *puzzle, GeneratorBudget(plan));
   int score = kDepthWeight * Distance(plan, level.solution.repositions);
   for (const MechanicFigure& m : f.mechanics) score += m.matters ? 0 : kIdleMechanicWeight;
-  if (f.greyKeyMove) score += kGreyKeyWeight;
+  if (f.greyKeyMove) score += plan.greyKeyAllowed ? kGreyKeyWeight : kForbiddenGreyKeyWeight;
   const double share = f.solution.first.Share();
   if (share >= (plan.hard ? kHardShare : kNormalShare) && level.solution.repositions > 0) score += kShareWeight;
   return score;
@@ -669,6 +717,7 @@ int Score(const LevelPlan& plan, const GeneratedLevel& level) {
 void Finish(const LevelPlan& plan, GeneratedLevel& level) {
   LevelSketch& s = level.sketch;
   s.runTime = RunTimeFor(plan, level.solution, static_cast<int>(s.pieces.size()));
+  if (plan.tightClock) s.runTime = TightRunTime(level.solution, static_cast<int>(s.pieces.size()));
   if (plan.hint && !level.solution.moves.empty()) {
     s.hintFrom = level.solution.moves.front().path.front();
     s.hintTo = level.solution.moves.front().path.back();
@@ -677,6 +726,13 @@ void Finish(const LevelPlan& plan, GeneratedLevel& level) {
 }
 
 }  // namespace
+
+int TightRunTime(const SolveResult& solution, int pieces) {
+  const double seconds = kTightTimeShare * (kSecondsPerDrag * static_cast<double>(solution.moves.size()) +
+                                            kSecondsPerPiece * pieces);
+  const int rounded = (static_cast<int>(std::ceil(seconds)) + kRunTimeStep - 1) / kRunTimeStep * kRunTimeStep;
+  return std::max(kShortestTightRunTime, rounded);
+}
 
 int RunTimeFor(const LevelPlan& plan, const SolveResult& solution, int pieces) {
   // How long a person needs: a few seconds per drag of the minimal solution and per piece to

@@ -28,5 +28,7 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t
 /// The time limit for a solution: 6 seconds per drag of the minimal solution and 4 per piece,
 /// 0.85 of that on hard levels, rounded up to 5 seconds, at least 30.
 int RunTimeFor(const LevelPlan& plan, const SolveResult& solution, int pieces);
+/// The clock booster's level: half of that, at least 20.
+int TightRunTime(const SolveResult& solution, int pieces);
 
 }  // namespace sg::levels

@@ -1,17 +1,24 @@
-// levelgen --from N --to M --seed S --out DIR: writes levelN.json .. levelM.json into DIR, each
-// one solved from its written text before it is written.
+// levelgen --from N --to M --seed S --out DIR [--table FILE]: writes levelN.json .. levelM.json
+// into DIR, each one solved from its written text before it is written. A hard level is made at
+// least one drag deeper than the median of the five levels before it in DIR, and the level after
+// a hard one lighter than it. --table writes a markdown table of the written levels' figures.
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Curriculum.h"
+#include "LevelFigures.h"
 #include "LevelFile.h"
 #include "LevelGenerator.h"
+#include "data/LevelConfigReader.h"
 
 namespace {
 
@@ -20,7 +27,10 @@ struct Options {
   int to = 0;
   std::uint64_t seed = 1;
   std::string out;
+  std::string table;
 };
+
+constexpr int kHardLookBack = 5;
 
 template <class T>
 bool Number(std::string_view text, T& value) {
@@ -42,13 +52,69 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.out = v;
       continue;
     }
+    if (a == "--table") {
+      o.table = v;
+      continue;
+    }
     return false;
   }
   return argc % 2 == 1 && seed && !o.out.empty() && o.from >= 1 && o.to >= o.from;
 }
 
-bool WriteLevel(const Options& o, int level, const std::vector<int>& hard) {
-  const sg::levels::LevelPlan plan = sg::levels::PlanFor(level, hard);
+std::filesystem::path LevelPath(const Options& o, int level) {
+  return std::filesystem::path(o.out) / ("level" + std::to_string(level) + ".json");
+}
+
+/// The fewest repositioning drags of a level already in DIR, or nothing.
+std::optional<int> DepthOf(const Options& o, int level) {
+  std::string error;
+  const auto puzzle = sg::levels::LoadPuzzle(LevelPath(o, level).string(), error);
+  if (!puzzle) return std::nullopt;
+  const sg::levels::SolveResult r = sg::levels::Solve(*puzzle);
+  if (r.status != sg::levels::SolveStatus::Solved) return std::nullopt;
+  return r.repositions;
+}
+
+// Depth is measured against the levels really around it, not the plan's guess.
+void FitToNeighbours(const Options& o, sg::levels::LevelPlan& plan) {
+  if (plan.hard && plan.level > kHardLookBack) {
+    std::vector<int> before;
+    for (int k = plan.level - kHardLookBack; k < plan.level; ++k)
+      if (const auto d = DepthOf(o, k)) before.push_back(*d);
+    if (before.size() == kHardLookBack) {
+      std::sort(before.begin(), before.end());
+      plan.minRepositions = std::max(plan.minRepositions, before[kHardLookBack / 2] + 1);
+      plan.maxRepositions = std::max(plan.maxRepositions, plan.minRepositions + 1);
+    }
+  } else if (plan.breather) {
+    if (const auto d = DepthOf(o, plan.level - 1)) {
+      plan.maxRepositions = std::min(plan.maxRepositions, std::max(0, *d - 1));
+      plan.minRepositions = std::min(plan.minRepositions, plan.maxRepositions);
+    }
+  }
+}
+
+// One row of the figures table.
+std::string TableRow(const sg::levels::LevelPlan& plan, const std::string& text) {
+  std::string error;
+  const auto config = sg::ParseLevelConfig(text, error);
+  const auto puzzle = config ? sg::levels::Puzzle::FromLevel(*config, error) : std::nullopt;
+  if (!puzzle) return "| " + std::to_string(plan.level) + " | " + error + " |";
+  const sg::levels::LevelFigures f = sg::levels::MeasureLevel(*config, *puzzle, {});
+  std::string mechanics;
+  for (const auto& m : f.mechanics) mechanics += (mechanics.empty() ? "" : ", ") + m.name + (m.matters ? "" : " (idle)");
+  char share[16];
+  std::snprintf(share, sizeof share, "%.2f", f.solution.first.Share());
+  return "| " + std::to_string(plan.level) + " | " + (plan.hard ? "H" : "") + " | " + std::to_string(config->Width) + "x" +
+         std::to_string(config->Height) + " | " + std::to_string(config->shapeDatas.size()) + " | " +
+         std::to_string(f.solution.repositions) + " | " + std::to_string(f.solution.moves.size()) + " | " + share + " | " +
+         (f.solution.first.temptingWrongMove ? "yes" : "") + " | " + (f.greyKeyMove ? "yes" : "") + " | " +
+         std::to_string(config->RunTime) + " | " + mechanics + " |";
+}
+
+bool WriteLevel(const Options& o, int level, const std::vector<int>& hard, std::vector<std::string>& rows) {
+  sg::levels::LevelPlan plan = sg::levels::PlanFor(level, hard);
+  FitToNeighbours(o, plan);
   const auto started = std::chrono::steady_clock::now();
   std::string error;
   const auto generated = sg::levels::GenerateLevel(plan, o.seed, error);
@@ -62,7 +128,7 @@ bool WriteLevel(const Options& o, int level, const std::vector<int>& hard) {
     std::cerr << "level " << level << ": written text does not solve: " << error << "\n";
     return false;
   }
-  const auto path = std::filesystem::path(o.out) / ("level" + std::to_string(level) + ".json");
+  const auto path = LevelPath(o, level);
   std::ofstream file(path, std::ios::binary);
   file << generated->text;
   if (!file.flush()) {
@@ -76,6 +142,7 @@ bool WriteLevel(const Options& o, int level, const std::vector<int>& hard) {
             << " repositioning), RunTime " << s.runTime << ", attempt " << generated->attempts
             << (generated->withinPlan ? "" : ", outside the plan's range") << ", " << static_cast<int>(ms.count())
             << " ms" << std::endl;
+  if (!o.table.empty()) rows.push_back(TableRow(plan, generated->text));
   return true;
 }
 
@@ -84,13 +151,24 @@ bool WriteLevel(const Options& o, int level, const std::vector<int>& hard) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) {
-    std::cerr << "usage: levelgen --from N --to M --seed S --out DIR\n";
+    std::cerr << "usage: levelgen --from N --to M --seed S --out DIR [--table FILE]\n";
     return 2;
   }
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
   const std::vector<int> hard = sg::levels::GameHardLevels();
   bool ok = true;
-  for (int level = options.from; level <= options.to; ++level) ok = WriteLevel(options, level, hard) && ok;
+  std::vector<std::string> rows;
+  for (int level = options.from; level <= options.to; ++level) ok = WriteLevel(options, level, hard, rows) && ok;
+  if (!options.table.empty()) {
+    std::ofstream table(options.table, std::ios::binary);
+    table << "| level | hard | board | pieces | repositions | moves | first-move share | tempting | grey key | RunTime | "
+             "mechanics |\n|---:|:-:|:-:|---:|---:|---:|---:|:-:|:-:|---:|:--|\n";
+    for (const std::string& row : rows) table << row << "\n";
+    if (!table.flush()) {
+      std::cerr << options.table << ": cannot write\n";
+      ok = false;
+    }
+  }
   return ok ? 0 : 1;
 }

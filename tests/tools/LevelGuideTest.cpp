@@ -1,0 +1,252 @@
+// Every shipped level held to the level design guide's measurable rules: it is a valid puzzle the
+// solver wins, no piece stands at its door at the start, no two levels share a layout, at most
+// half of any ten levels in a row turn on a grey block, hard levels are deeper than the levels
+// before them and are followed by a lighter one, the clock follows the time formula, and each
+// guide level shows its mechanic (and, where the solver models it, the mechanic changes the
+// answer).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Curriculum.h"
+#include "LevelFigures.h"
+#include "LevelFile.h"
+#include "LevelGenerator.h"
+#include "data/WallType.h"
+
+namespace sg::levels::test {
+namespace {
+
+constexpr int kShipped = 300;
+constexpr int kWindow = 10;
+constexpr int kMostGreyKeysInWindow = kWindow / 2;
+constexpr int kHardLookBack = 5;
+constexpr int kTightClockLevel = 8;
+constexpr int kLastShapedObstacleFree = 7;  // obstacle ids 8 and on are the shaped ones
+
+struct Shipped {
+  LevelConfig config;
+  std::optional<Puzzle> puzzle;  // nothing: the solver does not model one of its mechanics yet
+  std::string unmodelled;
+  SolveResult solution;
+  bool greyKey = false;
+};
+
+std::string Path(int n) { return std::string(SLIDEGATE_RESOURCES) + "/Config/level" + std::to_string(n) + ".json"; }
+
+// Read and solved once for all the tests below.
+const std::vector<Shipped>& Levels() {
+  static const std::vector<Shipped> levels = [] {
+    std::vector<Shipped> out(kShipped + 1);
+    for (int n = 1; n <= kShipped; ++n) {
+      Shipped& s = out[n];
+      std::string error;
+      const auto config = LoadLevelConfig(Path(n), error);
+      EXPECT_TRUE(config) << "level " << n << ": " << error;
+      if (!config) continue;
+      s.config = *config;
+      s.puzzle = Puzzle::FromLevel(s.config, error);
+      if (!s.puzzle) {
+        // Only a mechanic the model lacks excuses a level from being solved here; the replay of
+        // the shipped levels still has to win it.
+        EXPECT_TRUE(error.starts_with("unsupported")) << "level " << n << ": " << error;
+        s.unmodelled = error;
+        continue;
+      }
+      s.solution = Solve(*s.puzzle);
+      for (const SolutionMove& m : s.solution.moves) {
+        if (m.door >= 0) continue;
+        s.greyKey = s.puzzle->Pieces()[m.piece].colour == kNeutralColour;
+        break;
+      }
+    }
+    return out;
+  }();
+  return levels;
+}
+
+bool Hard(int n) {
+  static const std::vector<int> hard = GameHardLevels();
+  return std::find(hard.begin(), hard.end(), n) != hard.end();
+}
+
+TEST(LevelGuide, EveryLevelIsAValidPuzzleTheSolverWinsWithNoPieceAtItsDoorAtTheStart) {
+  for (int n = 1; n <= kShipped; ++n) {
+    const Shipped& s = Levels()[n];
+    if (!s.puzzle) continue;
+    EXPECT_EQ(s.solution.status, SolveStatus::Solved) << "level " << n;
+    const auto& pieces = s.puzzle->Pieces();
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.colour != kNeutralColour; }))
+        << "level " << n << " has grey blocks only";
+    // Departures are taken as soon as they are possible, so a piece that could leave where it
+    // stands leaves first, by a path of one cell.
+    for (const SolutionMove& m : s.solution.moves) {
+      if (m.door < 0) break;
+      EXPECT_GT(m.path.size(), 1u) << "level " << n << ": piece " << m.piece << " starts at its door";
+    }
+  }
+}
+
+// Board, doors, pieces, tiles and obstacles, each list sorted, so that file order does not hide
+// a copy.
+std::string Layout(const LevelConfig& c) {
+  std::vector<std::string> walls, shapes, rest;
+  auto cell = [](const PointVer3& p) { return p.x + "," + p.y; };
+  for (const CWallData& w : c.wallDatas) {
+    if (!IsDoor(w.WallType)) continue;
+    std::string d = std::to_string(w.WallType) + "/" + std::to_string(w.ColorID) + "/" + std::to_string(w.bFreeze) +
+                    "/" + std::to_string(w.bLock);
+    for (const PointVer3& p : w.DoorPoint) d += " " + cell(p);
+    walls.push_back(d);
+  }
+  for (const CTreeData& s : c.shapeDatas)
+    shapes.push_back(std::to_string(s.ShapeID) + "/" + std::to_string(s.ColorID) + "@" + cell(s.point));
+  for (const CObstacles& o : c.obstacles) rest.push_back("o" + std::to_string(o.ObstacleID) + "@" + cell(o.Point));
+  for (const CWalkData& w : c.walkDatas) rest.push_back("t" + std::to_string(w.walkID) + "@" + cell(w.Point));
+  std::ostringstream key;
+  key << c.Width << "x" << c.Height << ":" << c.MapData.substr(0, static_cast<std::size_t>(c.Width * c.Height));
+  for (auto* list : {&walls, &shapes, &rest}) {
+    std::sort(list->begin(), list->end());
+    for (const std::string& e : *list) key << "|" << e;
+  }
+  return key.str();
+}
+
+TEST(LevelGuide, NoTwoLevelsShareALayout) {
+  std::map<std::string, int> seen;
+  for (int n = 1; n <= kShipped; ++n) {
+    const auto [it, fresh] = seen.emplace(Layout(Levels()[n].config), n);
+    EXPECT_TRUE(fresh) << "levels " << it->second << " and " << n << " share a layout";
+  }
+}
+
+TEST(LevelGuide, AtMostHalfOfAnyTenLevelsInARowHaveAGreyBlockInTheirKeyMove) {
+  for (int first = 1; first + kWindow - 1 <= kShipped; ++first) {
+    std::vector<int> grey;
+    for (int n = first; n < first + kWindow; ++n)
+      if (Levels()[n].greyKey) grey.push_back(n);
+    EXPECT_LE(static_cast<int>(grey.size()), kMostGreyKeysInWindow)
+        << "levels " << first << " to " << first + kWindow - 1 << ": " << ::testing::PrintToString(grey);
+  }
+}
+
+TEST(LevelGuide, HardLevelsAreDeeperThanTheFiveBeforeAndALighterOneFollows) {
+  for (int n = kHardLookBack + 1; n <= kShipped; ++n) {
+    if (!Hard(n) || !Levels()[n].puzzle) continue;
+    std::vector<int> before;
+    for (int k = n - kHardLookBack; k < n; ++k)
+      if (Levels()[k].puzzle) before.push_back(Levels()[k].solution.repositions);
+    if (before.size() < kHardLookBack) continue;
+    std::sort(before.begin(), before.end());
+    const int depth = Levels()[n].solution.repositions;
+    EXPECT_GE(depth, before[kHardLookBack / 2] + 1) << "hard level " << n;
+    if (n < kShipped && !Hard(n + 1) && Levels()[n + 1].puzzle)
+      EXPECT_LT(Levels()[n + 1].solution.repositions, depth) << "level " << n + 1 << " after hard level " << n;
+  }
+}
+
+TEST(LevelGuide, TheClockFollowsTheTimeFormulaAndIsTightOnlyOnTheClockBoostersLevel) {
+  for (int n = 1; n <= kShipped; ++n) {
+    const Shipped& s = Levels()[n];
+    if (!s.puzzle) continue;
+    const int formula = RunTimeFor(PlanFor(n, GameHardLevels()), s.solution, static_cast<int>(s.config.shapeDatas.size()));
+    if (n == kTightClockLevel) {
+      EXPECT_LT(s.config.RunTime, formula) << "level " << n;
+    } else {
+      EXPECT_EQ(s.config.RunTime, formula) << "level " << n;
+    }
+  }
+}
+
+bool SameMoves(const SolveResult& a, const SolveResult& b) {
+  return std::equal(a.moves.begin(), a.moves.end(), b.moves.begin(), b.moves.end(),
+                    [](const SolutionMove& x, const SolutionMove& y) { return x.piece == y.piece && x.path == y.path; });
+}
+
+// What each guide level shows, read off the level file.
+bool Shows(const LevelConfig& c, const std::string& what) {
+  auto anyShape = [&](auto has) {
+    return std::any_of(c.shapeDatas.begin(), c.shapeDatas.end(), [&](const CTreeData& s) {
+      return has(s) || std::any_of(s.Children.begin(), s.Children.end(), has);
+    });
+  };
+  auto anyDoor = [&](auto has) { return std::any_of(c.wallDatas.begin(), c.wallDatas.end(), has); };
+  if (what == "star pieces") return anyShape([](const CTreeData& s) { return s.Starsign != 0; });
+  if (what == "glued groups") return anyShape([](const CTreeData& s) { return s.Embedded == 2; });
+  if (what == "embedded pieces") return anyShape([](const CTreeData& s) { return s.Embedded == 1; });
+  if (what == "bombs") return anyShape([](const CTreeData& s) { return s.Boom != 0; });
+  if (what == "covers") return anyShape([](const CTreeData& s) { return s.CoverCount != 0; });
+  if (what == "mechanical doors") return anyDoor([](const CWallData& w) { return IsMechanicalDoor(w.WallType); });
+  if (what == "door ice") return anyDoor([](const CWallData& w) { return w.bFreeze != 0; });
+  if (what == "travelling locks") return anyDoor([](const CWallData& w) { return w.bLock != 0; });
+  if (what == "shaped obstacles")
+    return std::any_of(c.obstacles.begin(), c.obstacles.end(),
+                       [](const CObstacles& o) { return o.ObstacleID > kLastShapedObstacleFree; });
+  const std::vector<std::string> named = MechanicsOf(c);
+  return std::find(named.begin(), named.end(), what) != named.end();
+}
+
+// The mechanics a level contains, door rules and bombs included.
+std::vector<std::string> Mechanics(const LevelConfig& c) {
+  std::vector<std::string> out = MechanicsOf(c);
+  for (const char* extra : {"bombs", "mechanical doors", "door ice", "travelling locks"})
+    if (Shows(c, extra)) out.emplace_back(extra);
+  return out;
+}
+
+LevelConfig Stripped(const LevelConfig& level, const std::string& mechanic) {
+  constexpr int kMechanicalToPlain = 4;  // mechanical doors 13..16 are plain doors 9..12 that switch
+  LevelConfig c = Without(level, mechanic);
+  for (CWallData& w : c.wallDatas) {
+    if (mechanic == "mechanical doors" && IsMechanicalDoor(w.WallType)) w.WallType -= kMechanicalToPlain, w.bOpen = 0;
+    if (mechanic == "door ice") w.bFreeze = 0;
+    if (mechanic == "travelling locks") w.bLock = 0;
+  }
+  if (mechanic == "bombs")
+    for (CTreeData& s : c.shapeDatas) s.Boom = 0;
+  return c;
+}
+
+TEST(LevelGuide, EachGuideLevelShowsItsMechanicAndTheMechanicMatters) {
+  const std::vector<std::pair<int, std::string>> guide{
+      {7, "floor tiles"},        {15, "arrows"},           {25, "ice"},       {35, "locks and keys"},
+      {44, "ropes and scissors"}, {61, "star pieces"},      {70, "bombs"},     {120, "mechanical doors"},
+      {170, "door ice"},         {220, "travelling locks"}, {272, "shaped obstacles"}};
+  for (const auto& [n, what] : guide) {
+    const Shipped& s = Levels()[n];
+    EXPECT_TRUE(Shows(s.config, what)) << "level " << n << " does not show " << what;
+    if (!s.puzzle) continue;
+    // Taken out, each mechanic changes the minimal solution: its depth, or which piece goes
+    // where and in what order.
+    for (const std::string& name : Mechanics(s.config)) {
+      std::string error;
+      const auto plain = Puzzle::FromLevel(Stripped(s.config, name), error);
+      ASSERT_TRUE(plain) << "level " << n << " without " << name << ": " << error;
+      const SolveResult r = Solve(*plain);
+      EXPECT_TRUE(r.status != s.solution.status || r.repositions != s.solution.repositions || !SameMoves(r, s.solution))
+          << "level " << n << ": " << name << " is only decoration";
+    }
+  }
+}
+
+TEST(LevelGuide, TheBoosterLevelsSuitTheirBooster) {
+  // 12 teaches the hammer, which cannot hit grey blocks; 16 the hairdryer, which takes every
+  // piece of one colour.
+  const auto& twelve = Levels()[12].config.shapeDatas;
+  EXPECT_TRUE(std::none_of(twelve.begin(), twelve.end(), [](const CTreeData& s) { return s.ColorID == kNeutralColour; }));
+  std::map<int, int> colours;
+  for (const CTreeData& s : Levels()[16].config.shapeDatas)
+    if (s.ColorID != kNeutralColour) ++colours[s.ColorID];
+  EXPECT_TRUE(std::any_of(colours.begin(), colours.end(), [](auto c) { return c.second >= 3; }))
+      << "level 16 has no colour on three pieces or more";
+}
+
+}  // namespace
+}  // namespace sg::levels::test
