@@ -211,8 +211,8 @@ void ShapeEntity::BlowOff() {
   Node* node = GetNode();
   Scene* scene = GetScene();
   bOverTouch = true;
-  // In flight it is no longer on the board: it neither blocks nor takes presses.
-  if (bEmbedded != 1) DropBody();
+  // The body stays for the 0.8 s of the flight: no press is taken while the hairdryer runs,
+  // and a kinematic body pushes nothing.
   if (SpriteRenderer* body = spriteRenderer.get()) body->sortingOrder = kBlownOrder;
   scene->Tweens().Scale(node, Vec3{kBlownScale, kBlownScale, kBlownScale}, kBlowSeconds);
   LevelsEntity* board = Board();

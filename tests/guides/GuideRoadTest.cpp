@@ -1,12 +1,14 @@
 // The tutorials played by the real binary on generated scenario files: a new player's road from
 // level 6 to level 17 on one-move levels, each guide shown once at its level, the booster guides
-// unlocking their booster with two of it; and the drag hint sweeping until the first touch.
+// unlocking their booster with two of it, each booster used once from its item page and paid
+// for; and the drag hint sweeping until the first touch.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ScenarioBinary.h"
@@ -72,9 +74,10 @@ TEST(GuideRoad, ANewPlayerSeesGuidesOneToFiveOnceEachAndGetsTwoOfEachBooster) {
   for (int id = 6; id <= 17; ++id) levels[std::to_string(id)] = OneMoveLevel(id);
   json steps = json::array();
   const auto dump = [&](const std::string& label) { steps.push_back({{"dump", label}}); };
-  const auto winAndContinue = [&](int id) {
+  // The slide (or a booster's strike), the win wait, the result's title.
+  const auto winAndContinue = [&](int id, double seconds = 2.5) {
     steps.push_back({{"tap", {1, 2}}});
-    steps.push_back({{"seconds", 2.5}});  // the slide, the win wait, the result's title
+    steps.push_back({{"seconds", seconds}});
     dump("won " + std::to_string(id));
     steps.push_back({{"button", "btnComplete"}});
     dump("after " + std::to_string(id));
@@ -93,17 +96,19 @@ TEST(GuideRoad, ANewPlayerSeesGuidesOneToFiveOnceEachAndGetsTwoOfEachBooster) {
   dump("8 used");
   for (int id = 8; id <= 11; ++id) winAndContinue(id);
   close("12 item page");
+  // The item page arms the hammer and points at the piece; the tap strikes it, and the level
+  // is won by the hammer (the strike at 0.8 s, then the win wait and the title).
   steps.push_back({{"button", "GameGuidePanel/btnUseItem"}});
-  steps.push_back({{"button", "btnHammer"}});  // disarmed again: this road only drags
-  winAndContinue(12);
+  dump("12 hand");
+  winAndContinue(12, 3.5);
   winAndContinue(13);
   winAndContinue(14);  // -> guide 4 on the way into 15
   close("15 open");
   winAndContinue(15);  // 16's build: the hairdryer guide
   close("16 item page");
   steps.push_back({{"button", "GameGuidePanel/btnUseItem"}});
-  steps.push_back({{"button", "btnHairdrye"}});
-  winAndContinue(16);
+  dump("16 hand");
+  winAndContinue(16, 3.5);  // the whole hairdryer pass
   const json scenario = {{"prefs",
                           {{"tap_UserAgreeYingSi", 1}, {"tap_gamelevel", 6}, {"tap_firstgame", 1}, {"tap_levelHP", 5},
                            {"tap_levelGold", 100}}},
@@ -144,11 +149,31 @@ TEST(GuideRoad, ANewPlayerSeesGuidesOneToFiveOnceEachAndGetsTwoOfEachBooster) {
   EXPECT_EQ(Pref(d["after 15"], "tap_ItemDTwoLock"), 1);
   EXPECT_TRUE(Shows(d["16 item page"], "GameGuideSystem", "Box/uiguideItem/uiguideHairdrye"));
 
+  // Each booster guide's use button arms its booster and puts the hand over the level's piece;
+  // the tap uses the booster, wins the level and pays one of the two.
+  for (const auto& [label, armed] : {std::pair{"12 hand", 1}, std::pair{"16 hand", 2}}) {
+    const json& hand = d[label];
+    EXPECT_EQ(hand["hud"]["useItem"], armed) << label;
+    ASSERT_TRUE(hand["board"]["boosterHand"].is_object()) << label;
+    EXPECT_EQ(hand["board"]["boosterHand"]["x"], 1.5) << "half a cell right of the piece on (1, 2)";
+    EXPECT_EQ(hand["board"]["boosterHand"]["y"], 1.5);
+  }
+  EXPECT_EQ(Pref(d["12 hand"], "tap_ItemDOne"), 2);
+  EXPECT_EQ(d["won 12"]["run"]["gameRunState"], 1) << "the hammer took the last piece";
+  EXPECT_TRUE(d["won 12"]["board"]["boosterHand"].is_null()) << "gone with the tap";
+  EXPECT_EQ(Pref(d["after 12"], "tap_ItemDOne"), 1);
+  EXPECT_EQ(Pref(d["16 hand"], "tap_ItemDTwo"), 2);
+  EXPECT_EQ(d["won 16"]["run"]["gameRunState"], 1) << "the hairdryer blew the last piece off";
+  EXPECT_EQ(Pref(d["won 16"], "tap_ItemDTwo"), 1);
+
   const json& end = d["after 16"];
   EXPECT_EQ(end["board"]["level"], 17);
   EXPECT_FALSE(GuideOpen(end));
   EXPECT_EQ(Pref(end, "tap_guideID"), 5);
   EXPECT_EQ(Pref(end, "tap_levelGold"), 100 + 11 * 40);
+  EXPECT_EQ(Pref(end, "tap_ItemDThree"), 1);
+  EXPECT_EQ(Pref(end, "tap_ItemDOne"), 1);
+  EXPECT_EQ(Pref(end, "tap_ItemDTwo"), 1);
 }
 
 TEST(GuideRoad, AGuideSeenOnceNeverOpensAgainAndLevelsWithoutOneOpenNone) {
