@@ -79,6 +79,18 @@ Polys Hammer(Vec2 s) {
   return {pic::Rect({0, -0.12f * m}, {0.12f * m, 0.66f * m}, 0.7f), pic::RoundedRect({0, 0.26f * m}, {0.7f * m, 0.26f * m}, 0.05f * m)};
 }
 
+Polys Hairdryer(Vec2 s) {
+  // A round head with its nozzle to the right, the handle below it and two puffs of air.
+  const float m = pic::Min(s);
+  const Vec2 head{-0.12f * m, 0.12f * m};
+  return {pic::Bar({-0.14f * m, 0}, {-0.04f * m, -0.4f * m}, 0.16f * m, 0.8f),
+          pic::Rect({0.16f * m, 0.14f * m}, {0.36f * m, 0.2f * m}, 0.9f),
+          pic::Ellipse(head, {0.48f * m, 0.48f * m}),
+          pic::Ellipse(head, {0.2f * m, 0.2f * m}, 0.7f),
+          pic::Bar({0.38f * m, 0.24f * m}, {0.46f * m, 0.28f * m}, 0.05f * m, 0.9f),
+          pic::Bar({0.38f * m, 0.04f * m}, {0.46f * m, 0.0f}, 0.05f * m, 0.9f)};
+}
+
 Polys Heart(Vec2 s) {
   const float m = pic::Min(s);
   return {pic::Ellipse({-0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}), pic::Ellipse({0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}),
@@ -141,6 +153,8 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       {"icon/arrow-leftright", Sized([](Vec2 s) { return pic::ArrowPair(s, false); })},
       {"icon/clock", Sized(Clock)},
       {"icon/hammer", Sized(Hammer)},
+      {"icon/hairdryer", Sized(Hairdryer)},
+      {"guide/hairdryer", Sized(Hairdryer)},
       {"icon/gear", Sized(Gear)},
       {"icon/share", Sized(ShareMark)},
       {"icon/grid", Sized(Grid)},
