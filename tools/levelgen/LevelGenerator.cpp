@@ -359,9 +359,8 @@ class Layout final {
       bare.pop_back();
       return i;
     };
-    for (int n = 0; n < plan_.glued; ++n) {
-      const int i = take();
-      if (i < 0) return;
+    // A piece with no free cell beside it passes its turn to the next one.
+    for (int n = 0, i = take(); n < plan_.glued && i >= 0; i = take()) {
       SketchPiece member{1, OtherDoorColour(sketch_.pieces[i].colour), {}, 0, false};
       std::vector<Vec2i> beside;
       for (Vec2i o : GameLevelConfigVorn::FindShape(sketch_.pieces[i].shapeId)->lisPos)
@@ -374,6 +373,7 @@ class Layout final {
         taken_[At(at)] = 1;
         sketch_.pieces[i].embedded = 2;
         sketch_.pieces[i].children = {member};
+        ++n;
         break;
       }
     }
@@ -388,11 +388,10 @@ class Layout final {
     }
     const int coloured = static_cast<int>(std::count_if(sketch_.pieces.begin(), sketch_.pieces.end(),
                                                         [](const SketchPiece& p) { return p.colour != kGreyColour; }));
-    for (int n = 0; n < plan_.covers; ++n) {
-      const int i = take();
-      if (i < 0) return;
+    for (int n = 0, i = take(); n < plan_.covers && i >= 0; i = take()) {
       const int lid = CoverFor(sketch_.pieces[i].shapeId);
       if (lid == 0) continue;
+      ++n;
       SketchPiece cover{lid, kGreyColour, sketch_.pieces[i].anchor, 0, false};
       cover.coverCount = rng_.Between(1, std::clamp(coloured - 2, 1, kMostCoverLayers));
       sketch_.pieces.push_back(cover);

@@ -159,6 +159,7 @@ class Search final {
   // dragged at least once, and a settled, unwon state needs at least one drag.
   void BoundSetUp();
   int Bound(const BoardState& s);
+  bool BranchExit(const BoardState& s);
   bool useBound_ = false;
   std::vector<int> greyIndex_;           // per piece: its place among the grey blocks, -1 for none
   std::vector<std::uint8_t> blocked_;    // (piece, grey, piece cell, grey cell): 0 unknown, 1 blocks, 2 not
@@ -523,7 +524,8 @@ void Search::BoundSetUp() {
 }
 
 int Search::Bound(const BoardState& s) {
-  if (!useBound_) return greedy_ && !branching_ ? 1 : 0;
+  if (!greedy_) return 0;
+  if (!useBound_) return BranchExit(s) ? 0 : 1;
   const std::size_t cells = static_cast<std::size_t>(puzzle_.Width() * puzzle_.Height());
   const std::size_t greys = blocked_.size() / (static_cast<std::size_t>(pieces_) * cells * cells);
   std::fill(greyNeeded_.begin(), greyNeeded_.end(), 0);
@@ -549,10 +551,24 @@ int Search::Bound(const BoardState& s) {
       }
     }
   }
-  // A group or carrier may be one departure, at no cost, from the win.
-  bool branches = false;
-  for (int p = 0; p < pieces_ && branching_ && !branches; ++p) branches = CanPick(s, p) && Branches(s, p);
-  return std::max(needed, branches ? 0 : 1);
+  return std::max(needed, BranchExit(s) ? 0 : 1);
+}
+
+// A group or carrier that can leave may be that departure, at no cost, from the win.
+bool Search::BranchExit(const BoardState& s) {
+  if (!branching_) return false;
+  const Occupancy owner = BuildOccupancy(puzzle_, s);
+  for (int p = 0; p < pieces_; ++p) {
+    if (!CanPick(s, p) || !Branches(s, p)) continue;
+    if (groups_.IsGroup(s, p)) {
+      groups_.Explore(s, owner, p);
+      if (!groups_.Exits().empty()) return true;
+    } else {
+      reach_.Explore(s, owner, p);
+      if (!reach_.Exits().empty()) return true;
+    }
+  }
+  return false;
 }
 
 bool Search::Expand(std::uint32_t id) {
