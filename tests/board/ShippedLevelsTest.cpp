@@ -94,9 +94,11 @@ TEST_F(ShippedLevels, NoPieceStartsOnAnObstacleOrAnotherPiece) {
     std::set<std::pair<int, int>> taken;
     for (const Ref<Node>& o : board.cObstaclesObject)
       for (Vec2i c : o->GetComponent<ObsEntity>()->GetOtherVector()) EXPECT_TRUE(taken.insert({c.x, c.y}).second);
-    for (const Ref<Node>& s : board.cShapeObject)
+    for (const Ref<Node>& s : board.cShapeObject) {
+      if (ShapeOf(s)->IsCoverShape()) continue;  // a cover lies over the piece it hides
       for (Vec2i c : ShapeOf(s)->GetOtherVector())
         EXPECT_TRUE(taken.insert({c.x, c.y}).second) << ShapeOf(s)->cTree->ShapeID << " at " << c.x << "," << c.y;
+    }
     board.GetNode()->name = "played";
     scene().Destroy(board.GetNode());
     host_.Frame();

@@ -35,8 +35,21 @@ struct Shipped {
   LevelConfig config;
   std::optional<Puzzle> puzzle;  // nothing: the solver does not model one of its mechanics yet
   std::string unmodelled;
-  SolveResult solution;
-  bool greyKey = false;
+  // Solved on first use, so that the tests that only read the files do not wait for the solver.
+  mutable std::optional<SolveResult> solved;
+  mutable bool greyKey = false;
+  const SolveResult& Solution() const {
+    if (!solved) {
+      solved = Solve(*puzzle);
+      for (const SolutionMove& m : solved->moves) {
+        if (m.door >= 0) continue;
+        greyKey = puzzle->Pieces()[m.piece].colour == kNeutralColour;
+        break;
+      }
+    }
+    return *solved;
+  }
+  bool GreyKey() const { return puzzle && (Solution(), greyKey); }
 };
 
 std::string Path(int n) { return std::string(SLIDEGATE_RESOURCES) + "/Config/level" + std::to_string(n) + ".json"; }
@@ -58,13 +71,6 @@ const std::vector<Shipped>& Levels() {
         // the shipped levels still has to win it.
         EXPECT_TRUE(error.starts_with("unsupported")) << "level " << n << ": " << error;
         s.unmodelled = error;
-        continue;
-      }
-      s.solution = Solve(*s.puzzle);
-      for (const SolutionMove& m : s.solution.moves) {
-        if (m.door >= 0) continue;
-        s.greyKey = s.puzzle->Pieces()[m.piece].colour == kNeutralColour;
-        break;
       }
     }
     return out;
@@ -81,13 +87,13 @@ TEST(LevelGuide, EveryLevelIsAValidPuzzleTheSolverWinsWithNoPieceAtItsDoorAtTheS
   for (int n = 1; n <= kShipped; ++n) {
     const Shipped& s = Levels()[n];
     if (!s.puzzle) continue;
-    EXPECT_EQ(s.solution.status, SolveStatus::Solved) << "level " << n;
+    EXPECT_EQ(s.Solution().status, SolveStatus::Solved) << "level " << n;
     const auto& pieces = s.puzzle->Pieces();
     EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.colour != kNeutralColour; }))
         << "level " << n << " has grey blocks only";
     // Departures are taken as soon as they are possible, so a piece that could leave where it
     // stands leaves first, by a path of one cell.
-    for (const SolutionMove& m : s.solution.moves) {
+    for (const SolutionMove& m : s.Solution().moves) {
       if (m.door < 0) break;
       EXPECT_GT(m.path.size(), 1u) << "level " << n << ": piece " << m.piece << " starts at its door";
     }
@@ -131,7 +137,7 @@ TEST(LevelGuide, AtMostHalfOfAnyTenLevelsInARowHaveAGreyBlockInTheirKeyMove) {
   for (int first = 1; first + kWindow - 1 <= kShipped; ++first) {
     std::vector<int> grey;
     for (int n = first; n < first + kWindow; ++n)
-      if (Levels()[n].greyKey) grey.push_back(n);
+      if (Levels()[n].GreyKey()) grey.push_back(n);
     EXPECT_LE(static_cast<int>(grey.size()), kMostGreyKeysInWindow)
         << "levels " << first << " to " << first + kWindow - 1 << ": " << ::testing::PrintToString(grey);
   }
@@ -142,13 +148,13 @@ TEST(LevelGuide, HardLevelsAreDeeperThanTheFiveBeforeAndALighterOneFollows) {
     if (!Hard(n) || !Levels()[n].puzzle) continue;
     std::vector<int> before;
     for (int k = n - kHardLookBack; k < n; ++k)
-      if (Levels()[k].puzzle) before.push_back(Levels()[k].solution.repositions);
+      if (Levels()[k].puzzle) before.push_back(Levels()[k].Solution().repositions);
     if (before.size() < kHardLookBack) continue;
     std::sort(before.begin(), before.end());
-    const int depth = Levels()[n].solution.repositions;
+    const int depth = Levels()[n].Solution().repositions;
     EXPECT_GE(depth, before[kHardLookBack / 2] + 1) << "hard level " << n;
     if (n < kShipped && !Hard(n + 1) && Levels()[n + 1].puzzle)
-      EXPECT_LT(Levels()[n + 1].solution.repositions, depth) << "level " << n + 1 << " after hard level " << n;
+      EXPECT_LT(Levels()[n + 1].Solution().repositions, depth) << "level " << n + 1 << " after hard level " << n;
   }
 }
 
@@ -156,7 +162,7 @@ TEST(LevelGuide, TheClockFollowsTheTimeFormulaAndIsTightOnlyOnTheClockBoostersLe
   for (int n = 1; n <= kShipped; ++n) {
     const Shipped& s = Levels()[n];
     if (!s.puzzle) continue;
-    const int formula = RunTimeFor(PlanFor(n, GameHardLevels()), s.solution, static_cast<int>(s.config.shapeDatas.size()));
+    const int formula = RunTimeFor(PlanFor(n, GameHardLevels()), s.Solution(), static_cast<int>(s.config.shapeDatas.size()));
     if (n == kTightClockLevel) {
       EXPECT_LT(s.config.RunTime, formula) << "level " << n;
     } else {
@@ -216,9 +222,10 @@ LevelConfig Stripped(const LevelConfig& level, const std::string& mechanic) {
 
 TEST(LevelGuide, EachGuideLevelShowsItsMechanicAndTheMechanicMatters) {
   const std::vector<std::pair<int, std::string>> guide{
-      {7, "floor tiles"},        {15, "arrows"},           {25, "ice"},       {35, "locks and keys"},
-      {44, "ropes and scissors"}, {61, "star pieces"},      {70, "bombs"},     {120, "mechanical doors"},
-      {170, "door ice"},         {220, "travelling locks"}, {272, "shaped obstacles"}};
+      {7, "floor tiles"},      {15, "arrows"},         {25, "ice"},          {35, "locks and keys"},
+      {44, "ropes and scissors"}, {52, "glued groups"}, {61, "star pieces"},  {70, "bombs"},
+      {85, "embedded pieces"}, {120, "mechanical doors"}, {170, "door ice"}, {220, "travelling locks"},
+      {270, "covers"},         {272, "shaped obstacles"}};
   for (const auto& [n, what] : guide) {
     const Shipped& s = Levels()[n];
     EXPECT_TRUE(Shows(s.config, what)) << "level " << n << " does not show " << what;
@@ -230,7 +237,7 @@ TEST(LevelGuide, EachGuideLevelShowsItsMechanicAndTheMechanicMatters) {
       const auto plain = Puzzle::FromLevel(Stripped(s.config, name), error);
       ASSERT_TRUE(plain) << "level " << n << " without " << name << ": " << error;
       const SolveResult r = Solve(*plain);
-      EXPECT_TRUE(r.status != s.solution.status || r.repositions != s.solution.repositions || !SameMoves(r, s.solution))
+      EXPECT_TRUE(r.status != s.Solution().status || r.repositions != s.Solution().repositions || !SameMoves(r, s.Solution()))
           << "level " << n << ": " << name << " is only decoration";
     }
   }

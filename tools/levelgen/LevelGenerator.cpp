@@ -47,6 +47,7 @@ constexpr int kRunTimeStep = 5;
 constexpr int kShortestRunTime = 30;
 // A bomb before its time is set: long enough never to limit the search.
 constexpr int kUntimedBomb = 999;
+constexpr int kTutorialFuse = 5;  // seconds: time for one drag
 // A bomb gives a person about as long as the level's clock does per drag, up to its piece's
 // departure, and a little more; in whole steps of 5 seconds.
 constexpr int kBombSecondsPerMove = 6;
@@ -680,18 +681,34 @@ std::optional<LevelSketch> Tutorial(int level) {
       s.pieces = {{1, 1, {1, 0}}, {1, 2, {0, 0}}, {1, kGreyColour, {0, 1}}, {kFirstCover, kGreyColour, {1, 0}}};
       s.pieces[3].coverCount = 1;
       return s;
-    case 70:  // bombs: the piece that leaves last carries one
-    case 120:  // mechanical doors: red's door opens when the blue piece has left
-    case 170:  // ice on doors: red's door thaws when the blue piece has left
-    case 220:  // travelling locks: the lock moves off red's door when the blue piece has left
-      s.width = 5;
+    // Each on a board of its own, so that no two introducing levels look alike.
+    case 70:  // bombs: a short fuse, so the sky-blue bomb goes before the purple piece nearer its door
+      s.width = 4;
       s.height = 5;
-      s.doors = {{1, 2, 1, 1, false}, {3, 2, 1, 2, false}};
-      s.pieces = {{1, 1, {2, 1}}, {1, 2, {4, 2}}};
-      if (level == 70) s.pieces[0].boom = kUntimedBomb;
-      if (level == 120) s.doors[0].mechanical = true;
-      if (level == 170) s.doors[0].freeze = 1;
-      if (level == 220) s.doors[0].lock = 1;
+      s.doors = {{1, 3, 1, 2, false}, {3, 1, 1, 1, false}};
+      s.pieces = {{1, 2, {3, 2}}, {1, 1, {2, 0}}};
+      s.pieces[1].boom = kTutorialFuse;
+      return s;
+    case 120:  // mechanical doors: the sky-blue door opens when the purple piece has left
+      s.width = 3;
+      s.height = 5;
+      s.doors = {{1, 1, 1, 1, false}, {3, 0, 1, 2, false}};
+      s.doors[0].mechanical = true;
+      s.pieces = {{1, 1, {1, 2}}, {1, 2, {2, 0}}};
+      return s;
+    case 170:  // ice on doors: two pieces leave before the sky-blue door thaws
+      s.width = 3;
+      s.height = 5;
+      s.doors = {{1, 1, 1, 1, false}, {3, 0, 1, 2, false}, {4, 4, 1, 3, false}};
+      s.doors[0].freeze = 2;
+      s.pieces = {{1, 1, {1, 2}}, {1, 2, {2, 0}}, {1, 3, {0, 4}}};
+      return s;
+    case 220:  // travelling locks: the lock moves off the sky-blue door when the purple piece has left
+      s.width = 3;
+      s.height = 5;
+      s.doors = {{1, 1, 1, 1, false}, {2, 2, 1, 2, false}};
+      s.doors[0].lock = 1;
+      s.pieces = {{1, 1, {1, 2}}, {1, 2, {2, 3}}};
       return s;
     default: return std::nullopt;
   }
