@@ -101,6 +101,22 @@ bool ShapeEntity::TakeOneHazardStep() {
   return false;
 }
 
+void ShapeEntity::RemoveKeyOrScissors() {
+  LevelsEntity* board = Board();
+  if (!board) return;
+  const Ref<Node> self = GetNode();
+  if (bKey != 0) {
+    board->DestroyShape(self);
+    board->ReflushUnLockDoorState();
+    board->ReflushFreezeState();
+  }
+  if (bScissors != 0) {
+    board->DestroyShape(self);
+    board->ReflushDecreaseRopeState(bScissors);
+    board->ReflushFreezeState();
+  }
+}
+
 // --- hammer ---
 
 void ShapeEntity::TakeOutDebuffHammer() {
@@ -141,16 +157,7 @@ void ShapeEntity::OutDebuffHammer() {
   LevelsEntity* board = Board();
   Node* node = GetNode();
   const Ref<Node> self = node;
-  if (board && bKey != 0) {
-    board->DestroyShape(self);
-    board->ReflushUnLockDoorState();
-    board->ReflushFreezeState();
-  }
-  if (board && bScissors != 0) {
-    board->DestroyShape(self);
-    board->ReflushDecreaseRopeState(bScissors);
-    board->ReflushFreezeState();
-  }
+  RemoveKeyOrScissors();
   if (bEmbedded != 0) {
     DropBody();
     if (bEmbedded == 1) ReleaseEmbeddedChild();
@@ -189,16 +196,7 @@ void ShapeEntity::TakeOutDebuffHairdrye(int _shapeID) {
 
   LevelsEntity* board = Board();
   const Ref<Node> self = GetNode();
-  if (board && bKey != 0) {
-    board->DestroyShape(self);
-    board->ReflushUnLockDoorState();
-    board->ReflushFreezeState();
-  }
-  if (board && bScissors != 0) {
-    board->DestroyShape(self);
-    board->ReflushDecreaseRopeState(bScissors);
-    board->ReflushFreezeState();
-  }
+  RemoveKeyOrScissors();
   if (bEmbedded == 1) {
     DropBody();
     ReleaseEmbeddedChild();

@@ -255,6 +255,9 @@ class ShapeEntity final : public Component {
   /// One hazard step by priority (ice, lock, bomb, a random rope); false when none is left.
   bool TakeOneHazardStep();
   Routine HammerStrike(Ref<Node> hammer);
+  /// A key or scissors removed by a booster: off the board at once, and its lock or rope step
+  /// and one ice step everywhere.
+  void RemoveKeyOrScissors();
   /// Off the board list (with the win test), shrinking on its way to the bottom of the board.
   void BlowOff();
   void SlideOut(ExitShapeDirection exit);
