@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DrawStyle.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -60,7 +61,7 @@ SpritePlacement PlaceSprite(const SpriteRenderer& renderer) {
   const Node* node = renderer.GetNode();
   if (!node) return {{}, renderer.sprite.size, 0, renderer.flipX, false};
   const Vec3 scale = node->LossyScale();
-  return {node->Position().xy(),
+  return {DrawStyle::DrawnAt(*node),
           {renderer.sprite.size.x * std::fabs(scale.x), renderer.sprite.size.y * std::fabs(scale.y)},
           node->Rotation(), renderer.flipX != (scale.x < 0), scale.y < 0};
 }

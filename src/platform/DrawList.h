@@ -20,7 +20,7 @@ std::vector<SpriteRenderer*> SpriteDrawOrder(const Scene& scene);
 /// tree order. They are drawn over the sprites, centred on their node.
 std::vector<Text*> WorldTextOrder(const Scene& scene);
 
-/// Where a sprite lands in the world: centre, size after the node's scale (board units) and
+/// Where a sprite lands in the world: centre (with its draw shift, see DrawStyle), size after the node's scale (board units) and
 /// rotation (degrees about z); a negative scale is a flip.
 struct SpritePlacement {
   Vec2 centre;

@@ -10,6 +10,7 @@
 #include "board/LevelsEntity.h"
 #include "board/WallEntity.h"
 #include "data/WallType.h"
+#include "platform/DrawStyle.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "shapes/CellMath.h"
@@ -169,7 +170,9 @@ ExitShapeDirection ShapeEntity::ChackAgreeDoor() {
   if (rigidbody2D && !gluedChild) {
     rigidbody2D->SetBodyType(BodyType::Kinematic);
     rigidbody2D->SetVelocity({0, 0});
+    const Vec2 drawn = DrawStyle::DrawnAt(*GetNode());
     GetNode()->SetLocalPosition({static_cast<float>(at.x), static_cast<float>(at.y), 0});
+    DrawStyle::EaseJump(*GetNode(), drawn);
   }
   return exitShape;
 }

@@ -6,6 +6,7 @@
 
 #include "board/LevelsEntity.h"
 #include "guides/VibrationHelper.h"
+#include "platform/DrawStyle.h"
 #include "platform/Node.h"
 #include "platform/Physics2D.h"
 #include "platform/Scene.h"
@@ -136,7 +137,9 @@ void ShapeEntity::MouseDrag() {
       if (rigidbody2D && rigidbody2D->GetBodyType() != BodyType::Kinematic) {
         rigidbody2D->SetBodyType(BodyType::Kinematic);
         rigidbody2D->SetVelocity({0, 0});
+        const Vec2 drawn = DrawStyle::DrawnAt(*GetNode());
         GetNode()->SetLocalPosition(SettledPosition(GetNode()->LocalPosition()));
+        DrawStyle::EaseJump(*GetNode(), drawn);
       }
     }
   } else {
@@ -151,7 +154,10 @@ void ShapeEntity::MouseUp(bool /*rand*/) {
   if (IsCoverShape()) return;
   Show(uLight, false);
   Node* node = GetNode();
+  const Vec2 drawn = DrawStyle::DrawnAt(*node);
   node->SetLocalPosition(SettledPosition(node->LocalPosition()));
+  // The piece is on its cell at once; on screen it glides there.
+  DrawStyle::EaseJump(*node, drawn);
   offset = {0, 0, 0};
   if (rigidbody2D) {
     rigidbody2D->SetBodyType(BodyType::Kinematic);

@@ -165,6 +165,8 @@ class ShapeEntity final : public Component {
   static int DissolveDirection(ExitShapeDirection exit, float angleZ);
   /// Slide length in cells (span + 0.5) and its seconds for a span of `span` cells.
   static float SlideSeconds(int span);
+  /// Draws the slide out through the door (see DrawStyle); the rules never see it.
+  void DrawSlideOut(ExitShapeDirection exit, float seconds);
   /// The cells on the position rounded to whole cells, as the door test sees them.
   std::vector<Vec2i> RoundedCells() const;
 

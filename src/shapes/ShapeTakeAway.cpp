@@ -1,11 +1,14 @@
 // Leaving the board: a shape that fits a door is committed, taken off the board, tells the board
 // what its departure unlocks, slides out through the door while dissolving, and is destroyed.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "board/LevelsEntity.h"
 #include "board/WallEntity.h"
 #include "guides/VibrationHelper.h"
+#include "platform/DrawStyle.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -152,6 +155,7 @@ void ShapeEntity::SlideOut(ExitShapeDirection exit) {
   const float seconds = span == 1 ? kShortSlide : tim;
   Node* node = GetNode();
   const Vec3 end = node->Position() + Toward(exit) * (static_cast<float>(span) + 0.5f);
+  DrawSlideOut(exit, seconds);
   Ref<LevelsEntity> boardRef = board;
   Ref<Node> self = node;
   GetScene()->Tweens().Move(node, end, seconds).OnComplete([boardRef, self] {
@@ -163,6 +167,33 @@ void ShapeEntity::SlideOut(ExitShapeDirection exit) {
       if (Scene* scene = n->GetScene()) scene->Destroy(n, kDestroyAfterSlide);
   });
   SetZhanDong(seconds);
+}
+
+void ShapeEntity::DrawSlideOut(ExitShapeDirection exit, float seconds) {
+  // On screen the piece goes out under the wall: nothing of it is drawn past the board's edge,
+  // and it is drawn sliding its span where it really slides half a cell more, in step with
+  // the real slide, so its last sliver passes the edge just as the slide ends.
+  const std::vector<Vec2i> cells = RoundedCells();
+  if (cells.empty()) return;
+  int minX = cells[0].x, maxX = minX, minY = cells[0].y, maxY = minY;
+  for (Vec2i c : cells) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  constexpr float kHalf = 0.5f;
+  DrawStyle& style = DrawStyle::Of(*GetNode());
+  switch (exit) {
+    case ExitShapeDirection::UpExit: style.clipSide = DrawStyle::ClipSide::Up, style.clipLine = maxY + kHalf; break;
+    case ExitShapeDirection::DownExit: style.clipSide = DrawStyle::ClipSide::Down, style.clipLine = minY - kHalf; break;
+    case ExitShapeDirection::LeftExit: style.clipSide = DrawStyle::ClipSide::Left, style.clipLine = minX - kHalf; break;
+    case ExitShapeDirection::RightExit: style.clipSide = DrawStyle::ClipSide::Right, style.clipLine = maxX + kHalf; break;
+    default: return;
+  }
+  const Vec3 toward = Toward(exit);
+  const Vec2 back{-toward.x * kHalf, -toward.y * kHalf};
+  DrawStyle* self = &style;
+  // Same length and ease as the slide's own tween, so the two stay in step.
+  GetScene()->Tweens().Float(self, 0.f, 1.f, seconds, [self, back](float done) { self->holdBack = back * done; });
 }
 
 void ShapeEntity::SetZhanDong(float tim) {

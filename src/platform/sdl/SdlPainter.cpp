@@ -8,6 +8,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
+#include "platform/DrawStyle.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -93,6 +94,40 @@ std::vector<Vec2> CellCentres(const Node& node, Vec2 scale) {
   }
   return centres;
 }
+
+// Limits drawing to the near side of a node's clip line, if it has one, while it lives.
+class ClipScope {
+ public:
+  ClipScope(SDL_Renderer* renderer, const Camera& cam, const Node* node) : renderer_(renderer) {
+    const DrawStyle* style = node ? DrawStyle::ClipOf(*node) : nullptr;
+    if (!style) return;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    SDL_Rect keep{0, 0, view.w, view.h};
+    const Vec2 at = cam.WorldToScreen({style->clipLine, style->clipLine, 0});
+    const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+    switch (style->clipSide) {
+      case DrawStyle::ClipSide::Up: keep.y = y, keep.h = view.h - y; break;  // screen y runs down
+      case DrawStyle::ClipSide::Down: keep.h = y; break;
+      case DrawStyle::ClipSide::Left: keep.x = x, keep.w = view.w - x; break;
+      case DrawStyle::ClipSide::Right: keep.w = x; break;
+      case DrawStyle::ClipSide::None: return;
+    }
+    keep.w = std::max(keep.w, 0), keep.h = std::max(keep.h, 0);
+    SDL_RenderSetClipRect(renderer, &keep);
+    active_ = true;
+  }
+  ~ClipScope() {
+    if (active_) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+  bool Active() const { return active_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  bool active_ = false;
+};
 
 SdlText::Align ToSdlAlign(Text::Align a) {
   switch (a) {
@@ -242,12 +277,14 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
   }
   std::vector<PicturePolygon> picture = PictureBook::Paint(name, place.size, options);
   const Color tint = Multiply(in.color, PictureBook::ColourOf(name));
+  const Camera& cam = scene.Camera();
+  const ClipScope clip(renderer_, cam, renderer.GetNode());
 
   // The vanish works in the sprite's own frame, as a shader on its picture would: it turns and
   // flips with the sprite.
   const int side = in.direction;
   std::vector<PicturePolygon> seam;
-  if (in.vanish >= 0 && side >= 1 && side <= 4) {
+  if (in.vanish >= 0 && side >= 1 && side <= 4 && !clip.Active()) {
     const float t = in.vanish;
     if (t >= 1) return;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -278,7 +315,6 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
   }
 
   // Painted around the sprite's centre in pixels, so a sprite that only moves is only copied.
-  const Camera& cam = scene.Camera();
   const float pixelsPerUnit = 1.f / cam.UnitsPerPixel();
   const Color opaqueTint{tint.r, tint.g, tint.b, 1};
   std::vector<Vec2> local;
@@ -311,8 +347,10 @@ void SdlPainter::DrawWorldLabel(const Scene& scene, const Text& text) {
   if (px < 4) return;
   // A count at its full size stays readable on the smallest cells.
   if (scale >= 1) px = std::max(px, kMinWorldLabelPixels);
-  const Vec2 centre = cam.WorldToScreen(node->Position());
+  const Vec2 drawn = DrawStyle::DrawnAt(*node);
+  const Vec2 centre = cam.WorldToScreen({drawn.x, drawn.y, 0});
   const float w = 3.f * pixelsPerUnit * scale, h = lineUnits * 1.6f * pixelsPerUnit;
+  const ClipScope clip(renderer_, cam, node);
   text_->Draw(text.Runs(), px, text.color, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, ToSdlAlign(text.align), true);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "board/BoardFixture.h"
+#include "board/WallEntity.h"
 #include "platform/Camera.h"
 #include "platform/UiSystem.h"
 #include "platform/sdl/PictureBook.h"
@@ -234,6 +235,32 @@ TEST_F(LevelLook, CountsOnPiecesAreDrawnAtTheirIcons) {
   Shoot();
   EXPECT_GT(whiteAround({1, 3}), 10);
   EXPECT_EQ(whiteAround({1, 1}), 0);
+}
+
+// A colour-5 piece on (0, 2), at the left door of its colour, leaves: on screen it slides out
+// under the wall, cut off at the board's edge, and still shows late in its half-second slide.
+TEST_F(LookTest, ALeavingPieceIsCutOffAtTheBoardsEdgeAndShowsForItsWholeSlide) {
+  json level = Level(3, 5);
+  level["wallDatas"].push_back(Door("left", 9, 5, -0.82f, 2, {{0, 2}}));
+  level["shapeDatas"] = json::array({ShapeAt(1, 5, 0, 2)});
+  board = &Build(level);
+  host_.Frame();
+  ShapeEntity* piece = ShapeNodeAt(0, 2)->GetComponent<ShapeEntity>();
+  piece->ChackTakeAway();
+  ASSERT_TRUE(piece->bOverTouch);
+  const Rgb colour = ToRgb(PictureBook::PaletteColour(5));
+  host_.Frames(6);  // 0.1 s: a third of it is under the wall
+  Shoot();
+  EXPECT_TRUE(Near(At({-0.2f, 2}), colour)) << "the part still on the board";
+  host_.Frames(12);  // 0.3 s: a sliver is left
+  Shoot();
+  EXPECT_TRUE(Near(At({-0.43f, 2}), colour)) << "the last of it, just inside the edge";
+  // Uncut, it would reach past the wall a little later (the door's sparks put away, which
+  // would hide it).
+  piece->uDoor->GetComponent<WallEntity>()->uEffect->SetActive(false);
+  host_.Frames(6);
+  Shoot();
+  EXPECT_TRUE(Near(At({-1.3f, 2}), ToRgb(SdlPainter::kDefaultBackground))) << "nothing beyond the wall";
 }
 
 }  // namespace
