@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Remakes every picture in docs/ from the release build: each screen in both languages at
-# 540 x 960 and 1080 x 1920, a level mid-drag, a piece leaving, the win arriving and the
+# Remakes every picture in docs/ from the release build: each screen (home, level, result and
+# the pause, shop and revive dialogs over the level) in both languages at 540 x 960, 1080 x 1920
+# and the taller 1080 x 2400, a level mid-drag, a piece leaving, the win arriving and the
 # colour-blind marks. Run from the repository root after building the release preset.
 set -euo pipefail
 bin=build/release/slidegate
@@ -8,8 +9,8 @@ out=docs
 shot() { "$bin" "$@"; }
 
 for lang in zh en; do
-  for size in 540x960 1080x1920; do
-    for screen in home level result; do
+  for size in 540x960 1080x1920 1080x2400; do
+    for screen in home level result pause shop revive; do
       shot --screen "$screen" --level 3 --lang "$lang" --size "$size" --screenshot "$out/screen-$screen-$lang-$size.png"
     done
   done

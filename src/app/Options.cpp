@@ -102,7 +102,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          return "";
        }},
       {"--screen", [](std::string_view v, AppOptions& o) -> std::string {
-         if (v != "home" && v != "level" && v != "result" && v != "privacy" && v != "login")
+         if (!ScreenPicture::Known(v))
            return fmt::format("--screen wants {}, not '{}'", ScreenPicture::kNames, v);
          o.screen = v;
          return "";

@@ -60,6 +60,10 @@ float LevelsEntity::FitCameraSize(int width, int height, int screenWidth, int sc
   else
     s = s + (d + 1) * s;
   if (levelId == kZoomedOutLevel) s += kZoomedOutExtra;
+  // The fit is for a 9:16 screen. A taller one shows the same width, so the board keeps its size
+  // and the extra height goes to the margins above and below it.
+  if (screenWidth > 0 && static_cast<long long>(screenHeight) * 9 > static_cast<long long>(screenWidth) * 16)
+    s *= static_cast<double>(screenHeight) / screenWidth * kReferenceAspect;
   return static_cast<float>(s);
 }
 

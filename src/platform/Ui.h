@@ -22,6 +22,16 @@ class Canvas final : public Component {
   Vec2 referenceResolution{1080, 1920};
 };
 
+/// Where a screen taller (or wider) than its canvas's reference rectangle puts a UI node. The
+/// reference rectangle stays centred; a Top node and everything under it moves up with the
+/// screen's top edge, a Bottom one down with its bottom edge; a Fill node's own element grows by
+/// the whole extra height and width (a backdrop or a dimmer). Centre, the default, stays put.
+class UiAnchor final : public Component {
+ public:
+  enum class Edge { Centre, Top, Bottom, Fill };
+  Edge edge = Edge::Centre;
+};
+
 /// Base of everything drawn on a canvas and hit by the UI ray cast.
 class UiElement : public Component {
  public:

@@ -69,8 +69,23 @@ std::optional<ScreenRect> UiSystem::RectOf(const UiElement& element) const {
   }
   const Vec3 scale = node->LossyScale();
   const Vec3 canvasScale = canvasNode.LossyScale();
-  const float w = std::fabs(element.size.x * SafeRatio(scale.x, canvasScale.x)) * s;
-  const float h = std::fabs(element.size.y * SafeRatio(scale.y, canvasScale.y)) * s;
+  float w = std::fabs(element.size.x * SafeRatio(scale.x, canvasScale.x)) * s;
+  float h = std::fabs(element.size.y * SafeRatio(scale.y, canvasScale.y)) * s;
+  if (canvas->renderMode != Canvas::RenderMode::WorldSpace) {
+    const float extraW = std::max(0.f, static_cast<float>(cam.screenWidth) - canvas->referenceResolution.x * s);
+    const float extraH = std::max(0.f, static_cast<float>(cam.screenHeight) - canvas->referenceResolution.y * s);
+    if (const UiAnchor* own = node->GetComponent<UiAnchor>(); own && own->edge == UiAnchor::Edge::Fill) {
+      w += extraW, h += extraH;
+    } else {
+      for (const Node* n = node; n && n != &canvasNode; n = n->Parent()) {
+        const UiAnchor* anchor = n->GetComponent<UiAnchor>();
+        if (!anchor || anchor->edge == UiAnchor::Edge::Fill) continue;
+        if (anchor->edge == UiAnchor::Edge::Top) centre.y -= extraH * 0.5f;
+        if (anchor->edge == UiAnchor::Edge::Bottom) centre.y += extraH * 0.5f;
+        break;
+      }
+    }
+  }
   return ScreenRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
 }
 

@@ -4,6 +4,9 @@
 #include "run/MapMgr.h"
 #include "screens/GameInitSystem.h"
 #include "screens/GameLevelSystem.h"
+#include "screens/GameBuySystem.h"
+#include "screens/GamePauseSystem.h"
+#include "screens/GameReviveSystem.h"
 #include "screens/GameYinSiSystem.h"
 #include "screens/gameLoginSystem.h"
 #include "screens/GameOverSystem.h"
@@ -24,6 +27,15 @@ bool OpenLevel(std::string& error) {
 }
 }  // namespace
 
+bool ScreenPicture::Known(std::string_view screen) {
+  for (std::string_view rest = kNames; !rest.empty();) {
+    const std::size_t bar = rest.find('|');
+    if (rest.substr(0, bar) == screen) return true;
+    rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+  }
+  return false;
+}
+
 bool ScreenPicture::Open(HeadlessHost& host, std::string_view screen, std::string& error) {
   if (screen == "home") {
     if (MapMgr* map = MapMgr::Instance()) map->ClearMap();
@@ -38,6 +50,16 @@ bool ScreenPicture::Open(HeadlessHost& host, std::string_view screen, std::strin
     map->bStart = false;
     map->gameRunState = GameRunState::Win;
     GameOverSystem::Instance().ShowView();
+  } else if (screen == "pause") {
+    if (!OpenLevel(error)) return false;
+    GamePauseSystem::Instance().ShowView();
+  } else if (screen == "shop") {
+    if (!OpenLevel(error)) return false;
+    GameBuySystem::Instance().Open(BuyType::ChuiZi);
+  } else if (screen == "revive") {
+    if (!OpenLevel(error)) return false;
+    GameReviveSystem::Instance().showType = GameReviveSystem::kShowTimeOut;
+    GameReviveSystem::Instance().ShowView();
   } else if (screen == "privacy") {
     GameYinSiSystem::Instance().ShowView();
   } else if (screen == "login") {

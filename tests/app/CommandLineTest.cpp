@@ -103,7 +103,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithOneLine) {
       "--level 301",      "--level 5x",      "--level=-3",       "--lang fr",         "--lang",
       "--ads real",       "--seed -1",       "--seed 99999999999999999999999",        "--frames -3",
       "--frames 1.5",     "--screenshot out.jpg", "--screenshot", "--resources /nonexistent/dir",
-      "--headless=yes",   "--level 3 --bogus", "--screen shop",    "--screen",          "--screen level --demo",
+      "--headless=yes",   "--level 3 --bogus", "--screen attic",    "--screen",          "--screen level --demo",
       "--scenario x.json --screen home",
       "--stats --headless", "--stats --dump",  "--stats --screen home", "--screenshot s.png --stats", "--stats=1",
       "--edit 0",         "--edit 301",      "--edit",           "--edit 3 --demo",   "--edit 3 --screen home",

@@ -22,12 +22,16 @@ struct CameraCase {
 };
 
 TEST_F(BoardBuild, CameraFitsTheBoardToThePortraitScreenAndLandscapeShrinksIt) {
+  // A screen taller than 9:16 sees the width a 9:16 one sees: 2400 / 1080 is 1.25 times 16 / 9.
   const CameraCase cases[] = {
       {6, 6, 1, 1080, 1920, 9.775f},      {4, 4, 1, 1080, 1920, 8.05f},
       {7, 9, 1, 1080, 1920, 11.2125f},    {8, 10, 1, 1080, 1920, 11.93125f},
       {6, 6, 10, 1080, 1920, 12.575f},    {7, 7, 1, 1080, 1920, 7.3f * 1.4375f},
       {5, 5, 1, 1080, 1920, 6.2f * 1.4375f}, {6, 8, 1, 1080, 1920, 6.8f * 1.4375f},
       {9, 12, 1, 1080, 1920, 9.3f * 1.4375f}, {6, 6, 1, 1920, 1080, 6.8f * 0.4375f},
+      {6, 6, 1, 540, 960, 9.775f},        {6, 6, 1, 1080, 2400, 9.775f * 1.25f},
+      {6, 6, 1, 720, 1600, 9.775f * 1.25f}, {8, 10, 1, 1080, 2340, 11.93125f * 1.21875f},
+      {6, 6, 10, 1080, 2400, 12.575f * 1.25f},
   };
   for (const CameraCase& c : cases) {
     scene().Camera().screenWidth = c.screenW;

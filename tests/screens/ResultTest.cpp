@@ -182,8 +182,9 @@ TEST_F(Result, StillsOpenTheNamedScreenAndRefuseUnknownNames) {
   ServeLevels({20, 21});
   Boot();
   std::string error;
-  EXPECT_FALSE(ScreenPicture::Open(host_, "shop", error));
-  EXPECT_EQ(error, "unknown screen \"shop\" (home|level|result|privacy|login)");
+  EXPECT_FALSE(ScreenPicture::Open(host_, "attic", error));
+  EXPECT_EQ(error, "unknown screen \"attic\" (home|level|result|pause|shop|revive|privacy|login)");
+  EXPECT_FALSE(ScreenPicture::Open(host_, "hom", error)) << "a part of a name is not a name";
   ASSERT_TRUE(ScreenPicture::Open(host_, "result", error)) << error;
   EXPECT_TRUE(Shown(Mgr().uiLevelPanel));
   EXPECT_TRUE(ShownIn(Mgr().uiOverPanel, "uWin"));

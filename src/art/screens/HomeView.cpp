@@ -39,7 +39,7 @@ constexpr float kStartY = -545;
 constexpr Vec2 kLivesTipAt{-220, -120};  // under the lives "+", clear of the screen's edge
 
 void TopBar(Node* view, GameInitPanel* panel) {
-  Node* bar = Group(view, "TopBar", {0, kTopBarY});
+  Node* bar = Pin(Group(view, "TopBar", {0, kTopBarY}), UiAnchor::Edge::Top);
   AddImage(bar, "Back", {}, {1080, 140}, "rect", kPanel);
   AddImage(bar, "GoldIcon", {-440, 0}, kIcon, "icon/coin", kGold);
   panel->uiGold = AddText(bar, "uiGold", {-310, 0}, {180, 70}, 48, kWhite);
@@ -64,14 +64,14 @@ void DockButton(Node* dock, const char* name, float x, const char* icon, Color p
 }
 
 void SideControls(Node* view, GameInitPanel* panel) {
-  Node* dock = Group(view, "Dock", {0, kDockY});
+  Node* dock = Pin(Group(view, "Dock", {0, kDockY}), UiAnchor::Edge::Bottom);
   AddImage(dock, "Back", {0, -10}, {1080, 300}, "rect", kPanel);
   DockButton(dock, "btnRank", -390, "icon/star", kOrange, "home.rank", Call(panel, &GameInitPanel::OnBtnRank));
   DockButton(dock, "btnSetting", -130, "icon/gear", kBlue, "shezhi", Call(panel, &GameInitPanel::OnBtnSetting));
   DockButton(dock, "btnShare", 130, "icon/share", kGreen, "home.share", Call(panel, &GameInitPanel::OnBtnShare));
   DockButton(dock, "btnOtherGame", 390, "icon/grid", kPurple, "home.more", Call(panel, &GameInitPanel::OnBtnOtherGame));
 
-  Node* bottom = Group(view, "uDibu", {0, -900});
+  Node* bottom = Pin(Group(view, "uDibu", {0, -900}), UiAnchor::Edge::Bottom);
   AddImage(bottom, "Back", {}, {1080, 120}, "rect", kPanel);
   bottom->SetActive(false);
   panel->uDibu = bottom;

@@ -33,7 +33,7 @@ Node* Badge(Node* parent, const char* name, Color color, Ref<Text>& number) {
 }
 
 void TopBand(Node* view, GameLevelPanel* panel) {
-  Node* root = Group(view, "URootLv");
+  Node* root = Pin(Group(view, "URootLv"), UiAnchor::Edge::Top);
   panel->URootLv = root;
   AddImage(root, "Back", {0, 830}, {1080, 260}, "rect", kPanel);
   AddCaptionButton(root, "btnexit", {-455, 880}, kCorner, kBlue, "homeui", Call(panel, &GameLevelPanel::OnBtnBackMain), 28);
@@ -55,7 +55,7 @@ void TopBand(Node* view, GameLevelPanel* panel) {
 }
 
 void BoosterHint(Node* view, GameLevelPanel* panel) {
-  Node* hint = Group(view, "uItemRoot");
+  Node* hint = Pin(Group(view, "uItemRoot"), UiAnchor::Edge::Top);
   AddImage(hint, "Back", {0, 830}, {1080, 260}, "rect", kPanel);
   panel->uItemHammer = AddImage(hint, "uItemHammer", {0, 840}, {180, 180}, "icon/hammer", kWhite)->GetNode();
   panel->uItemHairdryer = AddImage(hint, "uItemHairdryer", {0, 840}, {180, 180}, "icon/hairdryer", kWhite)->GetNode();
@@ -83,8 +83,8 @@ void Slot(Node* bar, BoosterSlot& slot, const char* name, float x, const char* i
 }
 
 void BoosterBar(Node* view, GameLevelPanel* panel) {
-  Node* bar = Group(view, "BoosterBar", {0, kBarY});
-  AddImage(bar, "Back", {}, {1080, 280}, "rect", kPanel);
+  Node* bar = Pin(Group(view, "BoosterBar", {0, kBarY}), UiAnchor::Edge::Bottom);
+  AddImage(bar, "Back", {0, -10}, {1080, 300}, "rect", kPanel);  // down to the screen's bottom edge
   Slot(bar, panel->uOne, "btnHammer", -300, "icon/hammer", Call(panel, &GameLevelPanel::OnBtnHammer));
   Slot(bar, panel->uTwo, "btnHairdrye", 0, "icon/hairdryer", Call(panel, &GameLevelPanel::OnBtnHairdryer));
   Slot(bar, panel->uThree, "btnTime", 300, "icon/clock", Call(panel, &GameLevelPanel::OnBtnAddClock));

@@ -35,7 +35,7 @@ Button* Close(Node* box, Vec2 at, std::function<void()> onClick) {
 
 /// The gold and lives bar across the top of the screen, with its two "+" controls.
 void TopBar(Node* view, GoldLivesPanel* panel, std::function<void()> addGold) {
-  Node* bar = Group(view, "TopBar", {0, 880});
+  Node* bar = Pin(Group(view, "TopBar", {0, 880}), UiAnchor::Edge::Top);
   // Opaque: it covers the bar of the screen beneath.
   AddImage(bar, "Back", {}, {1080, 140}, "rect", kBarBack);
   AddImage(bar, "GoldIcon", {-440, 0}, kIcon, "icon/coin", kGold);
@@ -97,8 +97,9 @@ void Switches(Node* setting, GamePausePanel* panel) {
 std::unique_ptr<Node> BuildPauseView() {
   auto view = View("GamePausePanel", art::layer::kDialog);
   auto* panel = view->AddComponent<GamePausePanel>();
-  Node* box = Dialog(view.get(), {860, 1200});
-  panel->uTitle = AddText(box, "Title", {0, 480}, {760, 110}, kTitleFont, kInk);
+  // Tall enough that the skip control's "watch an ad" line stays inside the box.
+  Node* box = Dialog(view.get(), {860, 1300});
+  panel->uTitle = AddText(box, "Title", {0, 520}, {760, 110}, kTitleFont, kInk);
 
   Node* setting = Group(box, "uSetting");
   panel->uSetting = setting;
@@ -112,7 +113,7 @@ std::unique_ptr<Node> BuildPauseView() {
                                   Call(panel, &GamePausePanel::OnBtnNextLevel));
   AddText(next->GetNode(), "Ad", {0, -95}, {520, 50}, 32, kInk, "set.skipad");
   panel->uNext = next->GetNode();
-  panel->uClose = Close(setting, {360, 530}, Call(panel, &GamePausePanel::OnBtnContinue))->GetNode();
+  panel->uClose = Close(setting, {350, 570}, Call(panel, &GamePausePanel::OnBtnContinue))->GetNode();
 
   Node* cost = Group(box, "uCost");
   panel->uCost = cost;
@@ -168,7 +169,7 @@ std::unique_ptr<Node> BuildShopView() {
   auto* panel = view->AddComponent<GameBuyPanel>();
   Node* box = Dialog(view.get(), {900, 1100});
   AddText(box, "Title", {0, 450}, {760, 110}, kTitleFont, kInk, "shop.title");
-  Close(box, {380, 480}, Call(panel, &GameBuyPanel::OnBtnClose));
+  Close(box, {360, 460}, Call(panel, &GameBuyPanel::OnBtnClose));  // clear of the rounded corner
 
   const BoosterOffer time = Booster(box, panel, "uTime", "icon/clock", "shop.clock", "shop.clockone", panel->mGoldTxt);
   panel->uTime = time.group;

@@ -17,8 +17,14 @@ Node* Group(Node* parent, std::string name, Vec2 at) {
   return node;
 }
 
+Node* Pin(Node* node, UiAnchor::Edge edge) {
+  node->AddComponent<UiAnchor>()->edge = edge;
+  return node;
+}
+
 Image* AddImage(Node* parent, std::string name, Vec2 at, Vec2 size, std::string sprite, Color color, bool raycast) {
   Node* node = Group(parent, std::move(name), at);
+  if (size == kCanvasSize) Pin(node, UiAnchor::Edge::Fill);
   auto* image = node->AddComponent<Image>();
   image->size = size;
   image->sprite = {std::move(sprite), size};

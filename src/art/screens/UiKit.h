@@ -28,8 +28,12 @@ inline constexpr Color kOrange = Color::FromRgb8(240, 150, 50);
 inline constexpr Color kPanel = Color::FromRgb8(20, 28, 48, 200);
 
 /// A view root: a detached node with its own canvas drawn at `sortingOrder`.
+/// On a screen taller than 9:16 the canvas stays centred; see Pin for what follows the edges.
 std::unique_ptr<Node> View(std::string name, int sortingOrder);
 Node* Group(Node* parent, std::string name, Vec2 at = {});
+/// Keeps `node` (and all under it) at the screen's top or bottom edge on a taller screen.
+Node* Pin(Node* node, UiAnchor::Edge edge);
+/// An image the size of the whole canvas is a backdrop: it grows to fill a taller screen.
 Image* AddImage(Node* parent, std::string name, Vec2 at, Vec2 size, std::string sprite, Color color,
                 bool raycast = false);
 /// A label; with a `key` it is filled from the text table each time it is shown.

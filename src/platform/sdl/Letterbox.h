@@ -1,6 +1,7 @@
 #pragma once
-// The game's portrait frame inside a window of any shape: the largest 9:16 rectangle, centred,
-// with bars on the remaining sides.
+// The game's portrait frame inside a window of any shape: the window itself when its shape lies
+// between 9:16 and 9:21 (the screens lay themselves out for any of those), else the nearest of
+// the two, as large as fits and centred, with bars on the remaining sides.
 
 #include <algorithm>
 
@@ -12,17 +13,18 @@ struct Viewport {
 };
 
 constexpr int kAspectW = 9;
-constexpr int kAspectH = 16;
+constexpr int kAspectH = 16;      // the widest portrait frame
+constexpr int kTallestAspectH = 21;  // the tallest
 
 constexpr Viewport LetterboxViewport(int windowW, int windowH) {
   if (windowW <= 0 || windowH <= 0) return {0, 0, 0, 0};
-  // Integer arithmetic so a 9:16 window gets exactly the whole window.
-  int w = windowW, h = windowW * kAspectH / kAspectW;
-  if (h > windowH) {
-    h = windowH;
-    w = std::max(1, windowH * kAspectW / kAspectH);
+  // Integer arithmetic so a 9:16 or 9:21 window gets exactly the whole window.
+  int w = windowW, h = windowH;
+  if (static_cast<long long>(windowH) * kAspectW < static_cast<long long>(windowW) * kAspectH) {
+    w = std::max(1, windowH * kAspectW / kAspectH);  // wider than 9:16
+  } else if (static_cast<long long>(windowH) * kAspectW > static_cast<long long>(windowW) * kTallestAspectH) {
+    h = std::max(1, windowW * kTallestAspectH / kAspectW);  // taller than 9:21
   }
-  h = std::max(1, h);
   return {(windowW - w) / 2, (windowH - h) / 2, w, h};
 }
 

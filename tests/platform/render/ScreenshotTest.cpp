@@ -232,14 +232,16 @@ TEST_F(Screenshot, UnknownPictureIsATintedRoundedBoxOfItsSize) {
   EXPECT_TRUE(Near(PixelAtWorld({0.99f, 0.49f}), Background()));  // the corner is rounded off
 }
 
-TEST(Letterbox, KeepsNineBySixteenCentred) {
+TEST(Letterbox, FillsPortraitWindowsFromNineBySixteenToNineByTwentyOneAndBarsTheRest) {
   struct Case {
     int w, h;
     Viewport expected;
   };
   const Case cases[] = {
       {540, 960, {0, 0, 540, 960}},   {1080, 1920, {0, 0, 1080, 1920}}, {1000, 960, {230, 0, 540, 960}},
-      {540, 1200, {0, 120, 540, 960}}, {1, 1, {0, 0, 1, 1}},            {0, 100, {0, 0, 0, 0}},
+      {540, 1200, {0, 0, 540, 1200}},  {1080, 2400, {0, 0, 1080, 2400}}, {1080, 2520, {0, 0, 1080, 2520}},
+      {720, 1600, {0, 0, 720, 1600}},  {540, 1400, {0, 70, 540, 1260}},  {1, 1, {0, 0, 1, 1}},
+      {0, 100, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
