@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Node.h"
+#include "platform/Scene.h"
 
 namespace sg {
 
@@ -87,6 +88,11 @@ std::uint32_t IconLayout::Showing() const {
 }
 
 void IconLayout::Update(float) {
+  // What shows changes only with the hierarchy; a board at rest costs no walk up the parents.
+  const Scene* scene = GetScene();
+  const std::uint64_t epoch = scene ? scene->HierarchyEpoch() : 0;
+  if (scene && epoch == checkedEpoch_) return;
+  checkedEpoch_ = epoch;
   if (Showing() != laidOut_) Arrange();
 }
 

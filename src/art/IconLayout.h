@@ -57,6 +57,7 @@ class IconLayout final : public Component {
   std::uint32_t Showing() const;
 
   std::uint32_t laidOut_ = ~0u;
+  std::uint64_t checkedEpoch_ = ~std::uint64_t{0};  // the scene's hierarchy when Showing was last read
 };
 
 }  // namespace sg

@@ -35,7 +35,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
+  /// Once per frame while active and enabled. A component that does not override it is called
+  /// once and then left out of the scene's frames.
+  virtual void Update(float /*dt*/) { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -48,6 +50,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyed_ = false;
+  bool updates_ = true;  // false once the base Update ran: there is nothing to call
 };
 
 }  // namespace sg

@@ -34,6 +34,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  if (scene_) scene_->NoteHierarchyChange();
   if (scene_ && !raw->scene_) raw->GoLive(scene_);
   return raw;
 }
@@ -63,8 +64,8 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
   newParent->children_.push_back(std::move(self));
   if (keepWorld) {
     const Vec3 ps = newParent->LossyScale();
-    localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
-    localRotation_ = worldRotation - newParent->Rotation();
+    SetLocalScale({SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)});
+    SetLocalRotation(worldRotation - newParent->Rotation());
     SetPosition(world);
   }
   if (newParent->scene_ && !scene_) {
@@ -87,6 +88,7 @@ void Node::SetAsLastSibling() {
   auto& s = parent_->children_;
   auto it = std::find_if(s.begin(), s.end(), [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
   if (it != s.end()) std::rotate(it, it + 1, s.end());
+  if (scene_) scene_->NoteHierarchyChange();  // the order of updates follows the tree
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -135,8 +137,10 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Node::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Node::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+void Node::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+
+void Node::NoteMoved() {
+  if (scene_) scene_->NoteTransformChange();
 }
 
 Vec3 Node::LossyScale() const {
@@ -171,6 +175,7 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->node_ = this;
   components_.push_back(std::move(c));
+  if (scene_) scene_->NoteHierarchyChange();
   if (scene_ && ActiveInHierarchy()) {
     raw->awoken_ = true;
     raw->Awake();

@@ -56,11 +56,17 @@ class Node final : public Object {
 
   // --- transform (board units; rotation in degrees about z) ---
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    if (p != localPosition_) localPosition_ = p, NoteMoved();
+  }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    if (s != localScale_) localScale_ = s, NoteMoved();
+  }
   float LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (degrees != localRotation_) localRotation_ = degrees, NoteMoved();
+  }
   Vec3 Position() const;
   void SetPosition(Vec3 world);
   Vec3 LossyScale() const;
@@ -131,6 +137,8 @@ class Node final : public Object {
   std::unique_ptr<Node> Detach();
   void GoLive(Scene* scene);
   void SetSceneRecursive(Scene* scene);
+  /// Tells the scene a transform changed, so what follows transforms looks again.
+  void NoteMoved();
   void PropagateActive(bool nowActive);
   void TearDown();
 

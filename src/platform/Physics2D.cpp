@@ -9,6 +9,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Node.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/Scene.h"
 
 namespace sg {
 
@@ -113,7 +114,7 @@ void MakeBox(b2PolygonShape& shape, const BoxPose& pose, bool bevel, bool forDyn
 
 }  // namespace
 
-Physics2D::Physics2D(Scene&) : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {}
+Physics2D::Physics2D(Scene& scene) : scene_(scene), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {}
 
 Physics2D::~Physics2D() {
   // The scene tears its nodes down first, so nothing should be left; if something is, it must
@@ -136,12 +137,26 @@ void Physics2D::Step(float) {
   world_->Step(kTimeStep, kVelocityIterations, kPositionIterations);
   FinishMoves();
   for (Rigidbody2D* b : bodies_) WriteBack(*b);
+  NoteInSync();  // the nodes now stand where their bodies do
+}
+
+bool Physics2D::InSync() const {
+  return syncedTransforms_ == scene_.TransformEpoch() && syncedHierarchy_ == scene_.HierarchyEpoch();
+}
+
+void Physics2D::NoteInSync() {
+  syncedTransforms_ = scene_.TransformEpoch();
+  syncedHierarchy_ = scene_.HierarchyEpoch();
 }
 
 void Physics2D::SyncTransforms() {
+  // Colliders and bodies that come, go or change are handled as they do; only a moved, rescaled
+  // or re-parented node can leave one behind, so a board at rest skips the walk.
+  if (InSync()) return;
   for (Rigidbody2D* b : bodies_) SyncBody(*b);
   for (BoxCollider2D* c : colliders_) SyncCollider(*c);
   for (Rigidbody2D* b : bodies_) b->scaleChanged_ = false;
+  NoteInSync();
 }
 
 // --- queries ---

@@ -85,6 +85,12 @@ class Physics2D {
   void FinishMoves();
   void WriteBack(Rigidbody2D& body);
 
+  /// Whether bodies and colliders were synced with the nodes at the scene's present epochs.
+  bool InSync() const;
+  void NoteInSync();
+
+  Scene& scene_;
+  std::uint64_t syncedTransforms_ = ~std::uint64_t{0}, syncedHierarchy_ = ~std::uint64_t{0};
   std::unique_ptr<b2World> world_;
   std::vector<Rigidbody2D*> bodies_;       // in play; each unregisters before it goes
   std::vector<BoxCollider2D*> colliders_;  // in play; each unregisters before it goes

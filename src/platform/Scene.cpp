@@ -103,25 +103,32 @@ void Scene::Frame(float dt) {
 }
 
 void Scene::RunUpdates(float dt) {
-  // Snapshot first: updates may add, move or deactivate nodes. Nothing is freed before the end
-  // of the frame, so the raw pointers stay valid through the pass.
-  updateSnapshot_.clear();
-  struct Walk {
-    static void Collect(const Node* n, std::vector<Component*>& out) {
-      if (!n->ActiveSelf()) return;
-      for (auto& c : n->Components()) out.push_back(c.get());
-      for (auto& ch : n->Children()) Collect(ch.get(), out);
-    }
-  };
-  Walk::Collect(root_.get(), updateSnapshot_);
-  // Every snapshotted component sat on a node active in the hierarchy; while no node changes its
+  // Nothing is freed before the end of the frame, and every free changes the hierarchy, so the
+  // raw pointers of a list made at this epoch stay valid through the pass. Updates may add, move
+  // or deactivate nodes: those join the list next frame.
+  if (updateEpoch_ != hierarchyEpoch_) {
+    updateSnapshot_.clear();
+    struct Walk {
+      static void Collect(const Node* n, std::vector<Component*>& out) {
+        if (!n->ActiveSelf()) return;
+        for (auto& c : n->Components())
+          if (!c->destroyed_ && (c->updates_ || !c->started_)) out.push_back(c.get());
+        for (auto& ch : n->Children()) Collect(ch.get(), out);
+      }
+    };
+    Walk::Collect(root_.get(), updateSnapshot_);
+    updateEpoch_ = hierarchyEpoch_;
+  }
+  // Every listed component sat on a node active in the hierarchy; while no node changes its
   // active state or parent, that still holds and only the component's own flags need a look.
-  const std::uint64_t epoch = hierarchyEpoch_;
-  auto runnable = [this, epoch](const Component* c) {
+  auto runnable = [this](const Component* c) {
     if (!c->enabled_ || c->destroyed_) return false;
-    return hierarchyEpoch_ == epoch || c->IsActiveAndEnabled();
+    return hierarchyEpoch_ == updateEpoch_ || c->IsActiveAndEnabled();
   };
-  for (Component* c : updateSnapshot_) {
+  bool dropped = false;
+  const std::size_t count = updateSnapshot_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = updateSnapshot_[i];
     if (!runnable(c)) continue;
     if (!c->started_) {
       c->started_ = true;
@@ -129,7 +136,10 @@ void Scene::RunUpdates(float dt) {
       if (!runnable(c)) continue;
     }
     c->Update(dt);
+    dropped = dropped || !c->updates_;
   }
+  if (dropped && hierarchyEpoch_ == updateEpoch_)
+    std::erase_if(updateSnapshot_, [](const Component* c) { return c->started_ && !c->updates_; });
 }
 
 RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
@@ -233,6 +243,7 @@ void Scene::FlushDestroyed() {
       c->destroyed_ = true;
       auto& list = owner->components_;
       std::erase_if(list, [c](auto& up) { return up.get() == c; });
+      NoteHierarchyChange();
     }
   }
   pendingDestroy_ = std::move(later);

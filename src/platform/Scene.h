@@ -66,6 +66,12 @@ class Scene {
   /// Called by nodes whenever what is active in the hierarchy may have changed, so the update
   /// pass re-checks ancestors only when it has to.
   void NoteHierarchyChange() { ++hierarchyEpoch_; }
+  /// Changes whenever a node is added, freed, moved to another parent or among its siblings, or
+  /// shown or hidden, and whenever a component is added or freed.
+  std::uint64_t HierarchyEpoch() const { return hierarchyEpoch_; }
+  void NoteTransformChange() { ++transformEpoch_; }
+  /// Changes whenever a node's local position, scale or rotation changes.
+  std::uint64_t TransformEpoch() const { return transformEpoch_; }
 
   // --- timed routines (used by Component) ---
   RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -96,9 +102,13 @@ class Scene {
   std::unique_ptr<UiSystem> ui_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<PendingDestroy> pendingDestroy_;
+  /// The components on active nodes that have an Update or still await Start, in tree order, as
+  /// of `updateEpoch_`; walked again only after the hierarchy changed.
   std::vector<Component*> updateSnapshot_;
+  std::uint64_t updateEpoch_ = ~std::uint64_t{0};
   std::uint64_t frame_ = 0;
   std::uint64_t hierarchyEpoch_ = 0;
+  std::uint64_t transformEpoch_ = 0;
   std::uint64_t nextRoutineId_ = 1;
   double time_ = 0;
   float dt_ = 0;

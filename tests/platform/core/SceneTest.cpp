@@ -133,6 +133,47 @@ TEST(Scene, ANodeDeactivatedEarlierInThePassGetsNoUpdateThatFrame) {
   EXPECT_EQ(journal, (std::vector<std::string>{"child:OnDisable"}));
 }
 
+// The scene keeps its list of components to update from frame to frame; every change between
+// frames must show in the next frame's updates, in tree order.
+TEST(Scene, TheKeptUpdateListFollowsEveryChangeBetweenFrames) {
+  std::vector<std::string> journal;  // outlives the scene, which writes to it on teardown
+  Scene scene;
+  Node* a = scene.CreateNode("a");
+  Node* b = scene.CreateNode("b");
+  Node* c = scene.CreateNode("c");
+  a->AddComponent<Probe>(&journal, "a");
+  Probe* bProbe = b->AddComponent<Probe>(&journal, "b");
+  c->AddComponent<Component>();  // nothing to update: called once, then left out
+  scene.Frame(kFrame);
+  auto updates = [&] {
+    journal.clear();
+    scene.Frame(kFrame);
+    std::vector<std::string> out;
+    for (const std::string& line : journal)
+      if (line.ends_with(":Update") || line.ends_with(":Start")) out.push_back(line.substr(0, line.find(':')) + line.substr(line.find(':') + 1, 1));
+    return out;
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(updates(), (Lines{"aU", "bU"}));
+  c->AddComponent<Probe>(&journal, "c");
+  EXPECT_EQ(updates(), (Lines{"aU", "bU", "cS", "cU"}));
+  a->SetAsLastSibling();
+  EXPECT_EQ(updates(), (Lines{"bU", "cU", "aU"}));
+  scene.Destroy(bProbe);
+  scene.Frame(kFrame);  // freed at the end of this frame
+  EXPECT_EQ(updates(), (Lines{"cU", "aU"}));
+  c->SetActive(false);
+  EXPECT_EQ(updates(), (Lines{"aU"}));
+  c->SetActive(true);
+  b->CreateChild("b1")->AddComponent<Probe>(&journal, "d");
+  EXPECT_EQ(updates(), (Lines{"dS", "dU", "cU", "aU"}));
+  c->SetParent(b);
+  EXPECT_EQ(updates(), (Lines{"dU", "cU", "aU"}));
+  scene.Destroy(b);
+  scene.Frame(kFrame);
+  EXPECT_EQ(updates(), (Lines{"aU"}));
+}
+
 TEST(Node, ReparentKeepsWorldPositionAndFindsByPath) {
   Scene scene;
   Node* a = scene.CreateNode("a");
