@@ -1,6 +1,7 @@
 // Every input kept in fuzz/corpus and fuzz/crashes goes through its fuzzer's input
 // handler in the ordinary build, so a fault a fuzzer once found stays found without clang's
 // fuzzer. A handler aborts on a broken promise, which fails the test program.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct Fuzzer {
   const char* corpus;  // the board builder reads level texts, as the level mapper does
   int (*input)(const std::uint8_t*, std::size_t);
 };
+void PrintTo(const Fuzzer& c, std::ostream* out) { *out << c.name; }
 
 std::vector<fs::path> Inputs(const Fuzzer& fuzzer) {
   const fs::path root = fs::path(SLIDEGATE_TEST_DATA).parent_path().parent_path() / "fuzz";

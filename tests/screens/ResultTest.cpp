@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,6 +121,7 @@ struct WinCase {
   int storedAfter;
   int interstitials;
 };
+void PrintTo(const WinCase& c, std::ostream* out) { *out << "level " << c.level; }
 
 class ResultWin : public Result, public ::testing::WithParamInterface<WinCase> {};
 

@@ -1,6 +1,7 @@
 // The booster and lives shop in each of its modes, bought with gold and with advertisements,
 // the daily 300-gold advertisement, and the booster offer on the first new try of a lost level.
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -251,6 +252,7 @@ struct OfferCase {
   bool android;
   bool offered;
 };
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << "level " << c.level << ", lost " << c.count << (c.android ? ", gold variant" : ""); }
 
 class UseItemOfferWhen : public UseItemOffer, public ::testing::WithParamInterface<OfferCase> {};
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "data/GameLevelConfigVorn.h"
@@ -11,6 +12,11 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/services/TempDir.h"
 #include "ScreensFixture.h"
+
+namespace sg {
+// The test log names the language instead of dumping its bytes.
+static void PrintTo(LanguageEnum language, std::ostream* out) { *out << (language == LanguageEnum::Zw ? "Chinese" : "English"); }
+}  // namespace sg
 
 namespace sg::testing {
 namespace {

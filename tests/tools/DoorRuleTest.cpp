@@ -2,6 +2,7 @@
 // doors melts one step per departure, and travelling locks step from door to door around the
 // board. Small boards solved through level files, and single lock steps read off the state.
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,7 @@ struct DoorCase {
   bool green;
   int redLeavesAt;  // departures before the red piece's; -1: unsolvable
 };
+void PrintTo(const DoorCase& c, std::ostream* out) { *out << c.name; }
 
 SketchDoor Mechanical(bool open, int freeze = 0) {
   SketchDoor d;
@@ -130,6 +132,7 @@ struct StepCase {
   std::vector<SketchDoor> doors;
   std::vector<Door> after;
 };
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 SketchDoor At(int side, int at, int lock = 0, bool mechanical = false) {
   SketchDoor d{side, at, 1, 1, false};

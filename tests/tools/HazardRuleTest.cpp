@@ -2,6 +2,7 @@
 // every departure melts ice, departing keys open locks, departing scissors cut ropes of their
 // colour, and a piece with anything left on it cannot be picked up.
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "PuzzleFixture.h"
@@ -23,6 +24,7 @@ struct HazardCase {
   void (*set)(LevelSketch&);
   int departuresBeforeRed;  // at least; -1: unsolvable
 };
+void PrintTo(const HazardCase& c, std::ostream* out) { *out << c.name; }
 
 class Hazards : public ::testing::TestWithParam<HazardCase> {};
 

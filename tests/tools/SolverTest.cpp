@@ -1,6 +1,7 @@
 // The solver on hand-made puzzles, in both search modes: departures taken as soon as possible,
 // and departures as ordinary branches (exhaustive); the two must agree.
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "PuzzleFixture.h"
@@ -77,6 +78,7 @@ struct FitCase {
   LevelSketch sketch;
   SolveStatus expected;
 };
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 
 LevelSketch Open(int width, int height, SketchDoor door, SketchPiece piece) {
   LevelSketch s;

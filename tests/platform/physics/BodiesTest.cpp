@@ -1,3 +1,4 @@
+#include <ostream>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,7 @@ struct BlockerCase {
   const char* name;
   bool withBody;  // a kinematic piece, or a collider with no body (a wall)
 };
+void PrintTo(const BlockerCase& c, std::ostream* out) { *out << c.name; }
 
 class Blocking : public PhysicsTest, public ::testing::WithParamInterface<BlockerCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <stdlib.h>
 
 #include <optional>
@@ -41,6 +42,7 @@ struct DirCase {
   const char* home;
   const char* expected;
 };
+void PrintTo(const DirCase& c, std::ostream* out) { *out << c.name; }
 
 class DefaultDataDirFrom : public ::testing::TestWithParam<DirCase> {};
 

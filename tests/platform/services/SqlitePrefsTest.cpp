@@ -1,3 +1,4 @@
+#include <ostream>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -63,6 +64,7 @@ struct StoreKind {
   const char* name;
   bool persistent;
 };
+void PrintTo(const StoreKind& c, std::ostream* out) { *out << c.name; }
 
 class PrefsContract : public QuietLog, public ::testing::WithParamInterface<StoreKind> {
  protected:
@@ -392,6 +394,7 @@ struct Unopenable {
   const char* name;
   std::function<fs::path(const TempDir&)> make;  // answers the store file to open
 };
+void PrintTo(const Unopenable& c, std::ostream* out) { *out << c.name; }
 
 class UnopenableStore : public QuietLog, public ::testing::WithParamInterface<Unopenable> {};
 
