@@ -330,6 +330,32 @@ TEST(CompositeRules, ABombCountsDeparturesNotChildrenStillHidden) {
   EXPECT_EQ(r.moves[1].piece, 0) << "red goes second, before its bomb";
 }
 
+// 3 x 3. A group, main blue at (0, 0) and member green at (0, 1), under green's top door at
+// x = 0; red at (2, 2) under a closed mechanical top door. The only first departure is green's,
+// dragged up with the group while blue stays; it opens red's door, and red must leave at once,
+// before blue's departure shuts it again. The game switches the door only when green's slide
+// is over, so whoever plays it must let that slide end before touching red.
+LevelSketch MemberOpensTheDoor() {
+  LevelSketch s;
+  s.width = 3;
+  s.height = 3;
+  SketchDoor shut{kUp, 2, 1, 3, false};
+  shut.mechanical = true;
+  s.doors = {{kUp, 0, 1, 2, false}, shut, {kRight, 1, 1, 1, false}};
+  s.pieces = {Glued(Piece(kSingle, 1, {0, 0}), {Piece(kSingle, 2, {0, 1})}), Piece(kSingle, 3, {2, 2})};
+  return s;
+}
+
+TEST(CompositeRules, AMemberLeavingWhileItsMainStaysSwitchesTheMechanicalDoors) {
+  const Puzzle p = Read(MemberOpensTheDoor());
+  const SolveResult r = Solve(p);
+  ASSERT_EQ(r.status, SolveStatus::Solved) << r.limit;
+  ASSERT_EQ(r.moves.size(), 3u);
+  EXPECT_EQ(r.moves[0].door, -1) << "the drag that lets green out leaves blue on the board";
+  EXPECT_EQ(r.moves[1].piece, 1) << "red goes while its door is open";
+  EXPECT_EQ(r.moves[1].door, 1);
+}
+
 #ifdef LEVELREPLAY_BINARY
 // The same boards as the real game plays them: levelreplay asks levelsolve for each solution and
 // plays it headless through the game (real pointer, real Box2D); every one must end in the win.
@@ -353,7 +379,7 @@ TEST(CompositeRules, TheRealGameWinsTheGroupCarrierAndCoverLevelsTheSolverSolves
   childOut.pieces = {Carrying(Piece(kSingle, 1, {0, 0}), Piece(kSingle, 2, {0, 0})), Piece(kSingle, kGrey, {2, 0})};
 
   const std::vector<LevelSketch> levels = {BlockedPair(true), memberFirst, carrierChoice, childOut,
-                                           CoveredRed(2, 0), CoveredRed(1, 1)};
+                                           CoveredRed(2, 0), CoveredRed(1, 1), MemberOpensTheDoor()};
   const auto dir = std::filesystem::temp_directory_path() / ("sg_composite_replay_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string command = std::string("'") + LEVELREPLAY_BINARY + "' --solver '" + LEVELSOLVE_BINARY + "'";
@@ -367,7 +393,7 @@ TEST(CompositeRules, TheRealGameWinsTheGroupCarrierAndCoverLevelsTheSolverSolves
   out << std::ifstream(dir / "out").rdbuf();
   std::filesystem::remove_all(dir);
   EXPECT_EQ(status, 0) << out.str();
-  EXPECT_NE(out.str().find("6 of 6 levels won"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("7 of 7 levels won"), std::string::npos) << out.str();
 }
 #endif
 

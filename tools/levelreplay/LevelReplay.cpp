@@ -2,8 +2,47 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "board/LevelsEntity.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "shapes/ShapeEntity.h"
+
 namespace sg::replay {
 namespace {
+
+/// The shapes a move can send out: those on the board and the members glued to them.
+std::vector<Ref<ShapeEntity>> ShapesInPlay(const LevelsEntity& board) {
+  std::vector<Ref<ShapeEntity>> out;
+  for (const Ref<Node>& n : board.cShapeObject) {
+    ShapeEntity* s = n ? n->GetComponent<ShapeEntity>() : nullptr;
+    if (!s) continue;
+    out.emplace_back(s);
+    for (const Ref<Node>& m : s->bChildEmbedded)
+      if (ShapeEntity* member = m ? m->GetComponent<ShapeEntity>() : nullptr) out.emplace_back(member);
+  }
+  return out;
+}
+
+/// A shape committed to a door and still sliding out (a cover is never one: it is always marked taken).
+bool SlidingOut(const Ref<ShapeEntity>& s) { return s && s->bOverTouch && !s->IsCoverShape(); }
+
+/// Runs frames until every shape that the move sent out has finished its slide, so the door
+/// rules that run at the end of a slide (mechanical doors switching, locks arriving) belong to
+/// this move, as the model counts them. This matters where the dragged piece stays and a glued
+/// member leaves: until its slide ends, its door's mechanical doors are about to switch and
+/// count as closed. False when one is still on its way after `seconds`.
+bool LetDeparturesFinish(play::Playthrough& game, const std::vector<Ref<ShapeEntity>>& watched, double seconds) {
+  const int limit = static_cast<int>(std::ceil(seconds / HeadlessHost::kFrameSeconds));
+  for (int i = 0; i < limit; ++i) {
+    if (std::none_of(watched.begin(), watched.end(), SlidingOut)) return true;
+    game.Frames(1);
+  }
+  return std::none_of(watched.begin(), watched.end(), SlidingOut);
+}
 
 std::string CellText(Vec2i c) { return fmt::format("({}, {})", c.x, c.y); }
 
@@ -28,8 +67,12 @@ ReplayResult ReplayLevel(const std::string& levelText, int levelNumber, const So
   }
   const std::uint64_t start = game.Host().FrameCount();
   for (const SolvedMove& m : solution.moves) {
+    const std::vector<Ref<ShapeEntity>> watched = ShapesInPlay(*game.Board());
     const play::MoveResult r = game.Play(m.move);
-    if (std::string problem = Check(m, r); !problem.empty()) {
+    std::string problem = Check(m, r);
+    if (problem.empty() && !LetDeparturesFinish(game, watched, play::Playthrough::kLeaveSeconds))
+      problem = fmt::format("a shape it sent out was still on its way after {} s", play::Playthrough::kLeaveSeconds);
+    if (!problem.empty()) {
       result.why = fmt::format("move {} (piece {} from {}): {}", result.movesPlayed + 1, m.move.piece,
                                CellText(m.move.path.front()), problem);
       break;
