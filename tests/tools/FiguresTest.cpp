@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+
 #include "LevelFigures.h"
 #include "PuzzleFixture.h"
 #include "data/WallType.h"
@@ -82,6 +86,78 @@ TEST(Figures, EachDoorRuleAndTheBombComeOutOneByOne) {
     EXPECT_EQ(locks, name == "door locks" ? 0 : 1) << name;
   }
 }
+
+
+// Each case: a level, one of its mechanics, and whether taking that mechanic out changes the
+// minimal solutions. The first ones keep the fewest drags and the pieces free to leave before
+// the first drag, so only replaying the answer found without the mechanic tells.
+struct MattersCase {
+  const char* name;
+  LevelSketch level;
+  std::string mechanic;
+  bool matters;
+};
+
+void PrintTo(const MattersCase& c, std::ostream* out) { *out << c.name; }
+
+LevelSketch WithIce(int piece) {
+  LevelSketch s = FourColumns();
+  s.pieces[piece].freeze = 1;
+  return s;
+}
+
+LevelSketch WithBomb(int piece, int seconds) {
+  LevelSketch s = FourColumns();
+  s.pieces[piece].boom = seconds;
+  return s;
+}
+
+LevelSketch WithLock() {
+  LevelSketch s = FourColumns();
+  s.pieces[0].lock = 1;
+  s.pieces[3].key = true;
+  return s;
+}
+
+// The red carrier leaves by the top door from the top cell and frees a blue child there. On a
+// 1 x 3 board the child then leaves by the right-hand door without a repositioning drag; on a
+// 2 x 3 board a grey block stands where the child would leave, and has to be moved first.
+LevelSketch Carrier(bool blocked) {
+  LevelSketch s;
+  s.width = blocked ? 2 : 1;
+  s.height = 3;
+  s.doors = {{kUp, 0, 1, 1, false}, {kRight, 0, 1, 2, false}};
+  s.pieces = {Piece(1, 1, {0, 1})};
+  s.pieces[0].embedded = 1;
+  s.pieces[0].children = {Piece(1, 2, {0, 0})};
+  if (blocked) s.pieces.push_back(Piece(1, kGrey, {1, 0}));
+  return s;
+}
+
+class MechanicMatters : public ::testing::TestWithParam<MattersCase> {};
+
+TEST_P(MechanicMatters, OnlyWhenTakingItOutChangesTheMinimalSolution) {
+  const MattersCase& c = GetParam();
+  const LevelFigures f = Measure(c.level);
+  ASSERT_EQ(f.solution.status, SolveStatus::Solved);
+  const auto m = std::find_if(f.mechanics.begin(), f.mechanics.end(), [&](const MechanicFigure& x) { return x.name == c.mechanic; });
+  ASSERT_NE(m, f.mechanics.end());
+  EXPECT_EQ(m->matters, c.matters) << m->without;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, MechanicMatters,
+    ::testing::Values(
+        // Without it the first piece would leave first; here it waits for a departure.
+        MattersCase{"IceOnTheFirstPieceToLeave", WithIce(0), "ice", true},
+        MattersCase{"LockOnTheFirstPieceToLeave", WithLock(), "locks and keys", true},
+        // One move allowed: the bomb's piece must go before the three others.
+        MattersCase{"BombThatAllowsOneMove", WithBomb(3, 5), "bombs", true},
+        // Ten moves allowed where four win: no order of departures sets it off.
+        MattersCase{"BombWithTimeToSpare", WithBomb(3, 30), "bombs", false},
+        MattersCase{"ChildThatLeavesWhereItIsFreed", Carrier(false), "embedded pieces", false},
+        MattersCase{"ChildThatWaitsForAGreyBlock", Carrier(true), "embedded pieces", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sg::levels::test

@@ -665,11 +665,14 @@ std::optional<LevelSketch> Tutorial(int level) {
       s.pieces[0].embedded = 2;
       s.pieces[0].children = {{1, 2, {1, 0}}};
       return s;
-    case 85:  // embedded pieces: the blue piece comes out where the red carrier leaves
-      s.width = 5;
-      s.height = 5;
-      s.doors = {{1, 2, 1, 1, false}, {4, 4, 1, 2, false}};
-      s.pieces = {{1, 1, {2, 1}}};
+    case 85:  // embedded pieces: the blue piece comes out where the red carrier leaves, in the
+              // yellow piece's way while yellow stands in its own: yellow has to go first, or the
+              // blue one steps back down the stem of the T
+      s.width = 3;
+      s.height = 3;
+      s.holes = {{0, 0}, {0, 1}, {2, 0}, {2, 1}};
+      s.doors = {{1, 1, 1, 1, false}, {3, 2, 1, 2, false}, {4, 2, 1, 3, false}};
+      s.pieces = {{1, 1, {1, 0}}, {1, 3, {0, 2}}};
       s.pieces[0].embedded = 1;
       s.pieces[0].children = {{1, 2, {0, 0}}};
       return s;

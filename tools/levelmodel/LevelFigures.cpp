@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GroupReach.h"
+#include "Reach.h"
 #include "data/WallType.h"
 
 namespace sg::levels {
@@ -28,16 +30,135 @@ void EachShape(LevelConfig& l, F f) {
   }
 }
 
-// The pieces that leave before the first repositioning drag, in the order they leave.
-std::vector<int> FirstDepartures(const SolveResult& r) {
+// The pieces that leave before the first repositioning drag, as pieces of `puzzle` through
+// `map` (-1 for a piece it lacks), sorted.
+std::vector<int> FirstDepartures(const SolveResult& r, const std::vector<int>& map) {
   std::vector<int> out;
   for (const SolutionMove& m : r.moves) {
     if (m.door < 0) break;
-    out.push_back(m.piece);
+    if (const int p = map[static_cast<std::size_t>(m.piece)]; p >= 0) out.push_back(p);
   }
   std::sort(out.begin(), out.end());
   return out;
 }
+
+// Each piece of `from` as the piece of `puzzle` of the same shape and colour on the same start
+// cell (the first one not yet taken), -1 for none. A level with a mechanic taken out keeps its
+// pieces where they were but may list them in another order (glued members set loose) or lack
+// some (covers, embedded children).
+std::vector<int> MatchPieces(const Puzzle& puzzle, const Puzzle& from) {
+  const auto& to = puzzle.Pieces();
+  std::vector<int> map;
+  std::vector<char> taken(to.size(), 0);
+  for (const PuzzlePiece& p : from.Pieces()) {
+    int match = -1;
+    for (std::size_t q = 0; q < to.size() && match < 0; ++q) {
+      if (!taken[q] && to[q].shapeId == p.shapeId && to[q].colour == p.colour && to[q].start == p.start &&
+          (to[q].carrier >= 0) == (p.carrier >= 0))
+        match = static_cast<int>(q);
+    }
+    if (match >= 0) taken[static_cast<std::size_t>(match)] = 1;
+    map.push_back(match);
+  }
+  return map;
+}
+
+class Player final {
+ public:
+  explicit Player(const Puzzle& puzzle)
+      : puzzle_(puzzle), rules_(RuleSet::For(puzzle)), fit_(puzzle, rules_), reach_(puzzle, rules_, fit_),
+        groups_(puzzle, rules_, fit_), state_(rules_.InitialState(puzzle)) {
+    for (int p = 0; p < static_cast<int>(puzzle.Pieces().size()); ++p)
+      if (puzzle.Pieces()[p].boom > 0) bombs_.push_back({p, puzzle.Pieces()[p].boom / kSecondsPerMove, -1});
+  }
+
+  bool Monotone() const { return rules_.Monotone(); }
+  bool Won() const { return levels::Won(puzzle_, state_); }
+
+  // Drags `piece` to `target`; it must leave there exactly when `leaves`.
+  bool Move(int piece, Vec2i target, bool leaves) {
+    if (!Pickable(piece)) return false;
+    const Occupancy owner = BuildOccupancy(puzzle_, state_);
+    if (groups_.IsGroup(state_, piece)) {
+      groups_.Explore(state_, owner, piece);
+      if (!Reaches(groups_.Resting(), groups_.Exits(), target, leaves)) return false;
+      const GroupReach::Release release = groups_.Drop(state_, piece, target);
+      if ((release.mainDoor >= 0) != leaves || (!leaves && release.firstDoor >= 0)) return false;
+      if (!leaves) ++drags_;
+    } else {
+      reach_.Explore(state_, owner, piece);
+      if (!Reaches(reach_.Resting(), reach_.Exits(), target, leaves)) return false;
+      state_.Place(piece, target);
+      // A carrier frees its child on the cell it leaves from.
+      if (leaves) {
+        const auto exit = std::find_if(reach_.Exits().begin(), reach_.Exits().end(),
+                                       [target](const ReachExit& e) { return e.anchor == target; });
+        rules_.Leave(puzzle_, state_, piece, exit->door);
+      } else {
+        ++drags_;
+      }
+    }
+    return Holds();
+  }
+
+  // Lets each listed piece that can leave without a drag leave, until none can.
+  bool LeaveWhereFree(const std::vector<int>& pieces) {
+    for (bool left = true; left && !Won();) {
+      left = false;
+      for (int p : pieces) {
+        if (!Pickable(p) || groups_.IsGroup(state_, p)) continue;
+        reach_.Explore(state_, BuildOccupancy(puzzle_, state_), p);
+        if (reach_.Exits().empty()) continue;
+        if (!Move(p, reach_.Exits().front().anchor, true)) return false;
+        left = true;
+      }
+    }
+    return true;
+  }
+
+ private:
+  struct Bomb {
+    int piece;
+    int moves;   // moves allowed from the first touch
+    int leftAt;  // the move its piece left by, -1 while it stays
+  };
+
+  bool Pickable(int piece) const {
+    if (piece < 0 || !state_.Present(piece)) return false;
+    return std::all_of(rules_.Rules().begin(), rules_.Rules().end(),
+                       [&](const auto& rule) { return rule->CanPick(puzzle_, state_, piece); });
+  }
+
+  static bool Reaches(const std::vector<Vec2i>& resting, const std::vector<ReachExit>& exits, Vec2i target, bool leaves) {
+    if (!leaves) return std::find(resting.begin(), resting.end(), target) != resting.end();
+    return std::any_of(exits.begin(), exits.end(), [target](const ReachExit& e) { return e.anchor == target; });
+  }
+
+  // Every drag counts, a departure included, as the solver counts a bomb's moves.
+  bool Holds() {
+    if (rules_.Lost(puzzle_, state_)) return false;
+    const int moves = drags_ + Departed(puzzle_, state_);
+    const bool won = Won();
+    for (Bomb& b : bombs_) {
+      if (!state_.Present(b.piece)) {
+        if (b.leftAt < 0) b.leftAt = moves;
+        if (b.leftAt > b.moves) return false;
+      } else if (won ? moves > b.moves : moves >= b.moves) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  const Puzzle& puzzle_;
+  RuleSet rules_;
+  DoorFit fit_;
+  Reach reach_;
+  GroupReach groups_;
+  BoardState state_;
+  std::vector<Bomb> bombs_;
+  int drags_ = 0;
+};
 
 }  // namespace
 
@@ -100,6 +221,25 @@ LevelConfig Without(const LevelConfig& level, const std::string& mechanic) {
   return l;
 }
 
+Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solution) {
+  const std::vector<int> map = MatchPieces(puzzle, from);
+  std::vector<int> extra;
+  for (int q = 0; q < static_cast<int>(puzzle.Pieces().size()); ++q)
+    if (std::find(map.begin(), map.end(), q) == map.end() && puzzle.Pieces()[q].colour != kNeutralColour) extra.push_back(q);
+  Player player(puzzle);
+  // Leaving never hurts under monotone rules, so the extra pieces go as soon as they can.
+  const bool early = player.Monotone();
+  bool plays = true;
+  for (const SolutionMove& m : solution.moves) {
+    plays = (!early || player.LeaveWhereFree(extra)) &&
+            player.Move(map[static_cast<std::size_t>(m.piece)], m.path.back(), m.door >= 0);
+    if (!plays) break;
+  }
+  plays = plays && player.LeaveWhereFree(extra) && player.Won();
+  if (plays) return Replay::Plays;
+  return extra.empty() || early ? Replay::Fails : Replay::Unknown;
+}
+
 LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget) {
   LevelFigures f;
   SolveOptions options;
@@ -119,8 +259,15 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
       const SolveResult r = Solve(*plain, budget);
       if (r.status == SolveStatus::Solved) {
         m.without = "solved in " + std::to_string(r.repositions);
-        // Fewer or more drags, or other pieces free to leave before the first drag.
-        m.matters = r.repositions != f.solution.repositions || FirstDepartures(r) != FirstDepartures(f.solution);
+        // Fewer or more drags, other pieces free to leave before the first drag, or an answer
+        // that does not play here.
+        // Only the pieces both levels have are compared (an embedded child may be gone).
+        const std::vector<int> map = MatchPieces(puzzle, *plain);
+        std::vector<int> same(puzzle.Pieces().size(), -1);
+        for (int q : map)
+          if (q >= 0) same[static_cast<std::size_t>(q)] = q;
+        m.matters = r.repositions != f.solution.repositions || FirstDepartures(r, map) != FirstDepartures(f.solution, same) ||
+                    PlayIn(puzzle, *plain, r) == Replay::Fails;
       } else if (r.status == SolveStatus::Unsolvable) {
         m.without = "unsolvable";
         m.matters = true;

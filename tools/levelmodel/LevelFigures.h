@@ -1,8 +1,11 @@
 #pragma once
 // LevelFigures: what the design guide reads off a level: the fewest repositioning drags, how
 // many first moves work, whether a tempting wrong move exists, whether the key move is a grey
-// block's, and which of the level's mechanics matter (with the mechanic taken out, the fewest
-// drags, the answer itself, or the pieces free to leave before the first drag change).
+// block's, and which of the level's mechanics matter: taken out, the mechanic changes the fewest
+// drags or the pieces free to leave before the first drag, makes the level unsolvable, or gives
+// a minimal solution that does not play in the level as it is (a drag it cannot make, a
+// departure that does not happen, a bomb that goes off). Each of these proves that the minimal
+// solutions differ; a mechanic none of them catches is called idle.
 
 #include <string>
 #include <vector>
@@ -28,6 +31,15 @@ struct LevelFigures {
 std::vector<std::string> MechanicsOf(const LevelConfig& level);
 /// The level with one mechanic taken out (tiles off, arrows off, star doors plain, ice 0, ...).
 LevelConfig Without(const LevelConfig& level, const std::string& mechanic);
+
+enum class Replay { Plays, Fails, Unknown };
+/// Plays `solution`, found for `from` (the level with a mechanic taken out), in `puzzle`, the
+/// level as it is. Pieces are matched by shape, colour and start cell. Each move must pick its
+/// piece, reach its last cell, and leave there exactly when it left in `from`; bombs must hold
+/// and the level must be won at the end. Pieces that `from` lacks (an embedded child) may leave
+/// at no drag. Unknown when only such a departure, taken too early or too late under rules
+/// where leaving can hurt, could be to blame.
+Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solution);
 
 /// Solves the level (it must read as a puzzle) and measures it.
 LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget);

@@ -17,24 +17,6 @@ constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
 constexpr std::uint32_t kEmptySlot = 0xFFFFFFFFu;
 constexpr std::size_t kFirstTableSize = 1024;
 
-bool Won(const Puzzle& puzzle, const BoardState& s) {
-  for (int i = 0; i < s.PieceCount(); ++i) {
-    if (s.Present(i) && puzzle.Pieces()[i].colour != kNeutralColour) return false;
-  }
-  return true;
-}
-
-// Pieces that have left by a door: not a used-up cover, nor a child still hidden in its carrier.
-int Departed(const Puzzle& puzzle, const BoardState& s) {
-  int n = 0;
-  for (int i = 0; i < s.PieceCount(); ++i) {
-    if (s.Present(i) || puzzle.IsCover(i)) continue;
-    const int carrier = puzzle.Pieces()[i].carrier;
-    n += carrier >= 0 && s.Present(carrier) ? 0 : 1;
-  }
-  return n;
-}
-
 int PresentCount(const BoardState& s) {
   int n = 0;
   for (int i = 0; i < s.PieceCount(); ++i) n += s.Present(i) ? 1 : 0;
@@ -756,6 +738,23 @@ SolveResult Search::Run() {
 }
 
 }  // namespace
+
+bool Won(const Puzzle& puzzle, const BoardState& s) {
+  for (int i = 0; i < s.PieceCount(); ++i) {
+    if (s.Present(i) && puzzle.Pieces()[i].colour != kNeutralColour) return false;
+  }
+  return true;
+}
+
+int Departed(const Puzzle& puzzle, const BoardState& s) {
+  int n = 0;
+  for (int i = 0; i < s.PieceCount(); ++i) {
+    if (s.Present(i) || puzzle.IsCover(i)) continue;
+    const int carrier = puzzle.Pieces()[i].carrier;
+    n += carrier >= 0 && s.Present(carrier) ? 0 : 1;
+  }
+  return n;
+}
 
 bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
   const RuleSet rules = RuleSet::For(puzzle);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardState.h"
 #include "Puzzle.h"
 
 namespace sg::levels {
@@ -63,6 +64,11 @@ struct SolveResult {
   std::string limit;       // when the budget ran out: "states", "seconds" or "memory"
   FirstMoveFigures first;
 };
+
+/// No coloured piece is left on the board.
+bool Won(const Puzzle& puzzle, const BoardState& state);
+/// Pieces that have left by a door: not a used-up cover, nor a child still hidden in its carrier.
+int Departed(const Puzzle& puzzle, const BoardState& state);
 
 /// A quick necessary condition for a win: every piece that has to leave reaches a door it fits
 /// when it is alone on the board.
