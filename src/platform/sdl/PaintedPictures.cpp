@@ -12,19 +12,6 @@ namespace {
 constexpr float kPhaseSteps = 4;  // a picture's place is kept to a quarter of a pixel
 constexpr int kMaxSide = 8192;
 
-struct Hash {
-  std::uint64_t h = 1469598103934665603ull;
-  void Add(std::uint32_t word) {
-    h ^= word;
-    h *= 1099511628211ull;
-  }
-  void Add(float f) {
-    std::uint32_t w;
-    std::memcpy(&w, &f, sizeof w);
-    Add(w);
-  }
-};
-
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 // Cairo keeps premultiplied alpha; SDL's blend wants it straight.
@@ -41,6 +28,18 @@ void Unpremultiply(unsigned char* data, int w, int h, int stride) {
   }
 }
 }  // namespace
+
+PictureRecipe& PictureRecipe::Add(float f) {
+  std::uint32_t w;
+  std::memcpy(&w, &f, sizeof w);
+  return Add(w);
+}
+
+PictureRecipe& PictureRecipe::Add(std::string_view text) {
+  Add(static_cast<std::uint32_t>(text.size()));
+  for (unsigned char c : text) Add(std::uint32_t{c});
+  return *this;
+}
 
 PaintedPictures::PaintedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -59,30 +58,59 @@ void PaintedPictures::Add(const std::vector<Vec2>& points, Color colour) {
   colours_.push_back(colour);
 }
 
+PaintedPictures::Place PaintedPictures::PlaceOf(Vec2 anchor) {
+  const Vec2 whole{std::floor(anchor.x), std::floor(anchor.y)};
+  return {whole, {std::round((anchor.x - whole.x) * kPhaseSteps) / kPhaseSteps,
+                  std::round((anchor.y - whole.y) * kPhaseSteps) / kPhaseSteps}};
+}
+
+std::uint64_t PaintedPictures::KeyOf(std::uint64_t recipe, Vec2 phase) {
+  PictureRecipe key;
+  key.Add(static_cast<std::uint32_t>(recipe)).Add(static_cast<std::uint32_t>(recipe >> 32)).Add(phase);
+  return key.key;
+}
+
 void PaintedPictures::End(Vec2 anchor, float alpha) {
   if (counts_.empty() || alpha <= 0) return;
-  const float wholeX = std::floor(anchor.x), wholeY = std::floor(anchor.y);
-  Vec2 phase{std::round((anchor.x - wholeX) * kPhaseSteps) / kPhaseSteps,
-             std::round((anchor.y - wholeY) * kPhaseSteps) / kPhaseSteps};
-  Hash hash;
-  hash.Add(phase.x), hash.Add(phase.y);
-  for (std::uint32_t n : counts_) hash.Add(n);
-  for (float f : points_) hash.Add(f);
+  PictureRecipe polygons;
+  for (std::uint32_t n : counts_) polygons.Add(n);
+  for (float f : points_) polygons.Add(f);
   for (Color c : colours_)
-    hash.Add(static_cast<std::uint32_t>(Channel(c.r)) | Channel(c.g) << 8 | Channel(c.b) << 16 |
-             static_cast<std::uint32_t>(Channel(c.a)) << 24);
-  auto it = kept_.find(hash.h);
-  if (it == kept_.end()) {
-    Picture painted = Paint(phase);
+    polygons.Add(static_cast<std::uint32_t>(Channel(c.r)) | Channel(c.g) << 8 | Channel(c.b) << 16 |
+                 static_cast<std::uint32_t>(Channel(c.a)) << 24);
+  if (!CopyKept(polygons.key, anchor, alpha)) End(anchor, alpha, polygons.key);
+}
+
+bool PaintedPictures::CopyKept(std::uint64_t recipe, Vec2 anchor, float alpha) {
+  const Place at = PlaceOf(anchor);
+  const auto it = kept_.find(KeyOf(recipe, at.phase));
+  if (it == kept_.end()) return false;
+  Copy(it->second, at, alpha);
+  return true;
+}
+
+void PaintedPictures::End(Vec2 anchor, float alpha, std::uint64_t recipe) {
+  const Place at = PlaceOf(anchor);
+  const std::uint64_t key = KeyOf(recipe, at.phase);
+  if (const auto kept = kept_.find(key); kept != kept_.end()) {
+    Copy(kept->second, at, alpha);
+    return;
+  }
+  // A recipe that paints nothing is kept as well, so it is not worked out again every frame.
+  Picture painted = counts_.empty() ? Picture{} : Paint(at.phase);
+  if (!counts_.empty()) {
     ++painted_;
     if (!painted.texture) return;
-    keptPixels_ += static_cast<std::size_t>(painted.w) * static_cast<std::size_t>(painted.h);
-    it = kept_.emplace(hash.h, painted).first;
   }
-  Picture& k = it->second;
+  keptPixels_ += static_cast<std::size_t>(painted.w) * static_cast<std::size_t>(painted.h);
+  Copy(kept_.emplace(key, painted).first->second, at, alpha);
+}
+
+void PaintedPictures::Copy(Picture& k, Place at, float alpha) {
   k.lastUse = frame_;
+  if (!k.texture || alpha <= 0) return;
   SDL_SetTextureAlphaMod(k.texture, Channel(alpha));
-  const SDL_Rect to{static_cast<int>(wholeX) + k.left, static_cast<int>(wholeY) + k.top, k.w, k.h};
+  const SDL_Rect to{static_cast<int>(at.whole.x) + k.left, static_cast<int>(at.whole.y) + k.top, k.w, k.h};
   SDL_RenderCopy(renderer_, k.texture, nullptr, &to);
 }
 
@@ -151,7 +179,7 @@ void PaintedPictures::EndFrame() {
   for (auto it = kept_.begin(); it != kept_.end();) {
     if (frame_ - it->second.lastUse > kKeepFrames) {
       keptPixels_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h);
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = kept_.erase(it);
     } else {
       ++it;
@@ -170,13 +198,14 @@ void PaintedPictures::Trim(std::size_t budget) {
     if (keptPixels_ <= budget) break;
     const Picture& k = kept_.at(key);
     keptPixels_ -= static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h);
-    SDL_DestroyTexture(k.texture);
+    if (k.texture) SDL_DestroyTexture(k.texture);
     kept_.erase(key);
   }
 }
 
 void PaintedPictures::Clear() {
-  for (auto& [key, k] : kept_) SDL_DestroyTexture(k.texture);
+  for (auto& [key, k] : kept_)
+    if (k.texture) SDL_DestroyTexture(k.texture);
   kept_.clear();
   keptPixels_ = 0;
 }

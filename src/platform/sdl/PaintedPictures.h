@@ -7,8 +7,13 @@
 // and then only copied. The picture's overall alpha is applied by the copy, so a fade costs
 // nothing either. Pictures not copied for a while are dropped, and so are the oldest ones when
 // the kept pixels pass a budget.
+//
+// A caller that knows everything a picture's polygons depend on can name it by a recipe instead
+// (CopyKept, then End with the recipe on a miss): a kept picture is then copied without working
+// out its polygons at all.
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +22,20 @@
 #include "platform/Math.h"
 
 namespace sg {
+
+/// A 64-bit key built up from everything a picture depends on (FNV-1a over 32-bit words).
+struct PictureRecipe {
+  std::uint64_t key = 1469598103934665603ull;
+  PictureRecipe& Add(std::uint32_t word) {
+    key ^= word;
+    key *= 1099511628211ull;
+    return *this;
+  }
+  PictureRecipe& Add(float f);
+  PictureRecipe& Add(Vec2 v) { return Add(v.x).Add(v.y); }
+  PictureRecipe& Add(Color c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+  PictureRecipe& Add(std::string_view text);
+};
 
 class PaintedPictures final {
  public:
@@ -37,6 +56,11 @@ class PaintedPictures final {
   /// Copies the picture into the frame with its anchor at `anchor` (pixels) and its alpha
   /// multiplied by `alpha`, painting it first if it is not kept.
   void End(Vec2 anchor, float alpha = 1);
+  /// Copies the picture kept under `recipe` with its anchor at `anchor`, as End would; false when
+  /// none is kept for this anchor's fraction of a pixel: then collect it and End it with the recipe.
+  bool CopyKept(std::uint64_t recipe, Vec2 anchor, float alpha = 1);
+  /// Ends a picture collected for `recipe`, which names it from now on.
+  void End(Vec2 anchor, float alpha, std::uint64_t recipe);
   /// Ends a frame: drops pictures that were not copied for a while.
   void EndFrame();
   /// Drops every picture (after the renderer lost its textures, say).
@@ -52,6 +76,12 @@ class PaintedPictures final {
     int left = 0, top = 0, w = 0, h = 0;  // from the anchor's whole pixel
     std::uint64_t lastUse = 0;
   };
+  struct Place {
+    Vec2 whole, phase;  // the anchor's whole pixel and its fraction, rounded to a step
+  };
+  static Place PlaceOf(Vec2 anchor);
+  static std::uint64_t KeyOf(std::uint64_t recipe, Vec2 phase);
+  void Copy(Picture& k, Place at, float alpha);
   Picture Paint(Vec2 phase) const;
   void Trim(std::size_t budget);
 

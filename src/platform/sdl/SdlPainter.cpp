@@ -267,6 +267,25 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
   const SpriteInputs in = InputsOf(scene, renderer);
   const SpritePlacement& place = in.place;
   const std::string_view name = in.picture;
+  const Color tint = Multiply(in.color, PictureBook::ColourOf(name));
+  const Camera& cam = scene.Camera();
+  const ClipScope clip(renderer_, cam, renderer.GetNode());
+  const int side = in.direction;
+  const bool vanishing = in.vanish >= 0 && side >= 1 && side <= 4 && !clip.Active();
+  if (vanishing && in.vanish >= 1) return;
+
+  // Painted around the sprite's centre in pixels, so a sprite that only moves is only copied.
+  const float pixelsPerUnit = 1.f / cam.UnitsPerPixel();
+  const Color opaqueTint{tint.r, tint.g, tint.b, 1};
+  const Vec2 anchor = cam.WorldToScreen({place.centre.x, place.centre.y, 0});
+  PictureRecipe recipe;
+  recipe.Add(name).Add(place.size).Add(place.rotation).Add(std::uint32_t{place.flipX} | std::uint32_t{place.flipY} << 1);
+  recipe.Add(pixelsPerUnit).Add(opaqueTint).Add(in.lift).Add(std::uint32_t{in.colorBlind});
+  recipe.Add(static_cast<std::uint32_t>(in.cells.size())).Add(in.cellSize);
+  for (Vec2 c : in.cells) recipe.Add(c);
+  if (vanishing) recipe.Add(static_cast<std::uint32_t>(side)).Add(in.vanish);
+  if (pictures_.CopyKept(recipe.key, anchor, tint.a)) return;
+
   PaintOptions options;
   options.colorBlind = in.colorBlind;
   options.lift = in.lift;
@@ -276,17 +295,12 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
     options.cells = &*grid;
   }
   std::vector<PicturePolygon> picture = PictureBook::Paint(name, place.size, options);
-  const Color tint = Multiply(in.color, PictureBook::ColourOf(name));
-  const Camera& cam = scene.Camera();
-  const ClipScope clip(renderer_, cam, renderer.GetNode());
 
   // The vanish works in the sprite's own frame, as a shader on its picture would: it turns and
   // flips with the sprite.
-  const int side = in.direction;
   std::vector<PicturePolygon> seam;
-  if (in.vanish >= 0 && side >= 1 && side <= 4 && !clip.Active()) {
+  if (vanishing) {
     const float t = in.vanish;
-    if (t >= 1) return;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (const PicturePolygon& poly : picture)
       for (Vec2 p : poly.points) {
@@ -314,9 +328,6 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
     for (PicturePolygon& s : seam) picture.push_back(std::move(s));
   }
 
-  // Painted around the sprite's centre in pixels, so a sprite that only moves is only copied.
-  const float pixelsPerUnit = 1.f / cam.UnitsPerPixel();
-  const Color opaqueTint{tint.r, tint.g, tint.b, 1};
   std::vector<Vec2> local;
   pictures_.Begin();
   for (const PicturePolygon& poly : picture) {
@@ -332,7 +343,7 @@ void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) 
     GrowOpaque(local, colour);
     pictures_.Add(local, colour);
   }
-  pictures_.End(cam.WorldToScreen({place.centre.x, place.centre.y, 0}), tint.a);
+  pictures_.End(anchor, tint.a, recipe.key);
 }
 
 void SdlPainter::DrawWorldLabel(const Scene& scene, const Text& text) {
@@ -385,6 +396,9 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   const Vec2 centre = rect->Center();
   const Color tint = Multiply(image->color, PictureBook::ColourOf(image->sprite.name));
   const Color opaqueTint{tint.r, tint.g, tint.b, 1};
+  PictureRecipe recipe;
+  recipe.Add(image->sprite.name).Add(Vec2{rect->w, rect->h}).Add(opaqueTint);
+  if (pictures_.CopyKept(recipe.key, centre, tint.a)) return;
   std::vector<Vec2> local;
   pictures_.Begin();
   for (const PicturePolygon& poly : PictureBook::Paint(image->sprite.name, {rect->w, rect->h})) {
@@ -394,7 +408,7 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
     GrowOpaque(local, colour);
     pictures_.Add(local, colour);
   }
-  pictures_.End(centre, tint.a);
+  pictures_.End(centre, tint.a, recipe.key);
 }
 
 }  // namespace sg
