@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include "platform/sdl/SolidParts.h"
+
 namespace sg {
 
 namespace {
@@ -39,6 +41,16 @@ PictureRecipe& PictureRecipe::Add(std::string_view text) {
   Add(static_cast<std::uint32_t>(text.size()));
   for (unsigned char c : text) Add(std::uint32_t{c});
   return *this;
+}
+
+std::size_t PaintedPictures::Picture::Pixels() const {
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * (solid ? 2 : 1);
+}
+
+void PaintedPictures::Picture::Free() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (solid) SDL_DestroyTexture(solid);
+  texture = solid = nullptr;
 }
 
 PaintedPictures::PaintedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -102,16 +114,30 @@ void PaintedPictures::End(Vec2 anchor, float alpha, std::uint64_t recipe) {
     ++painted_;
     if (!painted.texture) return;
   }
-  keptPixels_ += static_cast<std::size_t>(painted.w) * static_cast<std::size_t>(painted.h);
+  keptPixels_ += painted.Pixels();
   Copy(kept_.emplace(key, painted).first->second, at, alpha);
 }
 
 void PaintedPictures::Copy(Picture& k, Place at, float alpha) {
   k.lastUse = frame_;
   if (!k.texture || alpha <= 0) return;
-  SDL_SetTextureAlphaMod(k.texture, Channel(alpha));
-  const SDL_Rect to{static_cast<int>(at.whole.x) + k.left, static_cast<int>(at.whole.y) + k.top, k.w, k.h};
-  SDL_RenderCopy(renderer_, k.texture, nullptr, &to);
+  const std::uint8_t alpha8 = Channel(alpha);
+  SDL_SetTextureAlphaMod(k.texture, alpha8);
+  const int x = static_cast<int>(at.whole.x) + k.left, y = static_cast<int>(at.whole.y) + k.top;
+  if (!k.solid || alpha8 < 255) {
+    const SDL_Rect to{x, y, k.w, k.h};
+    SDL_RenderCopy(renderer_, k.texture, nullptr, &to);
+    return;
+  }
+  // An opaque pixel blended at full alpha is the picture's own colour: the same as a plain copy.
+  for (const SDL_Rect& part : k.solidParts) {
+    const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, k.solid, &part, &to);
+  }
+  for (const SDL_Rect& part : k.blendedParts) {
+    const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, k.texture, &part, &to);
+  }
 }
 
 PaintedPictures::Picture PaintedPictures::Paint(Vec2 phase) const {
@@ -170,6 +196,14 @@ PaintedPictures::Picture PaintedPictures::Paint(Vec2 phase) const {
   if (k.texture) {
     SDL_UpdateTexture(k.texture, nullptr, data, stride);
     SDL_SetTextureBlendMode(k.texture, SDL_BLENDMODE_BLEND);
+    const SolidParts parts = FindSolidParts(reinterpret_cast<const std::uint32_t*>(data), k.w, k.h, stride / 4);
+    if (!parts.solid.empty()) k.solid = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
+    if (k.solid) {
+      SDL_UpdateTexture(k.solid, nullptr, data, stride);
+      SDL_SetTextureBlendMode(k.solid, SDL_BLENDMODE_NONE);
+      for (const PixelRect& r : parts.solid) k.solidParts.push_back({r.x, r.y, r.w, r.h});
+      for (const PixelRect& r : parts.blended) k.blendedParts.push_back({r.x, r.y, r.w, r.h});
+    }
   }
   cairo_surface_destroy(surface);
   return k;
@@ -178,8 +212,8 @@ PaintedPictures::Picture PaintedPictures::Paint(Vec2 phase) const {
 void PaintedPictures::EndFrame() {
   for (auto it = kept_.begin(); it != kept_.end();) {
     if (frame_ - it->second.lastUse > kKeepFrames) {
-      keptPixels_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h);
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      keptPixels_ -= it->second.Pixels();
+      it->second.Free();
       it = kept_.erase(it);
     } else {
       ++it;
@@ -196,16 +230,15 @@ void PaintedPictures::Trim(std::size_t budget) {
   std::sort(byAge.begin(), byAge.end());
   for (const auto& [use, key] : byAge) {
     if (keptPixels_ <= budget) break;
-    const Picture& k = kept_.at(key);
-    keptPixels_ -= static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h);
-    if (k.texture) SDL_DestroyTexture(k.texture);
+    Picture& k = kept_.at(key);
+    keptPixels_ -= k.Pixels();
+    k.Free();
     kept_.erase(key);
   }
 }
 
 void PaintedPictures::Clear() {
-  for (auto& [key, k] : kept_)
-    if (k.texture) SDL_DestroyTexture(k.texture);
+  for (auto& [key, k] : kept_) k.Free();
   kept_.clear();
   keptPixels_ = 0;
 }

@@ -8,6 +8,9 @@
 // nothing either. Pictures not copied for a while are dropped, and so are the oldest ones when
 // the kept pixels pass a budget.
 //
+// A large picture's opaque blocks are copied without blending, which on the software renderer
+// costs a fraction of a blend; the rest is blended.
+//
 // A caller that knows everything a picture's polygons depend on can name it by a recipe instead
 // (CopyKept, then End with the recipe on a miss): a kept picture is then copied without working
 // out its polygons at all.
@@ -75,6 +78,12 @@ class PaintedPictures final {
     SDL_Texture* texture = nullptr;
     int left = 0, top = 0, w = 0, h = 0;  // from the anchor's whole pixel
     std::uint64_t lastUse = 0;
+    // A large picture also keeps an unblended copy of itself: at full alpha its opaque blocks are
+    // copied from that, and only the rest is blended (see SolidParts).
+    SDL_Texture* solid = nullptr;
+    std::vector<SDL_Rect> solidParts, blendedParts;
+    std::size_t Pixels() const;
+    void Free();
   };
   struct Place {
     Vec2 whole, phase;  // the anchor's whole pixel and its fraction, rounded to a step

@@ -1,5 +1,6 @@
 // Pictures painted once and copied: a picture that only moves or fades is not painted again, one
-// that changes is, and pictures not copied for a while are dropped.
+// that changes is, a picture named by its recipe is copied without its polygons, a large one's
+// opaque blocks land as a blend would land them, and pictures not copied for a while are dropped.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,45 @@ TEST_F(PaintedPicturesTest, MovingOrFadingIsACopyAndAChangeIsAPaint) {
   EXPECT_GT((faded >> 16) & 255, 100u);
   EXPECT_LT((faded >> 16) & 255, 160u);
   EXPECT_EQ(PixelAt(50, 5), 0u);
+}
+
+TEST_F(PaintedPicturesTest, ARecipeNamesItsPictureAtEachPhase) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  const std::uint64_t recipe = PictureRecipe{}.Add("square").Add(Vec2{4, 4}).key;
+  EXPECT_FALSE(pictures.CopyKept(recipe, {10, 10}));
+  pictures.Begin();
+  pictures.Add({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}, {0, 1, 0, 1});
+  pictures.End({10, 10}, 1, recipe);
+  EXPECT_TRUE(pictures.CopyKept(recipe, {40, 30}));
+  EXPECT_EQ(PixelAt(40, 30), 0xFF00FF00u);
+  EXPECT_FALSE(pictures.CopyKept(recipe, {40.5f, 30}));  // another phase is another picture
+  EXPECT_FALSE(pictures.CopyKept(PictureRecipe{}.Add("square").Add(Vec2{5, 4}).key, {10, 10}));
+  // A recipe that paints nothing is remembered too.
+  const std::uint64_t empty = PictureRecipe{}.Add("nothing").key;
+  pictures.Begin();
+  pictures.End({10, 10}, 1, empty);
+  EXPECT_TRUE(pictures.CopyKept(empty, {10, 10}));
+  EXPECT_EQ(pictures.Painted(), 1u);
+}
+
+TEST_F(PaintedPicturesTest, ALargePictureLandsAsOneBlendWould) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  for (float alpha : {1.f, 0.5f}) {
+    SCOPED_TRACE(alpha);
+    SDL_FillRect(surface.get(), nullptr, 0xFF0000FFu);
+    // 50 x 50, opaque to its whole-pixel edges, in a box with a transparent margin.
+    Square({32, 32}, 25, alpha);
+    EXPECT_EQ(PixelAt(6, 32), 0xFF0000FFu);   // the margin: untouched
+    EXPECT_EQ(PixelAt(57, 57), 0xFF0000FFu);
+    const Uint32 inside = PixelAt(32, 32), corner = PixelAt(7, 7);
+    EXPECT_EQ(inside, corner);
+    if (alpha == 1) {
+      EXPECT_EQ(inside, 0xFFFF0000u);
+    } else {
+      EXPECT_GT(inside & 255, 100u);  // the blue shows through
+      EXPECT_GT((inside >> 16) & 255, 100u);
+    }
+  }
 }
 
 TEST_F(PaintedPicturesTest, PicturesNotCopiedForAWhileAreDropped) {
