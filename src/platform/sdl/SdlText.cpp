@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@ namespace {
 constexpr std::size_t kMaxCachedLines = 256;  // labels that change every frame must not pile up
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 400;
+constexpr SDL_Color kInk{24, 28, 40, 255};  // the ring round outlined labels
 
 struct Piece {
   std::string text;
@@ -45,8 +47,18 @@ std::vector<std::vector<Piece>> SplitLines(const std::vector<TextRun>& runs) {
 }
 }  // namespace
 
+/// Where the eight copies of the ring land, in whole pixels from the line's own copy.
+struct SdlText::Ring {
+  std::array<SDL_Point, 8> offsets{};
+};
+
 struct SdlText::Line {
-  std::vector<std::pair<const Cached*, bool>> pieces;
+  struct Part {
+    const Cached* cached;
+    bool digit;
+    std::string text;
+  };
+  std::vector<Part> pieces;
   int w = 0, h = 0;
 };
 
@@ -106,6 +118,62 @@ const SdlText::Cached* SdlText::Render(const std::string& text, int pixelSize) {
   return &cache_.emplace(key, c).first->second;
 }
 
+const SdlText::Cached* SdlText::RenderOutlined(const std::string& text, int pixelSize, SDL_Color color, const Ring& ring,
+                                              SDL_Point& at) {
+  int minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (SDL_Point o : ring.offsets) {
+    minX = std::min(minX, o.x), maxX = std::max(maxX, o.x);
+    minY = std::min(minY, o.y), maxY = std::max(maxY, o.y);
+  }
+  at = {minX, minY};
+  std::string key = fmt::format("{}|{}|{:02x}{:02x}{:02x}|", pixelSize, text, color.r, color.g, color.b);
+  for (SDL_Point o : ring.offsets) key += fmt::format("{},{};", o.x, o.y);
+  if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return nullptr;
+  SDL_Surface* line = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!line) return nullptr;
+  SDL_Surface* glyphs = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(line);
+  if (!glyphs) return nullptr;
+  const int w = glyphs->w + maxX - minX, h = glyphs->h + maxY - minY;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) {
+    SDL_FreeSurface(glyphs);
+    return nullptr;
+  }
+  auto coverage = [glyphs](int x, int y) {
+    if (x < 0 || y < 0 || x >= glyphs->w || y >= glyphs->h) return 0.f;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+    return static_cast<float>(row[x] >> 24) / 255.f;
+  };
+  // Premultiplied "over", layer by layer in the order the copies were laid: the ring, then the line.
+  const float ink[3] = {kInk.r / 255.f, kInk.g / 255.f, kInk.b / 255.f};
+  const float fg[3] = {color.r / 255.f, color.g / 255.f, color.b / 255.f};
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < w; ++x) {
+      float c[3] = {0, 0, 0}, a = 0;
+      auto over = [&](const float* colour, float alpha) {
+        for (int i = 0; i < 3; ++i) c[i] = colour[i] * alpha + c[i] * (1 - alpha);
+        a = alpha + a * (1 - alpha);
+      };
+      // Pixel (x, y) of the box is pixel (x + minX - o.x, y + minY - o.y) of a copy laid at o.
+      for (SDL_Point o : ring.offsets) over(ink, coverage(x + minX - o.x, y + minY - o.y));
+      over(fg, coverage(x + minX, y + minY));
+      const auto byte = [](float v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+      row[x] = a <= 0 ? 0 : byte(a) << 24 | byte(c[0] / a) << 16 | byte(c[1] / a) << 8 | byte(c[2] / a);
+    }
+  }
+  SDL_FreeSurface(glyphs);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+  const Cached c{texture, w, h};
+  SDL_FreeSurface(out);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return &cache_.emplace(std::move(key), c).first->second;
+}
+
 void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
                    bool outlined, float scale) {
   if (!Ready() || runs.empty() || color.a <= 0 || scale <= 0) return;
@@ -120,7 +188,7 @@ void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color,
     for (const Piece& p : pieces) {
       const Cached* c = Render(p.text, pixelSize);
       if (!c) continue;
-      line.pieces.push_back({c, p.digit});
+      line.pieces.push_back({c, p.digit, p.text});
       line.w += c->w;
       line.h = std::max(line.h, c->h);
     }
@@ -134,13 +202,33 @@ void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color,
     float x = rect.x;
     if (align == Align::Center) x += (rect.w - line.w) * 0.5f;
     if (align == Align::Right) x += rect.w - line.w;
-    for (auto [c, digit] : line.pieces) {
+    for (const auto& [c, digit, text] : line.pieces) {
       const Vec2 centre = rect.Center();
       const float w = static_cast<float>(c->w) * scale, h = static_cast<float>(c->h) * scale;
       auto place = [centre, scale, w, h](float px, float py) {
         return SDL_FRect{centre.x + (px - centre.x) * scale, centre.y + (py - centre.y) * scale, w, h};
       };
       const SDL_FRect dst = place(x, y);
+      if (outlined && fg.a == 255 && scale == 1) {
+        // The copies land on whole pixels (the renderer drops the fraction), so the nine of them
+        // are one picture for each way the fractions fall.
+        const float o = std::max(1.f, pixelSize / 14.f);
+        const SDL_Point line{static_cast<int>(dst.x), static_cast<int>(dst.y)};
+        Ring ring;
+        std::size_t i = 0;
+        for (auto [dx, dy] : {std::pair{-o, 0.f}, {o, 0.f}, {0.f, -o}, {0.f, o}, {-o, -o}, {o, o}, {-o, o}, {o, -o}}) {
+          const SDL_FRect r = place(x + dx, y + dy);
+          ring.offsets[i++] = {static_cast<int>(r.x) - line.x, static_cast<int>(r.y) - line.y};
+        }
+        SDL_Point at{};
+        if (const Cached* whole = RenderOutlined(text, pixelSize, fg, ring, at)) {
+          SDL_SetTextureAlphaMod(whole->texture, 255);
+          const SDL_Rect to{line.x + at.x, line.y + at.y, whole->w, whole->h};
+          SDL_RenderCopy(renderer_, whole->texture, nullptr, &to);
+          x += c->w;
+          continue;
+        }
+      }
       SDL_SetTextureAlphaMod(c->texture, fg.a);
       if (outlined) {
         const float o = std::max(1.f, pixelSize / 14.f);

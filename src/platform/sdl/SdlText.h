@@ -39,7 +39,11 @@ class SdlText final {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
   };
+  struct Ring;
   TTF_Font* Font(int pixelSize);
+  /// The line in `color` over its ring of ink, laid as the nine copies of the ring and the line
+  /// would lay them; `at` is where the ring's box goes relative to the line's.
+  const Cached* RenderOutlined(const std::string& text, int pixelSize, SDL_Color color, const Ring& ring, SDL_Point& at);
   /// The line in white: its colour and alpha are applied by the copy.
   const Cached* Render(const std::string& text, int pixelSize);
   void ClearCache();
@@ -49,7 +53,7 @@ class SdlText final {
   bool ttfStarted_ = false;
   bool failed_ = false;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::string, Cached> cache_;
+  std::map<std::string, Cached> cache_;  // lines and outlined lines
 };
 
 }  // namespace sg
