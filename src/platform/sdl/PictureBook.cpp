@@ -75,8 +75,23 @@ Polys Grid(Vec2 s) {
 }
 
 Polys Hammer(Vec2 s) {
+  // Its own colours, so it reads under any tint: a steel head with a flat striking face and a
+  // tapered claw on a wooden handle with a dark grip, leaning to the right as a hammer is held.
   const float m = pic::Min(s);
-  return {pic::Rect({0, -0.12f * m}, {0.12f * m, 0.66f * m}, 0.7f), pic::RoundedRect({0, 0.26f * m}, {0.7f * m, 0.26f * m}, 0.05f * m)};
+  constexpr Color kWood = Color::FromRgb8(206, 140, 76);
+  constexpr Color kGrip = Color::FromRgb8(116, 70, 40);
+  Polys out{pic::Fixed(pic::RoundedRect({0, -0.08f * m}, {0.13f * m, 0.72f * m}, 0.05f * m), kWood),
+            pic::Fixed(pic::RoundedRect({0, -0.3f * m}, {0.16f * m, 0.3f * m}, 0.06f * m), kGrip),
+            pic::Fixed(pic::Rect({0.01f * m, 0.28f * m}, {0.22f * m, 0.22f * m}), pic::look::kSteelDark),
+            pic::Fixed(pic::RoundedRect({0.17f * m, 0.28f * m}, {0.2f * m, 0.28f * m}, 0.04f * m), pic::look::kSteel),
+            pic::Fixed(pic::Rect({0.285f * m, 0.28f * m}, {0.05f * m, 0.28f * m}), pic::look::kSteelDark),
+            pic::Fixed(pic::Quad({-0.1f * m, 0.2f * m}, {-0.1f * m, 0.38f * m}, {-0.36f * m, 0.36f * m}, {-0.34f * m, 0.31f * m}),
+                       pic::look::kSteel)};
+  // Leaning 35 degrees clockwise, then centred on its box.
+  const float c = std::cos(0.61f), sn = std::sin(0.61f);
+  for (PicturePolygon& poly : out)
+    for (Vec2& p : poly.points) p = {p.x * c + p.y * sn - 0.06f * m, -p.x * sn + p.y * c + 0.02f * m};
+  return out;
 }
 
 Polys Hairdryer(Vec2 s) {
