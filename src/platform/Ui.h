@@ -26,10 +26,13 @@ class Canvas final : public Component {
 /// reference rectangle stays centred; a Top node and everything under it moves up with the
 /// screen's top edge, a Bottom one down with its bottom edge; a Fill node's own element grows by
 /// the whole extra height and width (a backdrop or a dimmer). Centre, the default, stays put.
+/// `share` is the part of its edge's move a Top or Bottom node makes (1: all of it), so the
+/// things between the bars can spread over the extra height.
 class UiAnchor final : public Component {
  public:
   enum class Edge { Centre, Top, Bottom, Fill };
   Edge edge = Edge::Centre;
+  float share = 1;
 };
 
 /// Base of everything drawn on a canvas and hit by the UI ray cast.

@@ -80,8 +80,8 @@ std::optional<ScreenRect> UiSystem::RectOf(const UiElement& element) const {
       for (const Node* n = node; n && n != &canvasNode; n = n->Parent()) {
         const UiAnchor* anchor = n->GetComponent<UiAnchor>();
         if (!anchor || anchor->edge == UiAnchor::Edge::Fill) continue;
-        if (anchor->edge == UiAnchor::Edge::Top) centre.y -= extraH * 0.5f;
-        if (anchor->edge == UiAnchor::Edge::Bottom) centre.y += extraH * 0.5f;
+        if (anchor->edge == UiAnchor::Edge::Top) centre.y -= extraH * 0.5f * anchor->share;
+        if (anchor->edge == UiAnchor::Edge::Bottom) centre.y += extraH * 0.5f * anchor->share;
         break;
       }
     }

@@ -1,6 +1,6 @@
 // Every screen on every portrait shape from 9:16 to 9:21: nothing drawn past the screen's edges,
-// the bars at the top and the bottom edge, and the board, the largest included, whole between
-// them.
+// the bars at the top and the bottom edge, the home screen's extra height shared out between
+// them, and the board, the largest included, whole between them.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +88,20 @@ TEST_P(TallScreens, EveryScreenFitsWithTheBarsAtTheEdgesAndTheBoardWholeBetweenT
   EXPECT_NEAR(homeTop.y * Reference(), 10, 1) << "the top bar keeps its place under the top edge";
   EXPECT_NEAR(dock.y + dock.h, H(), 1) << "the dock sits on the bottom edge";
   EXPECT_NEAR(RectOf(Mgr().uiInitPanel, "Background").h, H(), 1) << "the backdrop fills the screen";
+  {
+    // Top to bottom: the top bar, the strip's stops, the start control, the dock. On 9:16 the
+    // widest empty band is the 210 reference pixels under the top bar; a taller screen spreads
+    // its extra height over all the bands instead of leaving it above and below the middle.
+    std::vector<ScreenRect> column{homeTop, RectOf(Mgr().uiInitPanel, "btnStartLevel"), dock};
+    for (int k = 2; k <= 8; ++k) column.push_back(RectOf(Mgr().uiInitPanel, "LevelStrip/Level" + std::to_string(k)));
+    std::sort(column.begin(), column.end(), [](const ScreenRect& a, const ScreenRect& b) { return a.y < b.y; });
+    float reach = column.front().y + column.front().h, widest = 0;
+    for (const ScreenRect& r : column) {
+      widest = std::max(widest, r.y - reach);
+      reach = std::max(reach, r.y + r.h);
+    }
+    EXPECT_LT(widest * Reference(), 300) << "an empty band of " << widest * Reference() << " reference pixels";
+  }
 
   for (int level : {3, 10, 99}) {  // small, zoomed out, the largest board (9 x 12)
     SCOPED_TRACE("level " + std::to_string(level));

@@ -2,6 +2,7 @@
 // numbers and the pulsing start control.
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ constexpr Vec2 kHardMark{54, 54};
 constexpr Vec2 kStart{560, 160};
 constexpr float kStartY = -545;
 constexpr Vec2 kLivesTipAt{-220, -120};  // under the lives "+", clear of the screen's edge
+// On a screen taller than 9:16 the start control and the strip's foot go most of the way down
+// with the dock, and the strip's stops spread upwards toward the top bar, so the extra height is
+// shared out rather than left as two bands of empty background.
+constexpr float kFootShare = 0.7f;
+constexpr float kHeadShare = 0.75f;
 
 void TopBar(Node* view, GameInitPanel* panel) {
   Node* bar = Pin(Group(view, "TopBar", {0, kTopBarY}), UiAnchor::Edge::Top);
@@ -96,6 +102,8 @@ void LevelStrip(Node* view, GameInitPanel* panel) {
     Image* stop = AddImage(strip, "Level" + std::to_string(k + 2), {x, kStripBottom + kStripStep * static_cast<float>(k)},
                            size, "circle", current ? kStripCurrent : kStripStop);
     Node* node = stop->GetNode();
+    const float up = -kFootShare + (kFootShare + kHeadShare) * static_cast<float>(k) / GameInitPanel::kStripAhead;
+    Pin(node, up < 0 ? UiAnchor::Edge::Bottom : UiAnchor::Edge::Top, std::fabs(up));
     panel->uiLevel[k + 1] = AddText(node, "uiLevel" + std::to_string(k + 2), {}, size, current ? 56 : 44, kInk);
     Image* mark = AddImage(node, "uKun" + std::to_string(k + 2), {size.x * 0.4f, size.y * 0.4f}, kHardMark, "icon/star", kRed);
     panel->uKun[k + 1] = mark->GetNode();
@@ -106,6 +114,7 @@ void StartControl(Node* view, GameInitPanel* panel) {
   Button* start = AddButton(view, "btnStartLevel", {0, kStartY}, kStart, "box", kGreen,
                             Call(panel, &GameInitPanel::OnBtnStartLevel));
   Node* node = start->GetNode();
+  Pin(node, UiAnchor::Edge::Bottom, kFootShare);
   panel->uiLevel[0] = AddText(node, "uiLevel1", {}, kStart, 64, kWhite);
   panel->uKun[0] = AddImage(node, "uKun1", {kStart.x * 0.45f, kStart.y * 0.4f}, kHardMark, "icon/star", kRed)->GetNode();
   node->AddComponent<ScaleAnim>()->scaleUp = {1.08f, 1.08f, 1};

@@ -17,8 +17,10 @@ Node* Group(Node* parent, std::string name, Vec2 at) {
   return node;
 }
 
-Node* Pin(Node* node, UiAnchor::Edge edge) {
-  node->AddComponent<UiAnchor>()->edge = edge;
+Node* Pin(Node* node, UiAnchor::Edge edge, float share) {
+  auto* anchor = node->AddComponent<UiAnchor>();
+  anchor->edge = edge;
+  anchor->share = share;
   return node;
 }
 

@@ -31,8 +31,9 @@ inline constexpr Color kPanel = Color::FromRgb8(20, 28, 48, 200);
 /// On a screen taller than 9:16 the canvas stays centred; see Pin for what follows the edges.
 std::unique_ptr<Node> View(std::string name, int sortingOrder);
 Node* Group(Node* parent, std::string name, Vec2 at = {});
-/// Keeps `node` (and all under it) at the screen's top or bottom edge on a taller screen.
-Node* Pin(Node* node, UiAnchor::Edge edge);
+/// Keeps `node` (and all under it) at the screen's top or bottom edge on a taller screen, or
+/// moves it that way by `share` of the edge's move.
+Node* Pin(Node* node, UiAnchor::Edge edge, float share = 1);
 /// An image the size of the whole canvas is a backdrop: it grows to fill a taller screen.
 Image* AddImage(Node* parent, std::string name, Vec2 at, Vec2 size, std::string sprite, Color color,
                 bool raycast = false);
