@@ -22,7 +22,7 @@ void Collect(const Node& node, std::vector<Entry>& out) {
   if (!node.ActiveSelf()) return;
   for (auto& c : node.Components()) {
     auto* r = dynamic_cast<SpriteRenderer*>(c.get());
-    if (r && r->Enabled() && !r->sprite.Empty()) out.push_back({r, node.Position().z, out.size()});
+    if (r && r->Enabled() && !r->sprite.Empty()) out.push_back({r, DrawStyle::DrawnDepth(node), out.size()});
   }
   for (auto& child : node.Children()) Collect(*child, out);
 }

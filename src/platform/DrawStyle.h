@@ -4,7 +4,8 @@
 //
 // - A shift: a node whose position jumps (a piece settling on its cell) can be drawn where it was
 //   and eased onto its new place over a few frames (EaseJump); a slide can be drawn shorter than
-//   it really is (`holdBack`).
+//   it really is (`holdBack`). A piece put down drops from its held depth the same way (EaseDepth),
+//   so its lift and shadow settle rather than snap.
 // - A clip: nothing of the node is drawn beyond a straight world line on one side (a piece going
 //   out through a door, cut off at the wall). A clipped sprite disappears by the clip alone: its
 //   material's dissolve is not drawn.
@@ -28,6 +29,8 @@ class DrawStyle final : public Component {
   Vec2 jumpShift{};
   /// A further draw shift that the node's owner keeps up to date.
   Vec2 holdBack{};
+  /// What is left of a drop in depth, drawn on top of the node's z; eases to zero.
+  float depthShift = 0;
   ClipSide clipSide = ClipSide::None;
   float clipLine = 0;  // world y for Up and Down, world x for Left and Right
 
@@ -44,9 +47,15 @@ class DrawStyle final : public Component {
   static void EaseJump(Node& node, Vec2 drawnFrom);
   /// Where the node is drawn now (its position and its shift).
   static Vec2 DrawnAt(const Node& node);
+  /// `node` was drawn at depth `drawnFrom` (its world z) and has just been put at another: it is
+  /// drawn going there over kJumpSeconds, easing out, as EaseJump does for x and y.
+  static void EaseDepth(Node& node, float drawnFrom);
+  /// The depth the node is drawn at now (its world z and the depth shifts on it and its ancestors).
+  static float DrawnDepth(const Node& node);
 
  private:
   TweenHandle jump_;
+  TweenHandle depth_;
 };
 
 }  // namespace sg

@@ -171,8 +171,10 @@ ExitShapeDirection ShapeEntity::ChackAgreeDoor() {
     rigidbody2D->SetBodyType(BodyType::Kinematic);
     rigidbody2D->SetVelocity({0, 0});
     const Vec2 drawn = DrawStyle::DrawnAt(*GetNode());
+    const float depth = DrawStyle::DrawnDepth(*GetNode());
     GetNode()->SetLocalPosition({static_cast<float>(at.x), static_cast<float>(at.y), 0});
     DrawStyle::EaseJump(*GetNode(), drawn);
+    DrawStyle::EaseDepth(*GetNode(), depth);
   }
   return exitShape;
 }

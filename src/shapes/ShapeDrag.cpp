@@ -138,8 +138,10 @@ void ShapeEntity::MouseDrag() {
         rigidbody2D->SetBodyType(BodyType::Kinematic);
         rigidbody2D->SetVelocity({0, 0});
         const Vec2 drawn = DrawStyle::DrawnAt(*GetNode());
+        const float depth = DrawStyle::DrawnDepth(*GetNode());
         GetNode()->SetLocalPosition(SettledPosition(GetNode()->LocalPosition()));
         DrawStyle::EaseJump(*GetNode(), drawn);
+        DrawStyle::EaseDepth(*GetNode(), depth);
       }
     }
   } else {
@@ -155,9 +157,11 @@ void ShapeEntity::MouseUp(bool /*rand*/) {
   Show(uLight, false);
   Node* node = GetNode();
   const Vec2 drawn = DrawStyle::DrawnAt(*node);
+  const float depth = DrawStyle::DrawnDepth(*node);
   node->SetLocalPosition(SettledPosition(node->LocalPosition()));
-  // The piece is on its cell at once; on screen it glides there.
+  // The piece is on its cell at once; on screen it glides there and settles off its lift.
   DrawStyle::EaseJump(*node, drawn);
+  DrawStyle::EaseDepth(*node, depth);
   offset = {0, 0, 0};
   if (rigidbody2D) {
     rigidbody2D->SetBodyType(BodyType::Kinematic);

@@ -1,5 +1,5 @@
 // What the screen shows of a piece's jumps, apart from where the game puts it: the settle on
-// release and the step onto a door's cell are eased over a few frames, and a leaving piece is
+// release (onto its cell and off its lift) and the step onto a door's cell are eased over a few frames, and a leaving piece is
 // drawn sliding out under the wall for its whole slide. The game's own positions jump as before.
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ constexpr int kJumpFrames = 6;
 
 Vec2 Drawn(const ShapeEntity& piece) { return PlaceSprite(*piece.spriteRenderer).centre; }
 
-TEST(DrawnMotion, OnReleaseThePieceIsOnItsCellAtOnceAndGlidesThereOnScreen) {
+TEST(DrawnMotion, OnReleaseThePieceIsOnItsCellAtOnceAndGlidesThereAndDownOnScreen) {
   Log::SetEcho(false);
   LevelJson level(5, 3);
   level.Piece(kSingle, kColour, {0, 1});
@@ -33,14 +33,21 @@ TEST(DrawnMotion, OnReleaseThePieceIsOnItsCellAtOnceAndGlidesThereOnScreen) {
   play.Frames(3);
   const float before = Drawn(*piece).x;
   ASSERT_NEAR(before, 1.4f, 0.05f);
+  const float held = DrawStyle::DrawnDepth(*piece->GetNode());
+  ASSERT_LT(held, -0.05f) << "a held piece stands nearer the camera";
 
   play.Release();
   EXPECT_EQ(piece->GetNode()->Position(), (Vec3{1, 1, 0})) << "the game settles the piece at once";
-  std::vector<float> xs{Drawn(*piece).x};
+  std::vector<float> xs{Drawn(*piece).x}, depths{DrawStyle::DrawnDepth(*piece->GetNode())};
   for (int i = 0; i < kJumpFrames; ++i) {
     play.Frames(1);
     xs.push_back(Drawn(*piece).x);
+    depths.push_back(DrawStyle::DrawnDepth(*piece->GetNode()));
   }
+  // Its lift (and the shadow it casts) comes down the same way.
+  EXPECT_LT(depths.front(), 0.5f * held);
+  for (std::size_t i = 1; i < depths.size(); ++i) EXPECT_GE(depths[i], depths[i - 1]) << "frame " << i;
+  EXPECT_EQ(depths.back(), 0.f);
   // The first frame after the release shows it on the way, not yet there; then it closes in
   // every frame and lands exactly on the cell.
   EXPECT_LT(xs.front(), before - 0.02f);

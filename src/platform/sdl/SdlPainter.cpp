@@ -235,7 +235,7 @@ SdlPainter::SpriteInputs SdlPainter::InputsOf(const Scene& scene, const SpriteRe
     const Vec3 scale = node->LossyScale();
     in.cellSize = {std::fabs(scale.x), std::fabs(scale.y)};
     in.cells = CellCentres(*node, in.cellSize);
-    in.lift = std::clamp(-node->Position().z / kHeldDepth, 0.f, 1.f);
+    in.lift = std::clamp(-DrawStyle::DrawnDepth(*node) / kHeldDepth, 0.f, 1.f);
   }
   const Material& m = renderer.GetMaterial();
   in.direction = m.GetInt(kDirection);
