@@ -209,3 +209,31 @@ TEST_F(LevelSolveCommand, TheRealGameWinsEachDoorRuleAndBombLevelTheSolverSolves
 
 }  // namespace
 }  // namespace sg::levels::test
+
+namespace sg::levels::test {
+namespace {
+
+TEST_F(LevelSolveCommand, LevelgenRefinesLevelsInPlaceOfTheirLayoutsAndTabulatesThem) {
+  LevelSketch s = Corridor();
+  s.tiles = {{{2, 0}, 1}};
+  fs::create_directories(dir_ / "in");
+  Write("in/level30.json", LevelJson(ToLevelConfig(s)));
+  const std::string args = "--refine --from 30 --to 30 --in " + (dir_ / "in").string() + " --out " +
+                           (dir_ / "outdir").string() + " --table " + (dir_ / "table.md").string();
+  ASSERT_EQ(RunTool(LEVELGEN_BINARY, args), 0) << Read("err");
+  EXPECT_NE(Read("out").find("without floor tiles"), std::string::npos) << Read("out");
+  std::string error;
+  const auto refined = LoadLevelConfig((dir_ / "outdir" / "level30.json").string(), error);
+  ASSERT_TRUE(refined) << error;
+  EXPECT_TRUE(refined->walkDatas.empty());
+  EXPECT_EQ(refined->shapeDatas.size(), 3u);
+  EXPECT_NE(Read("table.md").find("| 30 |"), std::string::npos);
+  // A missing level is an error line and exit 1; refining with a seed is a usage error.
+  EXPECT_EQ(RunTool(LEVELGEN_BINARY, "--refine --from 31 --to 31 --in " + (dir_ / "in").string() + " --out " +
+                                         (dir_ / "outdir").string()),
+            1);
+  EXPECT_EQ(RunTool(LEVELGEN_BINARY, "--refine --seed 1 --from 30 --to 30 --in x --out y"), 2);
+}
+
+}  // namespace
+}  // namespace sg::levels::test

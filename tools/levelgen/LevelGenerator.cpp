@@ -7,6 +7,7 @@
 #include "LevelFigures.h"
 #include "LevelFile.h"
 #include "data/LevelConfigReader.h"
+#include "LevelRefiner.h"
 #include "LevelWriter.h"
 #include "Rng.h"
 #include "data/GameLevelConfigVorn.h"
@@ -21,11 +22,13 @@ constexpr int kMostCoverLayers = 3;
 constexpr int kFirstCover = 24;
 constexpr int kLastCover = 65;
 constexpr int kScoredCandidates = 12;
+constexpr int kMostScoredCandidates = 40;  // while the best one still breaks a rule of the guide
 constexpr int kDepthWeight = 10;
 constexpr int kIdleMechanicWeight = 6;
 constexpr int kGreyKeyWeight = 2;
 constexpr int kForbiddenGreyKeyWeight = 50;
-constexpr int kShareWeight = 2;
+constexpr int kShareWeight = 20;
+constexpr int kTemptingWeight = 20;
 constexpr double kNormalShare = 0.5;
 constexpr double kHardShare = 0.2;
 constexpr int kExtraGreyBlocks = 3;
@@ -727,13 +730,17 @@ int Score(const LevelPlan& plan, const GeneratedLevel& level) {
   const LevelFigures f = MeasureLevel(*config, *puzzle, GeneratorBudget(plan));
   int score = kDepthWeight * Distance(plan, level.solution.repositions);
   for (const MechanicFigure& m : f.mechanics) score += m.matters ? 0 : kIdleMechanicWeight;
+  score += kIdleMechanicWeight * static_cast<int>(level.stripped.size());
   if (f.greyKeyMove) score += plan.greyKeyAllowed ? kGreyKeyWeight : kForbiddenGreyKeyWeight;
   const double share = f.solution.first.Share();
   if (share >= (plan.hard ? kHardShare : kNormalShare) && level.solution.repositions > 0) score += kShareWeight;
+  if (plan.hard && !f.solution.first.temptingWrongMove) score += kTemptingWeight;
   return score;
 }
 
-void Finish(const LevelPlan& plan, GeneratedLevel& level) {
+// The clock and the hint, then the guide's pass over the written level: bombs timed tight,
+// idle mechanics out, the clock set again. False when the refined level no longer solves.
+bool Finish(const LevelPlan& plan, GeneratedLevel& level) {
   LevelSketch& s = level.sketch;
   s.runTime = RunTimeFor(plan, level.solution, static_cast<int>(s.pieces.size()));
   if (plan.tightClock) s.runTime = TightRunTime(level.solution, static_cast<int>(s.pieces.size()));
@@ -741,7 +748,14 @@ void Finish(const LevelPlan& plan, GeneratedLevel& level) {
     s.hintFrom = level.solution.moves.front().path.front();
     s.hintTo = level.solution.moves.front().path.back();
   }
-  level.text = LevelJson(ToLevelConfig(s));
+  std::string error;
+  const auto refined = RefineLevel(ToLevelConfig(s), plan, GeneratorBudget(plan), error);
+  if (!refined) return false;
+  level.text = LevelJson(refined->level);
+  level.solution = refined->solution;
+  level.stripped = refined->stripped;
+  s.runTime = refined->level.RunTime;
+  return true;
 }
 
 }  // namespace
@@ -771,7 +785,10 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t
       return std::nullopt;
     }
     level->attempts = 0;
-    Finish(plan, *level);
+    if (!Finish(plan, *level)) {
+      error = "the hand-made board does not solve once refined";
+      return std::nullopt;
+    }
     return level;
   }
   std::optional<GeneratedLevel> best;
@@ -788,14 +805,17 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t
     ++solved;
     const int distance = Distance(plan, level->solution.repositions);
     if (distance == 0) {
-      // Within the plan's depth: the guide's figures choose among a few such layouts.
+      // Within the plan's depth: the guide's figures choose among a few such layouts, each
+      // measured as it would be written.
+      if (!Finish(plan, *level)) continue;
       const int score = Score(plan, *level);
       if (!best || bestDistance > 0 || score < bestScore) {
         best = std::move(level);
         bestDistance = 0;
         bestScore = score;
       }
-      if (bestScore == 0 || ++scored >= kScoredCandidates) break;
+      ++scored;
+      if (bestScore == 0 || scored >= (bestScore >= kShareWeight ? kMostScoredCandidates : kScoredCandidates)) break;
       continue;
     }
     if (!best || (bestDistance > 0 && distance < bestDistance)) {
@@ -809,12 +829,15 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t
     error = "no solvable layout in " + std::to_string(kAttempts) + " attempts";
     return std::nullopt;
   }
-  if (best->solution.repositions < plan.minRepositions) {
-    Deepen(plan, rng, *best);
+  if (bestDistance > 0) {
+    if (best->solution.repositions < plan.minRepositions) Deepen(plan, rng, *best);
     bestDistance = Distance(plan, best->solution.repositions);
+    if (!Finish(plan, *best)) {
+      error = "the closest layout does not solve once refined";
+      return std::nullopt;
+    }
   }
   best->withinPlan = bestDistance == 0;
-  Finish(plan, *best);
   return best;
 }
 

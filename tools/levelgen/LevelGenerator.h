@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Curriculum.h"
 #include "LevelSketch.h"
@@ -20,6 +21,7 @@ struct GeneratedLevel {
   SolveResult solution;
   int attempts = 0;
   bool withinPlan = true;  // false: no layout met the repositioning range; the closest solved one
+  std::vector<std::string> stripped;  // mechanics of the plan taken out because they did not matter
 };
 
 /// Nothing, with a reason, when no layout was solved within the attempt limit.

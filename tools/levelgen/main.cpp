@@ -2,6 +2,9 @@
 // into DIR, each one solved from its written text before it is written. A hard level is made at
 // least one drag deeper than the median of the five levels before it in DIR, and the level after
 // a hard one lighter than it. --table writes a markdown table of the written levels' figures.
+// levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]: reads the levels from the
+// first DIR and writes them refined (bombs timed, idle mechanics taken out, the clock set again)
+// to the second, their boards as they were.
 
 #include <algorithm>
 #include <charconv>
@@ -18,6 +21,8 @@
 #include "LevelFigures.h"
 #include "LevelFile.h"
 #include "LevelGenerator.h"
+#include "LevelRefiner.h"
+#include "LevelWriter.h"
 #include "data/LevelConfigReader.h"
 
 namespace {
@@ -27,10 +32,15 @@ struct Options {
   int to = 0;
   std::uint64_t seed = 1;
   std::string out;
+  std::string in;
   std::string table;
+  bool refine = false;
 };
 
 constexpr int kHardLookBack = 5;
+// Each solve of the refining pass: enough for every shipped level, and a bound on the searches
+// that only end by trying every play within a tight bomb.
+constexpr sg::levels::SolveBudget kRefineBudget{3'000'000, 20.0, std::size_t{1} << 30};
 
 template <class T>
 bool Number(std::string_view text, T& value) {
@@ -40,8 +50,14 @@ bool Number(std::string_view text, T& value) {
 
 bool ParseArgs(int argc, char** argv, Options& o) {
   bool seed = false;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view a = argv[i], v = argv[i + 1];
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--refine") {
+      o.refine = true;
+      continue;
+    }
+    if (i + 1 >= argc) return false;
+    const std::string_view v = argv[++i];
     if (a == "--from" && Number(v, o.from)) continue;
     if (a == "--to" && Number(v, o.to)) continue;
     if (a == "--seed" && Number(v, o.seed)) {
@@ -52,13 +68,18 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.out = v;
       continue;
     }
+    if (a == "--in") {
+      o.in = v;
+      continue;
+    }
     if (a == "--table") {
       o.table = v;
       continue;
     }
     return false;
   }
-  return argc % 2 == 1 && seed && !o.out.empty() && o.from >= 1 && o.to >= o.from;
+  const bool source = o.refine ? !o.in.empty() && !seed : seed && o.in.empty();
+  return source && !o.out.empty() && o.from >= 1 && o.to >= o.from;
 }
 
 std::filesystem::path LevelPath(const Options& o, int level) {
@@ -112,6 +133,14 @@ std::string TableRow(const sg::levels::LevelPlan& plan, const std::string& text)
          std::to_string(config->RunTime) + " | " + mechanics + " |";
 }
 
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  if (file.flush()) return true;
+  std::cerr << path.string() << ": cannot write\n";
+  return false;
+}
+
 bool WriteLevel(const Options& o, int level, const std::vector<int>& hard, std::vector<std::string>& rows) {
   sg::levels::LevelPlan plan = sg::levels::PlanFor(level, hard);
   FitToNeighbours(o, plan);
@@ -129,12 +158,7 @@ bool WriteLevel(const Options& o, int level, const std::vector<int>& hard, std::
     return false;
   }
   const auto path = LevelPath(o, level);
-  std::ofstream file(path, std::ios::binary);
-  file << generated->text;
-  if (!file.flush()) {
-    std::cerr << path.string() << ": cannot write\n";
-    return false;
-  }
+  if (!WriteText(path, generated->text)) return false;
   const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - started;
   const auto& s = generated->sketch;
   std::cout << path.filename().string() << ": " << s.width << "x" << s.height << ", " << s.pieces.size()
@@ -146,12 +170,33 @@ bool WriteLevel(const Options& o, int level, const std::vector<int>& hard, std::
   return true;
 }
 
+bool RefineOne(const Options& o, int level, const std::vector<int>& hard, std::vector<std::string>& rows) {
+  const sg::levels::LevelPlan plan = sg::levels::PlanFor(level, hard);
+  const std::string name = "level" + std::to_string(level) + ".json";
+  std::string error;
+  const auto config = sg::levels::LoadLevelConfig((std::filesystem::path(o.in) / name).string(), error);
+  const auto refined = config ? sg::levels::RefineLevel(*config, plan, kRefineBudget, error) : std::nullopt;
+  if (!refined) {
+    std::cerr << name << ": " << error << "\n";
+    return false;
+  }
+  const std::string text = sg::levels::LevelJson(refined->level);
+  if (!WriteText(std::filesystem::path(o.out) / name, text)) return false;
+  std::cout << name << ": RunTime " << config->RunTime << " -> " << refined->level.RunTime;
+  for (const std::string& s : refined->stripped) std::cout << ", without " << s;
+  for (const std::string& s : refined->retimed) std::cout << ", " << s;
+  std::cout << std::endl;
+  if (!o.table.empty()) rows.push_back(TableRow(plan, text));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) {
-    std::cerr << "usage: levelgen --from N --to M --seed S --out DIR [--table FILE]\n";
+    std::cerr << "usage: levelgen --from N --to M --seed S --out DIR [--table FILE]\n"
+                 "       levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]\n";
     return 2;
   }
   std::error_code ec;
@@ -159,7 +204,8 @@ int main(int argc, char** argv) {
   const std::vector<int> hard = sg::levels::GameHardLevels();
   bool ok = true;
   std::vector<std::string> rows;
-  for (int level = options.from; level <= options.to; ++level) ok = WriteLevel(options, level, hard, rows) && ok;
+  for (int level = options.from; level <= options.to; ++level)
+    ok = (options.refine ? RefineOne(options, level, hard, rows) : WriteLevel(options, level, hard, rows)) && ok;
   if (!options.table.empty()) {
     std::ofstream table(options.table, std::ios::binary);
     table << "| level | hard | board | pieces | repositions | moves | first-move share | tempting | grey key | RunTime | "

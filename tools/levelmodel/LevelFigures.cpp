@@ -13,6 +13,8 @@ constexpr int kFirstStarDoor = 17;
 constexpr int kStarToPlain = 8;  // star doors 17..20 are plain doors 9..12 with a star
 constexpr int kMechanicalToPlain = 4;  // mechanical doors 13..16 are plain doors 9..12 that switch
 constexpr int kFirstCover = 24;
+constexpr std::size_t kLeastStatesWithout = 50'000;
+constexpr std::size_t kStatesWithoutPerState = 4;
 
 bool AnyWall(const LevelConfig& l, bool (*has)(const CWallData&)) {
   return std::any_of(l.wallDatas.begin(), l.wallDatas.end(), has);
@@ -251,12 +253,17 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
     f.greyKeyMove = puzzle.Pieces()[m.piece].colour == kNeutralColour;
     break;
   }
+  // A level with a mechanic taken out is no harder to search than the level itself, except where
+  // a tight bomb has to be proven too tight by trying every play within it: that is left
+  // unmeasured rather than searched at length.
+  SolveBudget without = budget;
+  without.maxStates = std::min(budget.maxStates, std::max(kLeastStatesWithout, kStatesWithoutPerState * f.solution.states));
   for (const std::string& name : MechanicsOf(level)) {
     MechanicFigure m{name, false, "not measured"};
     std::string error;
     const auto plain = Puzzle::FromLevel(Without(level, name), error);
     if (plain) {
-      const SolveResult r = Solve(*plain, budget);
+      const SolveResult r = Solve(*plain, without);
       if (r.status == SolveStatus::Solved) {
         m.without = "solved in " + std::to_string(r.repositions);
         // Fewer or more drags, other pieces free to leave before the first drag, or an answer
