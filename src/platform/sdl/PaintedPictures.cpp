@@ -13,6 +13,8 @@ namespace sg {
 namespace {
 constexpr float kPhaseSteps = 4;  // a picture's place is kept to a quarter of a pixel
 constexpr int kMaxSide = 8192;
+constexpr int kMinCutArea = 1600;   // pixels; smaller pictures are always copied whole
+constexpr int kCutsPerFrame = 8;    // cutting is spread over frames after a new screen shows
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -51,6 +53,7 @@ void PaintedPictures::Picture::Free() {
   if (texture) SDL_DestroyTexture(texture);
   if (solid) SDL_DestroyTexture(solid);
   texture = solid = nullptr;
+  uncut = {};
 }
 
 PaintedPictures::PaintedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -115,29 +118,53 @@ void PaintedPictures::End(Vec2 anchor, float alpha, std::uint64_t recipe) {
     if (!painted.texture) return;
   }
   keptPixels_ += painted.Pixels();
-  Copy(kept_.emplace(key, painted).first->second, at, alpha);
+  painted.lastUse = frame_;
+  Copy(kept_.emplace(key, std::move(painted)).first->second, at, alpha);
 }
 
 void PaintedPictures::Copy(Picture& k, Place at, float alpha) {
+  // A picture still wanted a frame after it was painted is likely to stay: cut it now.
+  if (!k.uncut.empty() && k.lastUse != frame_ && cutsThisFrame_ < kCutsPerFrame) CutUp(k);
   k.lastUse = frame_;
   if (!k.texture || alpha <= 0) return;
   const std::uint8_t alpha8 = Channel(alpha);
   SDL_SetTextureAlphaMod(k.texture, alpha8);
   const int x = static_cast<int>(at.whole.x) + k.left, y = static_cast<int>(at.whole.y) + k.top;
-  if (!k.solid || alpha8 < 255) {
+  if (!k.cut) {
     const SDL_Rect to{x, y, k.w, k.h};
     SDL_RenderCopy(renderer_, k.texture, nullptr, &to);
     return;
   }
   // An opaque pixel blended at full alpha is the picture's own colour: the same as a plain copy.
+  // Faded, the opaque blocks are blended like the rest.
+  SDL_Texture* const solid = alpha8 == 255 && k.solid ? k.solid : k.texture;
   for (const SDL_Rect& part : k.solidParts) {
     const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-    SDL_RenderCopy(renderer_, k.solid, &part, &to);
+    SDL_RenderCopy(renderer_, solid, &part, &to);
   }
   for (const SDL_Rect& part : k.blendedParts) {
     const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
     SDL_RenderCopy(renderer_, k.texture, &part, &to);
   }
+}
+
+void PaintedPictures::CutUp(Picture& k) {
+  ++cutsThisFrame_;
+  const std::vector<std::uint32_t> pixels = std::move(k.uncut);
+  k.uncut = {};
+  const SolidParts parts = FindSolidParts(pixels.data(), k.w, k.h, k.w);
+  if (parts.solid.empty() && parts.empty.empty()) return;
+  if (!parts.solid.empty()) {
+    k.solid = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
+    if (!k.solid) return;
+    SDL_UpdateTexture(k.solid, nullptr, pixels.data(), k.w * 4);
+    SDL_SetTextureBlendMode(k.solid, SDL_BLENDMODE_NONE);
+    keptPixels_ += static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h);
+  }
+  for (const PixelRect& r : parts.solid) k.solidParts.push_back({r.x, r.y, r.w, r.h});
+  for (const PixelRect& r : parts.blended) k.blendedParts.push_back({r.x, r.y, r.w, r.h});
+  k.cut = true;
+  ++cut_;
 }
 
 PaintedPictures::Picture PaintedPictures::Paint(Vec2 phase) const {
@@ -196,13 +223,9 @@ PaintedPictures::Picture PaintedPictures::Paint(Vec2 phase) const {
   if (k.texture) {
     SDL_UpdateTexture(k.texture, nullptr, data, stride);
     SDL_SetTextureBlendMode(k.texture, SDL_BLENDMODE_BLEND);
-    const SolidParts parts = FindSolidParts(reinterpret_cast<const std::uint32_t*>(data), k.w, k.h, stride / 4);
-    if (!parts.solid.empty()) k.solid = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
-    if (k.solid) {
-      SDL_UpdateTexture(k.solid, nullptr, data, stride);
-      SDL_SetTextureBlendMode(k.solid, SDL_BLENDMODE_NONE);
-      for (const PixelRect& r : parts.solid) k.solidParts.push_back({r.x, r.y, r.w, r.h});
-      for (const PixelRect& r : parts.blended) k.blendedParts.push_back({r.x, r.y, r.w, r.h});
+    if (k.w * k.h >= kMinCutArea) {
+      k.uncut.resize(static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h));
+      for (int row = 0; row < k.h; ++row) std::memcpy(&k.uncut[static_cast<std::size_t>(row * k.w)], data + row * stride, static_cast<std::size_t>(k.w) * 4);
     }
   }
   cairo_surface_destroy(surface);
@@ -221,6 +244,7 @@ void PaintedPictures::EndFrame() {
   }
   if (keptPixels_ > kPixelBudget) Trim(kPixelBudget / 2);
   ++frame_;
+  cutsThisFrame_ = 0;
 }
 
 void PaintedPictures::Trim(std::size_t budget) {

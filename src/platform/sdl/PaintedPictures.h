@@ -8,8 +8,9 @@
 // nothing either. Pictures not copied for a while are dropped, and so are the oldest ones when
 // the kept pixels pass a budget.
 //
-// A large picture's opaque blocks are copied without blending, which on the software renderer
-// costs a fraction of a blend; the rest is blended.
+// A large picture that stays on screen has its opaque blocks copied without blending, which on
+// the software renderer costs a fraction of a blend, and its transparent blocks not at all; the
+// rest is blended.
 //
 // A caller that knows everything a picture's polygons depend on can name it by a recipe instead
 // (CopyKept, then End with the recipe on a miss): a kept picture is then copied without working
@@ -72,14 +73,19 @@ class PaintedPictures final {
   std::size_t KeptCount() const { return kept_.size(); }
   /// Pictures painted since the start (a copy of a kept one does not count).
   std::uint64_t Painted() const { return painted_; }
+  /// Pictures cut into parts since the start.
+  std::uint64_t Cut() const { return cut_; }
 
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;
     int left = 0, top = 0, w = 0, h = 0;  // from the anchor's whole pixel
     std::uint64_t lastUse = 0;
-    // A large picture also keeps an unblended copy of itself: at full alpha its opaque blocks are
-    // copied from that, and only the rest is blended (see SolidParts).
+    // A large picture that is copied again in a later frame is cut into parts (see SolidParts):
+    // its transparent blocks are skipped, and at full alpha its opaque blocks are copied from an
+    // unblended copy of itself. Until then it keeps its pixels for the cutting.
+    std::vector<std::uint32_t> uncut;
+    bool cut = false;
     SDL_Texture* solid = nullptr;
     std::vector<SDL_Rect> solidParts, blendedParts;
     std::size_t Pixels() const;
@@ -91,6 +97,7 @@ class PaintedPictures final {
   static Place PlaceOf(Vec2 anchor);
   static std::uint64_t KeyOf(std::uint64_t recipe, Vec2 phase);
   void Copy(Picture& k, Place at, float alpha);
+  void CutUp(Picture& k);
   Picture Paint(Vec2 phase) const;
   void Trim(std::size_t budget);
 
@@ -102,6 +109,8 @@ class PaintedPictures final {
   std::size_t keptPixels_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t painted_ = 0;
+  int cutsThisFrame_ = 0;
+  std::uint64_t cut_ = 0;
 };
 
 }  // namespace sg

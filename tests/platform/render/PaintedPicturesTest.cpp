@@ -1,11 +1,12 @@
 // Pictures painted once and copied: a picture that only moves or fades is not painted again, one
-// that changes is, a picture named by its recipe is copied without its polygons, a large one's
-// opaque blocks land as a blend would land them, and pictures not copied for a while are dropped.
+// that changes is, a picture named by its recipe is copied without its polygons, a large one
+// cut into parts lands as one blend would, and pictures not copied for a while are dropped.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 
 #include "platform/sdl/PaintedPictures.h"
@@ -22,7 +23,7 @@ struct RendererFree {
 
 class PaintedPicturesTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SDL_Surface, SurfaceFree> surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+  std::unique_ptr<SDL_Surface, SurfaceFree> surface{SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888)};
   std::unique_ptr<SDL_Renderer, RendererFree> renderer{SDL_CreateSoftwareRenderer(surface.get())};
   PaintedPictures pictures{renderer.get()};
 
@@ -75,24 +76,37 @@ TEST_F(PaintedPicturesTest, ARecipeNamesItsPictureAtEachPhase) {
   EXPECT_EQ(pictures.Painted(), 1u);
 }
 
-TEST_F(PaintedPicturesTest, ALargePictureLandsAsOneBlendWould) {
+TEST_F(PaintedPicturesTest, ALargePictureCutIntoPartsLandsAsOneBlendWould) {
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  // A 100 x 100 frame, opaque to its whole-pixel edges, round a 48 x 48 hole, in a box with a
+  // transparent margin: cut into opaque blocks, a skipped hole and blended strips.
+  auto frame = [this](float alpha) {
+    pictures.Begin();
+    for (auto [x0, y0, x1, y1] : {std::array{-50, -50, 50, -24}, {-50, 24, 50, 50}, {-50, -24, -24, 24}, {24, -24, 50, 24}})
+      pictures.Add({{float(x0), float(y0)}, {float(x1), float(y0)}, {float(x1), float(y1)}, {float(x0), float(y1)}}, {1, 0, 0, 1});
+    pictures.End({64, 64}, alpha);
+  };
+  frame(1);
+  pictures.EndFrame();
   for (float alpha : {1.f, 0.5f}) {
     SCOPED_TRACE(alpha);
     SDL_FillRect(surface.get(), nullptr, 0xFF0000FFu);
-    // 50 x 50, opaque to its whole-pixel edges, in a box with a transparent margin.
-    Square({32, 32}, 25, alpha);
-    EXPECT_EQ(PixelAt(6, 32), 0xFF0000FFu);   // the margin: untouched
-    EXPECT_EQ(PixelAt(57, 57), 0xFF0000FFu);
-    const Uint32 inside = PixelAt(32, 32), corner = PixelAt(7, 7);
-    EXPECT_EQ(inside, corner);
+    frame(alpha);
+    EXPECT_EQ(PixelAt(64, 64), 0xFF0000FFu) << "the hole";
+    EXPECT_EQ(PixelAt(13, 64), 0xFF0000FFu) << "the margin";
+    EXPECT_EQ(PixelAt(114, 114), 0xFF0000FFu);
+    const Uint32 bar = PixelAt(20, 64), corner = PixelAt(14, 14), inner = PixelAt(89, 89);
+    EXPECT_EQ(bar, corner);
+    EXPECT_EQ(bar, inner);
     if (alpha == 1) {
-      EXPECT_EQ(inside, 0xFFFF0000u);
+      EXPECT_EQ(bar, 0xFFFF0000u);
     } else {
-      EXPECT_GT(inside & 255, 100u);  // the blue shows through
-      EXPECT_GT((inside >> 16) & 255, 100u);
+      EXPECT_GT(bar & 255, 100u);  // the blue shows through
+      EXPECT_GT((bar >> 16) & 255, 100u);
     }
   }
+  EXPECT_EQ(pictures.Cut(), 1u);
+  EXPECT_EQ(pictures.Painted(), 1u);
 }
 
 TEST_F(PaintedPicturesTest, PicturesNotCopiedForAWhileAreDropped) {
