@@ -106,7 +106,7 @@ std::optional<LevelConfig> StripOne(RefinedLevel& r, const LevelPlan& plan, int 
   std::string error;
   const auto puzzle = Puzzle::FromLevel(r.level, error);
   if (!puzzle) return std::nullopt;
-  const LevelFigures f = MeasureLevel(r.level, *puzzle, budget);
+  const LevelFigures f = MeasureLevel(r.level, *puzzle, budget, false);
   const std::optional<std::string> own = TutorialMechanic(plan.level);
   for (const MechanicFigure& m : f.mechanics) {
     if (m.matters || m.without == "not measured" || (own && *own == m.name)) continue;

@@ -242,10 +242,10 @@ Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solut
   return extra.empty() || early ? Replay::Fails : Replay::Unknown;
 }
 
-LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget) {
+LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves) {
   LevelFigures f;
   SolveOptions options;
-  options.firstMoves = true;
+  options.firstMoves = firstMoves;
   f.solution = Solve(puzzle, budget, options);
   if (f.solution.status != SolveStatus::Solved) return f;
   for (const SolutionMove& m : f.solution.moves) {

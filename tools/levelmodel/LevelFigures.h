@@ -41,7 +41,9 @@ enum class Replay { Plays, Fails, Unknown };
 /// where leaving can hurt, could be to blame.
 Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solution);
 
-/// Solves the level (it must read as a puzzle) and measures it.
-LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget);
+/// Solves the level (it must read as a puzzle) and measures it; without `firstMoves` the share
+/// of working first moves and the tempting wrong move are left unmeasured (a much shorter search
+/// on deep levels).
+LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves = true);
 
 }  // namespace sg::levels
