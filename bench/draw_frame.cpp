@@ -1,6 +1,7 @@
 // Drawing one frame of the largest level (9 x 12, 30 pieces, every icon kind) with SDL's software
 // renderer at 540 x 960, 1080 x 1920 and the taller 1080 x 2400: the board, walls, doors, pieces with their icons and counts. The scene
-// does not change between frames, as in a frame where nothing moves.
+// does not change between frames, as in a frame where nothing moves. Medians want
+// --benchmark_repetitions=N on the command line.
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +66,7 @@ void BM_DrawFrameLargest(benchmark::State& state) {
     benchmark::DoNotOptimize(surface->pixels);
   }
 }
-BENCHMARK(BM_DrawFrameLargest)->Args({540, 960})->Args({1080, 1920})->Args({1080, 2400})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFrameLargest)->Args({540, 960})->Args({1080, 1920})->Args({1080, 2400})->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace
 
