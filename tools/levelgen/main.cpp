@@ -123,7 +123,8 @@ std::string TableRow(const sg::levels::LevelPlan& plan, const std::string& text)
   if (!puzzle) return "| " + std::to_string(plan.level) + " | " + error + " |";
   const sg::levels::LevelFigures f = sg::levels::MeasureLevel(*config, *puzzle, {});
   std::string mechanics;
-  for (const auto& m : f.mechanics) mechanics += (mechanics.empty() ? "" : ", ") + m.name + (m.matters ? "" : " (idle)");
+  for (const auto& m : f.mechanics)
+    mechanics += (mechanics.empty() ? "" : ", ") + m.name + (m.matters ? "" : m.without == "not measured" ? " (not measured)" : " (idle)");
   char share[16];
   std::snprintf(share, sizeof share, "%.2f", f.solution.first.Share());
   return "| " + std::to_string(plan.level) + " | " + (plan.hard ? "H" : "") + " | " + std::to_string(config->Width) + "x" +
