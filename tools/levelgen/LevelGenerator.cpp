@@ -23,6 +23,7 @@ constexpr int kFirstCover = 24;
 constexpr int kLastCover = 65;
 constexpr int kScoredCandidates = 12;
 constexpr int kMostScoredCandidates = 40;  // while the best one still breaks a rule of the guide
+constexpr int kPolishSteps = 120;
 constexpr int kDepthWeight = 10;
 constexpr int kIdleMechanicWeight = 6;
 constexpr int kGreyKeyWeight = 2;
@@ -758,6 +759,25 @@ bool Finish(const LevelPlan& plan, GeneratedLevel& level) {
   return true;
 }
 
+// Hill-climbing on the guide's score at the plan's depth: a hard level found by climbing, or the
+// best of the candidates when it still breaks a rule, is moved a piece at a time while that
+// lowers its score.
+void Polish(const LevelPlan& plan, Rng& rng, GeneratedLevel& level, int score) {
+  for (int step = 0; step < kPolishSteps && score > 0; ++step) {
+    LevelSketch s = level.sketch;
+    if (!Mutate(plan, rng, s)) continue;
+    for (SketchPiece& p : s.pieces)
+      if (p.boom > 0) p.boom = kUntimedBomb;
+    auto candidate = Written(s, ClimbingBudget(plan));
+    if (!candidate || Distance(plan, candidate->solution.repositions) != 0 || !Finish(plan, *candidate)) continue;
+    const int tried = Score(plan, *candidate);
+    if (tried >= score) continue;
+    candidate->attempts = level.attempts;
+    level = std::move(*candidate);
+    score = tried;
+  }
+}
+
 }  // namespace
 
 int TightRunTime(const SolveResult& solution, int pieces) {
@@ -836,7 +856,9 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t
       error = "the closest layout does not solve once refined";
       return std::nullopt;
     }
+    if (bestDistance == 0) bestScore = Score(plan, *best);
   }
+  if (bestDistance == 0 && bestScore >= kShareWeight) Polish(plan, rng, *best, bestScore);
   best->withinPlan = bestDistance == 0;
   return best;
 }
