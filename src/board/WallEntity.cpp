@@ -108,7 +108,7 @@ void WallEntity::SetLockPicture() {
 
 void WallEntity::ShowFreezeCount() {
   if (!uishuliang) return;
-  if (auto* label = uishuliang->GetComponent<Text>()) label->text = DigitSpriteText(bFreeze);
+  if (auto* label = uishuliang->GetComponent<Text>()) DigitSpriteText(bFreeze, label->text);
 }
 
 SpriteRenderer* WallEntity::GiveMaterial(Ref<Node> target, const char* materialName) {
@@ -207,7 +207,7 @@ void WallEntity::DecreaseFreeze() {
     Scene* scene = GetScene();
     const Template* effect = scene ? scene->Resources().LoadTemplate(kIceBreakEffect) : nullptr;
     if (effect && uEffect)
-      Resources::Instantiate(*effect, uEffect.get());
+      Resources::Spawn(*effect, uEffect.get());
     else if (!effect)
       Log::Error("load effect path effect/effect is null");
   }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace sg {
 
@@ -20,9 +21,19 @@ struct Material {
     auto it = floats.find(key);
     return it == floats.end() ? 0.f : it->second;
   }
-  void SetInt(std::string key, int v) { ints[std::move(key)] = v; }
-  void SetFloat(std::string key, float v) { floats[std::move(key)] = v; }
+  // Looked up by view: a parameter set again (every frame of a dissolve) costs no new key.
+  void SetInt(std::string_view key, int v) { Set(ints, key, v); }
+  void SetFloat(std::string_view key, float v) { Set(floats, key, v); }
   bool HasFloat(std::string_view key) const { return floats.find(key) != floats.end(); }
+
+ private:
+  template <class Map, class V>
+  static void Set(Map& map, std::string_view key, V v) {
+    if (auto it = map.find(key); it != map.end())
+      it->second = v;
+    else
+      map.emplace(std::string(key), v);
+  }
 };
 
 }  // namespace sg

@@ -141,6 +141,13 @@ TweenHandle TweenManager::MaterialFloat(SpriteRenderer* renderer, std::string ke
   }));
 }
 
+TweenHandle TweenManager::MaterialFloat(SpriteRenderer* renderer, const char* key, float from,
+                                        float to, float duration) {
+  if (!renderer || !key) return {};
+  return Add(MakeTween<float>(renderer, from, to, duration,
+                              [renderer, key](float v) { renderer->GetMaterial().SetFloat(key, v); }));
+}
+
 TweenHandle TweenManager::Float(const Object* target, float from, float to, float duration,
                                 std::function<void(float)> setter) {
   if (!setter) return {};

@@ -63,6 +63,10 @@ class TweenManager {
   TweenHandle MaterialFloat(SpriteRenderer* renderer, std::string key, float to, float duration);
   TweenHandle MaterialFloat(SpriteRenderer* renderer, std::string key, float from, float to,
                             float duration);
+  /// The same for a key that lives as long as the program (a literal): nothing is copied, so
+  /// a dissolve started at every departure costs one allocation, not three.
+  TweenHandle MaterialFloat(SpriteRenderer* renderer, const char* key, float from, float to,
+                            float duration);
   /// Any float through a setter. The tween dies with `target` (null: it lives until done).
   TweenHandle Float(const Object* target, float from, float to, float duration,
                     std::function<void(float)> setter);

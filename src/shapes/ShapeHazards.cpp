@@ -69,7 +69,7 @@ void ShapeEntity::SpawnFeedback() {
     Log::Error("load effect path effect/effect is null");
     return;
   }
-  Resources::Instantiate(*effect, uEffect ? uEffect.get() : GetNode());
+  Resources::Spawn(*effect, uEffect ? uEffect.get() : GetNode());
 }
 
 void ShapeEntity::ReflushMoveState(bool covered) {
@@ -88,7 +88,7 @@ void ShapeEntity::DecreaseFreeze(int /*num*/) {
       Show(uFreezeCount, false);
     } else {
       Show(uFreezeCount, true);
-      SetLabel(uFreezeCount, DigitSpriteText(bFreeze));
+      if (Text* label = uFreezeCount ? uFreezeCount->GetComponent<Text>() : nullptr) DigitSpriteText(bFreeze, label->text);
     }
   }
   ReflushMoveState(false);

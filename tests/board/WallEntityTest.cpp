@@ -27,6 +27,11 @@ class Doors : public BoardTest {
     return part->GetComponent<SpriteRenderer>()->GetMaterial().GetInt("_Direction");
   }
   static std::string Label(const Ref<Node>& n) { return n->GetComponent<Text>()->text; }
+  static std::size_t Shown(const Ref<Node>& parent) {
+    std::size_t n = 0;
+    for (const auto& child : parent->Children()) n += child->ActiveSelf() ? 1 : 0;
+    return n;
+  }
   LevelsEntity* board_ = nullptr;
 };
 
@@ -86,7 +91,27 @@ TEST_F(Doors, AnIcedMechanicalDoorIgnoresSwitchesUntilItsIceIsGone) {
   host_.Frames(6);
   EXPECT_FLOAT_EQ(Offset(door->uiSpecialOn), 0.f);
   host_.Frames(60);
-  EXPECT_TRUE(door->uEffect->ChildCount() == 0u) << "ice-break effects remove themselves";
+  EXPECT_EQ(Shown(door->uEffect), 0u) << "ice-break effects go by themselves";
+}
+
+// Ice-break effects are kept hidden once done and shown again by the next break at that door,
+// so a door that melts again and again builds no more of them than ever show at once.
+TEST_F(Doors, AnIceBreakEffectThatHasGoneIsShownAgainByTheNextBreak) {
+  json plain = Door("left", 9, 1, -0.82f, 1, {{0, 1}});
+  plain["bFreeze"] = 5;
+  WallEntity* door = BuildDoors({plain})[0];
+  door->DecreaseFreeze();
+  door->DecreaseFreeze();
+  ASSERT_EQ(door->uEffect->ChildCount(), 2u) << "two at once: two effects";
+  const Ref<Node> first = door->uEffect->Child(0);
+  host_.Frames(60);
+  ASSERT_EQ(Shown(door->uEffect), 0u);
+  door->DecreaseFreeze();
+  EXPECT_EQ(door->uEffect->ChildCount(), 2u) << "no new effect while one waits hidden";
+  EXPECT_EQ(Shown(door->uEffect), 1u);
+  EXPECT_TRUE(first->ActiveSelf() || door->uEffect->Child(1)->ActiveSelf());
+  host_.Frames(60);
+  EXPECT_EQ(Shown(door->uEffect), 0u) << "a reused effect goes by itself too";
 }
 
 TEST_F(Doors, IceCountsOfTenAndMoreUseOneSpritePerDigit) {

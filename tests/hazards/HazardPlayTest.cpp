@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,11 @@ TEST(Hazards, CountsShowOnTheirLabelsAndEveryStepSparks) {
   Playthrough play(HelperBoard({{"Freeze", 12}, {"Lock", 3}, {"eRope", {4, 2}}}, {{{"Key", 1}}, {{"Scissors", 4}}}).Text());
   ShapeEntity* held = play.Piece(0);
   const auto label = [](const Ref<Node>& n) { return n->GetComponent<Text>()->text; };
-  const auto sparks = [&] { return held->uEffect->Children().size(); };
+  // Sparks that have gone wait hidden for the next one.
+  const auto sparks = [&] {
+    const auto& all = held->uEffect->Children();
+    return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const auto& n) { return n->ActiveSelf(); }));
+  };
   const auto depart = [&](float x) {
     play.Press({x, 2});
     play.Release();
