@@ -102,7 +102,8 @@ std::vector<PixelRect> Rest(int w, int h, const std::vector<PixelRect>& taken) {
     next.clear();
     int x = 0;
     covered.emplace_back(w, w);
-    for (auto [c0, c1] : covered) {
+    for (const auto& span : covered) {
+      const int c0 = span.first, c1 = span.second;  // named, since clang 14 cannot capture a structured binding
       if (c0 > x) {
         const auto same = std::find_if(open.begin(), open.end(), [&](const Open& o) { return o.x0 == x && o.x1 == c0; });
         next.push_back({x, c0, same != open.end() ? same->y0 : y0});
