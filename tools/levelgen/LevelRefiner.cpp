@@ -108,8 +108,11 @@ std::optional<LevelConfig> StripOne(RefinedLevel& r, const LevelPlan& plan, int 
   if (!puzzle) return std::nullopt;
   const LevelFigures f = MeasureLevel(r.level, *puzzle, budget, false);
   const std::optional<std::string> own = TutorialMechanic(plan.level);
-  for (const MechanicFigure& m : f.mechanics) {
-    if (m.matters || m.without == "not measured" || (own && *own == m.name)) continue;
+  for (MechanicFigure m : f.mechanics) {
+    if (m.matters || (own && *own == m.name)) continue;
+    // Searched to the end this time, within the pass's whole budget.
+    if (m.without == "not measured") m = MeasureMechanic(r.level, *puzzle, f.solution, m.name, budget);
+    if (m.matters || m.without == "not measured") continue;
     LevelConfig without = Without(r.level, m.name);
     const Solved s = SolveLevel(without, budget);
     if (!SolvesIn(s, repositions) || SomePieceStartsAtItsDoor(s.result)) continue;

@@ -242,6 +242,31 @@ Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solut
   return extra.empty() || early ? Replay::Fails : Replay::Unknown;
 }
 
+MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
+                               const std::string& name, const SolveBudget& budget) {
+  MechanicFigure m{name, false, "not measured"};
+  std::string error;
+  const auto plain = Puzzle::FromLevel(Without(level, name), error);
+  if (!plain) return m;
+  const SolveResult r = Solve(*plain, budget);
+  if (r.status == SolveStatus::Solved) {
+    m.without = "solved in " + std::to_string(r.repositions);
+    // Fewer or more drags, other pieces free to leave before the first drag, or an answer that
+    // does not play here. Only the pieces both levels have are compared (an embedded child may
+    // be gone).
+    const std::vector<int> map = MatchPieces(puzzle, *plain);
+    std::vector<int> same(puzzle.Pieces().size(), -1);
+    for (int q : map)
+      if (q >= 0) same[static_cast<std::size_t>(q)] = q;
+    m.matters = r.repositions != solution.repositions || FirstDepartures(r, map) != FirstDepartures(solution, same) ||
+                PlayIn(puzzle, *plain, r) == Replay::Fails;
+  } else if (r.status == SolveStatus::Unsolvable) {
+    m.without = "unsolvable";
+    m.matters = true;
+  }
+  return m;
+}
+
 LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves) {
   LevelFigures f;
   SolveOptions options;
@@ -253,35 +278,13 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
     f.greyKeyMove = puzzle.Pieces()[m.piece].colour == kNeutralColour;
     break;
   }
-  // A level with a mechanic taken out is no harder to search than the level itself, except where
-  // a tight bomb has to be proven too tight by trying every play within it: that is left
-  // unmeasured rather than searched at length.
+  // A level with a mechanic taken out is seldom much harder to search than the level itself,
+  // except where a tight bomb has to be proven too tight by trying every play within it: that is
+  // left unmeasured rather than searched at length.
   SolveBudget without = budget;
   without.maxStates = std::min(budget.maxStates, std::max(kLeastStatesWithout, kStatesWithoutPerState * f.solution.states));
-  for (const std::string& name : MechanicsOf(level)) {
-    MechanicFigure m{name, false, "not measured"};
-    std::string error;
-    const auto plain = Puzzle::FromLevel(Without(level, name), error);
-    if (plain) {
-      const SolveResult r = Solve(*plain, without);
-      if (r.status == SolveStatus::Solved) {
-        m.without = "solved in " + std::to_string(r.repositions);
-        // Fewer or more drags, other pieces free to leave before the first drag, or an answer
-        // that does not play here.
-        // Only the pieces both levels have are compared (an embedded child may be gone).
-        const std::vector<int> map = MatchPieces(puzzle, *plain);
-        std::vector<int> same(puzzle.Pieces().size(), -1);
-        for (int q : map)
-          if (q >= 0) same[static_cast<std::size_t>(q)] = q;
-        m.matters = r.repositions != f.solution.repositions || FirstDepartures(r, map) != FirstDepartures(f.solution, same) ||
-                    PlayIn(puzzle, *plain, r) == Replay::Fails;
-      } else if (r.status == SolveStatus::Unsolvable) {
-        m.without = "unsolvable";
-        m.matters = true;
-      }
-    }
-    f.mechanics.push_back(std::move(m));
-  }
+  for (const std::string& name : MechanicsOf(level))
+    f.mechanics.push_back(MeasureMechanic(level, puzzle, f.solution, name, without));
   return f;
 }
 

@@ -41,6 +41,11 @@ enum class Replay { Plays, Fails, Unknown };
 /// where leaving can hurt, could be to blame.
 Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solution);
 
+/// Whether one mechanic matters, given the level's own minimal solution; the level without it is
+/// searched within `budget` ("not measured" beyond it).
+MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
+                               const std::string& name, const SolveBudget& budget);
+
 /// Solves the level (it must read as a puzzle) and measures it; without `firstMoves` the share
 /// of working first moves and the tempting wrong move are left unmeasured (a much shorter search
 /// on deep levels).
