@@ -12,6 +12,10 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 
+TUTORIALS = {7, 8, 12, 15, 16, 25, 35, 44, 52, 61, 70, 85, 120, 170, 220, 270, 272}
+NORMAL_SHARE, HARD_SHARE = 0.5, 0.2
+
+
 def measure(solver, path):
     out = subprocess.run([solver, "--json", path], capture_output=True, text=True)
     try:
@@ -90,8 +94,10 @@ def main():
                 "drags; share: the part of the possible first repositioning drags that begin a minimal solution; "
                 "tempting: a first drag that lets a piece leave at once yet begins no minimal solution; grey key: "
                 "the first repositioning drag of the solution moves a grey block; mechanics: those present, "
-                "\"idle\" where taking them out changes neither the fewest drags nor the pieces free to leave "
-                "before the first drag.\n\n![curve](level-curve.svg)\n\n")
+                "\"idle\" where taking one out changes neither the fewest drags nor the pieces free to leave "
+                "before the first drag, leaves the level solvable, and gives a minimal solution that still plays in "
+                "the level as it is (every drag possible, every departure where it was, no bomb going off)."
+                "\n\n![curve](level-curve.svg)\n\n")
         solved = [r for r in rows if r["status"] == "solved"]
         hard_rows = [r for r in solved if r["level"] in hard]
         mean = lambda xs: sum(xs) / len(xs) if xs else 0
@@ -99,6 +105,16 @@ def main():
                 f"(hard levels {mean([r['rep'] for r in hard_rows]):.2f}); levels with a grey key move "
                 f"{sum(r['grey'] for r in solved)}; mechanics that matter "
                 f"{sum(r['matter'] for r in solved)} of {sum(r['present'] for r in solved)}.\n\n")
+        # The guide's rules that the whole set does not meet yet, by level; the tutorials are
+        # exempt from the first-move rules, and a level won without a drag has no first drag.
+        idle = [r["level"] for r in solved if r["matter"] < r["present"]]
+        drags = [r for r in solved if r["level"] not in TUTORIALS and r["rep"] > 0]
+        share = [r["level"] for r in drags if r["share"] >= (HARD_SHARE if r["level"] in hard else NORMAL_SHARE)]
+        untempting = [r["level"] for r in drags if r["level"] in hard and not r["tempting"]]
+        for what, levels in (("with an idle mechanic", idle),
+                             (f"with a first-move share over the limit ({NORMAL_SHARE}, hard {HARD_SHARE})", share),
+                             ("hard without a tempting wrong move", untempting)):
+            t.write(f"Levels {what}: {len(levels)}" + (": " + ", ".join(map(str, levels)) if levels else "") + ".\n\n")
         t.write("| level | hard | status | repositions | moves | states | first-move share | tempting | grey key | mechanics |\n")
         t.write("|---:|:-:|:-:|---:|---:|---:|---:|:-:|:-:|:--|\n")
         for r in rows:
