@@ -121,7 +121,10 @@ std::string TableRow(const sg::levels::LevelPlan& plan, const std::string& text)
   const auto config = sg::ParseLevelConfig(text, error);
   const auto puzzle = config ? sg::levels::Puzzle::FromLevel(*config, error) : std::nullopt;
   if (!puzzle) return "| " + std::to_string(plan.level) + " | " + error + " |";
-  const sg::levels::LevelFigures f = sg::levels::MeasureLevel(*config, *puzzle, {});
+  sg::levels::LevelFigures f = sg::levels::MeasureLevel(*config, *puzzle, {});
+  // What the figures' small budget left open gets the refining pass's budget once more.
+  for (auto& m : f.mechanics)
+    if (m.without == "not measured") m = sg::levels::MeasureMechanic(*config, *puzzle, f.solution, m.name, kRefineBudget);
   std::string mechanics;
   for (const auto& m : f.mechanics)
     mechanics += (mechanics.empty() ? "" : ", ") + m.name + (m.matters ? "" : m.without == "not measured" ? " (not measured)" : " (idle)");
