@@ -114,7 +114,8 @@ Node* LevelsEntity::NextLockDoor(bool right, int& side, const Node* at) {
 
 void LevelsEntity::ReflushJumpUnLockDoorState(float /*tim*/) {
   if (SidesWithDoors() < 2 || cLockObject.empty()) return;
-  std::vector<Ref<Node>> moved;
+  std::vector<Ref<Node>>& moved = lockScratch_;
+  moved.clear();
   for (const Ref<Node>& from : cLockObject) {
     WallEntity* door = DoorOf(from);
     if (!door) continue;
@@ -124,7 +125,8 @@ void LevelsEntity::ReflushJumpUnLockDoorState(float /*tim*/) {
       moved.emplace_back(to);
     }
   }
-  cLockObject = std::move(moved);
+  // The old list's buffer is kept for the next step.
+  cLockObject.swap(moved);
 }
 
 void LevelsEntity::ReflushJumpUnLockDoor() {

@@ -186,6 +186,8 @@ class LevelsEntity final : public Component {
   RoutineHandle dryerCoro_;
   /// A hairdryer pass has started and not yet paid its hairdryer.
   bool dryerUnpaid_ = false;
+  /// The lock list being built by a lock step; swapped with cLockObject, so no step allocates.
+  std::vector<Ref<Node>> lockScratch_;
 };
 
 }  // namespace sg

@@ -89,13 +89,18 @@ class Node final : public Object {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_) {
+    if constexpr (std::is_final_v<T>) {
       // A final class is matched by its exact type, which costs far less than a cast search.
-      if constexpr (std::is_final_v<T>) {
-        if (c && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-      } else if (auto* t = dynamic_cast<T*>(c.get())) {
-        return t;
-      }
+      // Within one program its type name is one string, so comparing where the names are
+      // finds it without comparing a single name's letters; only a miss looks at letters.
+      const char* name = typeid(T).name();
+      for (auto& c : components_)
+        if (const Component* p = c.get(); p && typeid(*p).name() == name) return static_cast<T*>(c.get());
+      for (auto& c : components_)
+        if (const Component* p = c.get(); p && typeid(*p) == typeid(T)) return static_cast<T*>(c.get());
+    } else {
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
   }
