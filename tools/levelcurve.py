@@ -14,6 +14,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 TUTORIALS = {7, 8, 12, 15, 16, 25, 35, 44, 52, 61, 70, 85, 120, 170, 220, 270, 272}
 NORMAL_SHARE, HARD_SHARE = 0.5, 0.2
+NOT_MEASURED = "not measured"  # the search without the mechanic ran out of budget
 
 
 def measure(solver, path):
@@ -84,7 +85,9 @@ def main():
                      "share": f.get("firstMoveShare", 1.0), "tempting": f.get("temptingWrongMove", False),
                      "grey": f.get("greyKeyMove", False), "present": len(mech),
                      "matter": sum(1 for m in mech if m["matters"]),
-                     "mechs": ", ".join(m["name"] + ("" if m["matters"] else " (idle)") for m in mech)})
+                     "idle": sum(1 for m in mech if not m["matters"] and m.get("without") != NOT_MEASURED),
+                     "mechs": ", ".join(m["name"] + ("" if m["matters"] else f" ({NOT_MEASURED})" if m.get("without") == NOT_MEASURED
+                                                     else " (idle)") for m in mech)})
     os.makedirs(out, exist_ok=True)
     svg(rows, hard, os.path.join(out, "level-curve.svg"))
     with open(os.path.join(out, "level-curve.md"), "w") as t:
@@ -96,7 +99,8 @@ def main():
                 "the first repositioning drag of the solution moves a grey block; mechanics: those present, "
                 "\"idle\" where taking one out changes neither the fewest drags nor the pieces free to leave "
                 "before the first drag, leaves the level solvable, and gives a minimal solution that still plays in "
-                "the level as it is (every drag possible, every departure where it was, no bomb going off)."
+                "the level as it is (every drag possible, every departure where it was, no bomb going off); \"not "
+                "measured\" where the search without it ran out of budget."
                 "\n\n![curve](level-curve.svg)\n\n")
         solved = [r for r in rows if r["status"] == "solved"]
         hard_rows = [r for r in solved if r["level"] in hard]
@@ -107,13 +111,13 @@ def main():
                 f"{sum(r['matter'] for r in solved)} of {sum(r['present'] for r in solved)}.\n\n")
         # The guide's rules that the whole set does not meet yet, by level; the tutorials are
         # exempt from the first-move rules, and a level won without a drag has no first drag.
-        idle = [r["level"] for r in solved if r["matter"] < r["present"]]
+        idle = [r["level"] for r in solved if r["idle"] > 0]
         drags = [r for r in solved if r["level"] not in TUTORIALS and r["rep"] > 0]
         share = [r["level"] for r in drags if r["share"] >= (HARD_SHARE if r["level"] in hard else NORMAL_SHARE)]
         untempting = [r["level"] for r in drags if r["level"] in hard and not r["tempting"]]
         for what, levels in (("with an idle mechanic", idle),
                              (f"with a first-move share over the limit ({NORMAL_SHARE}, hard {HARD_SHARE})", share),
-                             ("hard without a tempting wrong move", untempting)):
+                             ("that are hard and have no tempting wrong move", untempting)):
             t.write(f"Levels {what}: {len(levels)}" + (": " + ", ".join(map(str, levels)) if levels else "") + ".\n\n")
         t.write("| level | hard | status | repositions | moves | states | first-move share | tempting | grey key | mechanics |\n")
         t.write("|---:|:-:|:-:|---:|---:|---:|---:|:-:|:-:|:--|\n")
