@@ -20,7 +20,7 @@ sg::levels::Puzzle Load(const std::string& path) {
   return std::move(*puzzle);
 }
 
-const std::string kHardestShipped = std::string(SLIDEGATE_RESOURCES) + "/Config/level169.json";
+const std::string kHardestShipped = std::string(SLIDEGATE_RESOURCES) + "/Config/level233.json";
 const std::string kDeepBoard = std::string(SLIDEGATE_RESOURCES) + "/../bench/support/deep_9x12.json";
 const std::string kDoorBoard = std::string(SLIDEGATE_RESOURCES) + "/../bench/support/doors_9x12.json";
 
