@@ -153,8 +153,9 @@ TEST(LevelGuide, HardLevelsAreDeeperThanTheFiveBeforeAndALighterOneFollows) {
     std::sort(before.begin(), before.end());
     const int depth = Levels()[n].Solution().repositions;
     EXPECT_GE(depth, before[kHardLookBack / 2] + 1) << "hard level " << n;
-    if (n < kShipped && !Hard(n + 1) && Levels()[n + 1].puzzle)
+    if (n < kShipped && !Hard(n + 1) && Levels()[n + 1].puzzle) {
       EXPECT_LT(Levels()[n + 1].Solution().repositions, depth) << "level " << n + 1 << " after hard level " << n;
+    }
   }
 }
 
