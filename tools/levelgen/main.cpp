@@ -5,6 +5,10 @@
 // levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]: reads the levels from the
 // first DIR and writes them refined (bombs timed, idle mechanics taken out, the clock set again)
 // to the second, their boards as they were.
+// levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--table FILE]:
+// changes the door rules, bombs and single pieces of each level from the first DIR until it
+// meets the design guide against its neighbours there, and writes those that do to the second
+// (each variant solved within K states, 200000 unless told).
 
 #include <algorithm>
 #include <charconv>
@@ -20,6 +24,7 @@
 #include "Curriculum.h"
 #include "LevelFigures.h"
 #include "LevelFile.h"
+#include "LevelDecorator.h"
 #include "LevelGenerator.h"
 #include "LevelRefiner.h"
 #include "LevelWriter.h"
@@ -35,6 +40,8 @@ struct Options {
   std::string in;
   std::string table;
   bool refine = false;
+  bool decorate = false;
+  std::size_t states = 0;
 };
 
 constexpr int kHardLookBack = 5;
@@ -52,8 +59,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
   bool seed = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--refine") {
-      o.refine = true;
+    if (a == "--refine" || a == "--decorate") {
+      (a == "--refine" ? o.refine : o.decorate) = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -64,6 +71,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       seed = true;
       continue;
     }
+    if (a == "--states" && Number(v, o.states)) continue;
     if (a == "--out") {
       o.out = v;
       continue;
@@ -78,7 +86,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     }
     return false;
   }
-  const bool source = o.refine ? !o.in.empty() && !seed : seed && o.in.empty();
+  const bool source = o.decorate ? !o.in.empty() && !o.refine
+                      : o.refine ? !o.in.empty() && !seed
+                                 : seed && o.in.empty();
   return source && !o.out.empty() && o.from >= 1 && o.to >= o.from;
 }
 
@@ -194,13 +204,83 @@ bool RefineOne(const Options& o, int level, const std::vector<int>& hard, std::v
   return true;
 }
 
+struct Neighbour {
+  int repositions = -1;
+  bool greyKey = false;
+};
+
+// A level of the input DIR as the guide sees it: its fewest drags and whether its key move is
+// a grey block's; nothing for a level that is missing or does not solve.
+std::optional<Neighbour> NeighbourIn(const std::string& dir, int level) {
+  if (level < 1) return std::nullopt;
+  std::string error;
+  const auto puzzle = sg::levels::LoadPuzzle((std::filesystem::path(dir) / ("level" + std::to_string(level) + ".json")).string(), error);
+  if (!puzzle) return std::nullopt;
+  const sg::levels::SolveResult r = sg::levels::Solve(*puzzle);
+  if (r.status != sg::levels::SolveStatus::Solved) return std::nullopt;
+  Neighbour n{r.repositions, false};
+  for (const sg::levels::SolutionMove& m : r.moves) {
+    if (m.door >= 0) continue;
+    n.greyKey = puzzle->Pieces()[static_cast<std::size_t>(m.piece)].colour == sg::levels::kNeutralColour;
+    break;
+  }
+  return n;
+}
+
+bool DecorateOne(const Options& o, int level, const std::vector<int>& hard, std::vector<std::string>& rows) {
+  constexpr int kGreySpan = 9;
+  const sg::levels::LevelPlan plan = sg::levels::PlanFor(level, hard);
+  const std::string name = "level" + std::to_string(level) + ".json";
+  const auto started = std::chrono::steady_clock::now();
+  std::string error;
+  const auto config = sg::levels::LoadLevelConfig((std::filesystem::path(o.in) / name).string(), error);
+  if (!config) {
+    std::cerr << name << ": " << error << "\n";
+    return false;
+  }
+  std::vector<int> before;
+  for (int k = level - kHardLookBack; k < level; ++k)
+    if (const auto n = NeighbourIn(o.in, k)) before.push_back(n->repositions);
+  int next = -1;
+  if (std::find(hard.begin(), hard.end(), level + 1) == hard.end())
+    if (const auto n = NeighbourIn(o.in, level + 1)) next = n->repositions;
+  std::vector<bool> grey;
+  for (int k = level - kGreySpan; k <= level + kGreySpan; ++k) {
+    const auto n = k == level ? std::nullopt : NeighbourIn(o.in, k);
+    grey.push_back(n && n->greyKey);
+  }
+  const sg::levels::DecorTargets targets = sg::levels::TargetsFor(plan, before, next, grey);
+  sg::levels::DecorateOptions options;
+  options.seed = o.seed;
+  if (o.states > 0) options.budget.maxStates = o.states;
+  const auto decorated = sg::levels::DecorateLevel(*config, plan, targets, options, error);
+  if (!decorated) {
+    std::cerr << name << ": " << error << "\n";
+    return false;
+  }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  const auto& f = decorated->figures;
+  std::cout << name << ": " << (decorated->meetsGuide ? "meets the guide" : "best misses " + decorated->missed) << "; "
+            << f.solution.repositions << " repositions (at least " << targets.minRepositions << "), share "
+            << f.solution.first.working << "/" << f.solution.first.firstMoves << ", tempting "
+            << (f.solution.first.temptingWrongMove ? "yes" : "no") << ", " << f.solution.states << " states;";
+  for (const std::string& c : decorated->changes) std::cout << " " << c << ";";
+  std::cout << " " << decorated->tried << " variants in " << static_cast<int>(seconds.count()) << " s" << std::endl;
+  if (!decorated->meetsGuide) return false;
+  const std::string text = sg::levels::LevelJson(decorated->level);
+  if (!WriteText(std::filesystem::path(o.out) / name, text)) return false;
+  if (!o.table.empty()) rows.push_back(TableRow(plan, text));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) {
     std::cerr << "usage: levelgen --from N --to M --seed S --out DIR [--table FILE]\n"
-                 "       levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]\n";
+                 "       levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]\n"
+                 "       levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--table FILE]\n";
     return 2;
   }
   std::error_code ec;
@@ -209,7 +289,9 @@ int main(int argc, char** argv) {
   bool ok = true;
   std::vector<std::string> rows;
   for (int level = options.from; level <= options.to; ++level)
-    ok = (options.refine ? RefineOne(options, level, hard, rows) : WriteLevel(options, level, hard, rows)) && ok;
+    ok = (options.decorate ? DecorateOne(options, level, hard, rows)
+          : options.refine ? RefineOne(options, level, hard, rows)
+                           : WriteLevel(options, level, hard, rows)) && ok;
   if (!options.table.empty()) {
     std::ofstream table(options.table, std::ios::binary);
     table << "| level | hard | board | pieces | repositions | moves | first-move share | tempting | grey key | RunTime | "
