@@ -57,6 +57,13 @@ TEST(Decorator, GivesABoardATemptingWrongMoveAndWritesWhatItReports) {
   ASSERT_TRUE(again);
   EXPECT_EQ(LevelJson(again->level), LevelJson(once->level));
   EXPECT_EQ(again->changes, once->changes);
+
+  // A level that meets the guide is left as it is.
+  const auto kept = DecorateLevel(once->level, plan, targets, {}, error);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->meetsGuide);
+  EXPECT_TRUE(kept->changes.empty());
+  EXPECT_EQ(LevelJson(kept->level), LevelJson(once->level));
 }
 
 TEST(Decorator, TargetsFollowTheNeighbours) {

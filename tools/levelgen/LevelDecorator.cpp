@@ -142,12 +142,13 @@ struct Variant {
   bool atDoor = false;
   int misses = 0;
   int shortBy = 0;
+  int lostDepth = 0;  // drags fewer than the board had before
   std::string missed;
 
-  // Fewest rules broken, then the nearest depth, the fewest working first moves, the cheapest
-  // search and the smallest change.
+  // Fewest rules broken, then the nearest depth, the depth the board had, the fewest working
+  // first moves, the cheapest search and the smallest change.
   auto Key() const {
-    return std::make_tuple(misses, shortBy, solution.first.Share(), solution.states, changes.size());
+    return std::make_tuple(misses, shortBy, lostDepth, solution.first.Share(), solution.states, changes.size());
   }
 };
 
@@ -158,7 +159,7 @@ void Miss(Variant& v, bool broken, const std::string& rule) {
 }
 
 std::optional<Variant> Evaluate(const LevelConfig& base, std::vector<Change> changes, const DecorTargets& t,
-                                const SolveBudget& budget) {
+                                const SolveBudget& budget, int depth) {
   Variant v;
   v.level = base;
   for (const Change& c : changes) Apply(v.level, c);
@@ -177,6 +178,7 @@ std::optional<Variant> Evaluate(const LevelConfig& base, std::vector<Change> cha
   }
   v.atDoor = SomePieceAtItsDoor(*v.puzzle);
   v.shortBy = std::max(0, t.minRepositions - v.solution.repositions);
+  v.lostDepth = std::max(0, depth - v.solution.repositions);
   Miss(v, v.shortBy > 0, "repositions " + std::to_string(v.solution.repositions) + " < " + std::to_string(t.minRepositions));
   Miss(v, v.solution.first.Share() >= t.maxShare,
        "share " + std::to_string(v.solution.first.working) + "/" + std::to_string(v.solution.first.firstMoves));
@@ -246,7 +248,7 @@ DecorTargets TargetsFor(const LevelPlan& plan, const std::vector<int>& before, i
 std::optional<DecoratedLevel> DecorateLevel(const LevelConfig& level, const LevelPlan& plan, const DecorTargets& targets,
                                             const DecorateOptions& options, std::string& error) {
   const SolveBudget wide = options.mechanicsBudget;
-  const std::optional<Variant> start = Evaluate(level, {}, targets, wide);
+  const std::optional<Variant> start = Evaluate(level, {}, targets, wide, 0);
   if (!start) {
     error = "does not solve within " + std::to_string(wide.maxStates) + " states";
     return std::nullopt;
@@ -261,7 +263,16 @@ std::optional<DecoratedLevel> DecorateLevel(const LevelConfig& level, const Leve
   std::vector<Variant> all{*start};
   std::set<std::string> seen{Signature({})};
   std::vector<Variant> frontier{*start};
-  for (int round = 1; round <= options.rounds && out.tried < options.maxTries; ++round) {
+  // A level that already meets the guide stays as it is.
+  if (start->misses == 0) {
+    std::vector<MechanicFigure> m = Mechanics(*start, options);
+    if (std::all_of(m.begin(), m.end(), [](const MechanicFigure& f) { return f.matters; })) {
+      out.meetsGuide = true;
+      out.figures.mechanics = std::move(m);
+      frontier.clear();
+    }
+  }
+  for (int round = 1; round <= options.rounds && !frontier.empty() && out.tried < options.maxTries; ++round) {
     std::vector<Variant> next;
     for (const Variant& base : frontier) {
       for (const Change& c : singles) {
@@ -271,7 +282,7 @@ std::optional<DecoratedLevel> DecorateLevel(const LevelConfig& level, const Leve
         changes.push_back(c);
         if (!seen.insert(Signature(changes)).second) continue;
         ++out.tried;
-        if (auto v = Evaluate(level, std::move(changes), targets, options.budget)) next.push_back(std::move(*v));
+        if (auto v = Evaluate(level, std::move(changes), targets, options.budget, start->solution.repositions)) next.push_back(std::move(*v));
       }
     }
     std::stable_sort(next.begin(), next.end(), [](const Variant& a, const Variant& b) { return a.Key() < b.Key(); });
