@@ -134,6 +134,19 @@ LevelSketch Carrier(bool blocked) {
   return s;
 }
 
+// Corridor() with a bomb that allows two moves on the red piece and a blue piece free to leave by
+// a door of its own on the right. Drag the block, the red piece leaves, then the blue one: blue
+// must not go first. Ice on the blue piece keeps it from doing so, but a player would wait
+// anyway, so the ice is idle.
+LevelSketch BombUnderABlock(bool iceOnTheFreePiece) {
+  LevelSketch s = Corridor();
+  s.doors.push_back({kRight, 0, 1, 2, false});
+  s.pieces.push_back(Piece(1, 2, {2, 0}));
+  s.pieces[0].boom = 6;
+  s.pieces[3].freeze = iceOnTheFreePiece ? 1 : 0;
+  return s;
+}
+
 class MechanicMatters : public ::testing::TestWithParam<MattersCase> {};
 
 TEST_P(MechanicMatters, OnlyWhenTakingItOutChangesTheMinimalSolution) {
@@ -143,6 +156,7 @@ TEST_P(MechanicMatters, OnlyWhenTakingItOutChangesTheMinimalSolution) {
   const auto m = std::find_if(f.mechanics.begin(), f.mechanics.end(), [&](const MechanicFigure& x) { return x.name == c.mechanic; });
   ASSERT_NE(m, f.mechanics.end());
   EXPECT_EQ(m->matters, c.matters) << m->without;
+  EXPECT_NE(m->without, "not measured");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Ten moves allowed where four win: no order of departures sets it off.
         MattersCase{"BombWithTimeToSpare", WithBomb(3, 30), "bombs", false},
         MattersCase{"ChildThatLeavesWhereItIsFreed", Carrier(false), "embedded pieces", false},
-        MattersCase{"ChildThatWaitsForAGreyBlock", Carrier(true), "embedded pieces", true}),
+        MattersCase{"ChildThatWaitsForAGreyBlock", Carrier(true), "embedded pieces", true},
+        // Without the ice, a search that lets every piece leave at once loses the bomb; the
+        // player who waits does not.
+        MattersCase{"IceThatOnlyStopsAnEarlyDeparture", BombUnderABlock(true), "ice", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -242,28 +242,97 @@ Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solut
   return extra.empty() || early ? Replay::Fails : Replay::Unknown;
 }
 
+namespace {
+
+bool HasBombs(const Puzzle& p) {
+  return std::any_of(p.Pieces().begin(), p.Pieces().end(), [](const PuzzlePiece& q) { return q.boom > 0; });
+}
+
+// What the searches know of a level's fewest drags: from `low` to `high` (-1: no win known).
+// Bombs limit the moves until their pieces are out, and the search that lets every piece leave
+// as soon as it can spends some of them on departures a player would put off: with bombs its
+// answer only bounds the fewest drags from above, and the level without its bombs from below.
+// Where the two differ, a search that branches on every departure settles it.
+struct Fewest {
+  SolveResult play;      // a winning play with `high` drags, when `high` >= 0
+  int low = 0;
+  int high = -1;
+  bool unsolvable = false;
+  bool noWinWithinBombs = false;  // every play within the bombs' moves was tried
+  bool departuresBranched = false;  // `play` may put off departures it could take sooner
+  bool Exact() const { return high >= 0 && low == high; }
+};
+
+int LowestDrags(const LevelConfig& level, const SolveBudget& budget) {
+  std::string error;
+  const auto unbombed = Puzzle::FromLevel(Without(level, "bombs"), error);
+  if (!unbombed) return 0;
+  const SolveResult r = Solve(*unbombed, budget);
+  return r.status == SolveStatus::Solved ? r.repositions : 0;
+}
+
+Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& found, const SolveBudget& budget,
+                bool branch) {
+  Fewest f;
+  if (found.status == SolveStatus::Unsolvable) {
+    f.unsolvable = true;
+    return f;
+  }
+  if (found.status == SolveStatus::Solved) {
+    f.play = found;
+    f.high = f.low = found.repositions;
+  }
+  if (!HasBombs(puzzle)) return f;
+  f.low = LowestDrags(level, budget);
+  if (f.Exact() || !branch) return f;
+  const SolveResult branched = Solve(puzzle, budget, SolveOptions{false, false, true});
+  if (branched.status == SolveStatus::Solved) {
+    f.play = branched;
+    f.low = f.high = branched.repositions;
+    f.departuresBranched = true;
+  } else if (branched.status == SolveStatus::BudgetExhausted && branched.limit == "bombs") {
+    f.noWinWithinBombs = true;
+  }
+  return f;
+}
+
+}  // namespace
+
 MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
                                const std::string& name, const SolveBudget& budget) {
   MechanicFigure m{name, false, "not measured"};
   std::string error;
-  const auto plain = Puzzle::FromLevel(Without(level, name), error);
-  if (!plain) return m;
-  const SolveResult r = Solve(*plain, budget);
-  if (r.status == SolveStatus::Solved) {
-    m.without = "solved in " + std::to_string(r.repositions);
-    // Fewer or more drags, other pieces free to leave before the first drag, or an answer that
-    // does not play here. Only the pieces both levels have are compared (an embedded child may
-    // be gone).
-    const std::vector<int> map = MatchPieces(puzzle, *plain);
-    std::vector<int> same(puzzle.Pieces().size(), -1);
-    for (int q : map)
-      if (q >= 0) same[static_cast<std::size_t>(q)] = q;
-    m.matters = r.repositions != solution.repositions || FirstDepartures(r, map) != FirstDepartures(solution, same) ||
-                PlayIn(puzzle, *plain, r) == Replay::Fails;
-  } else if (r.status == SolveStatus::Unsolvable) {
-    m.without = "unsolvable";
+  const LevelConfig without = Without(level, name);
+  const auto plain = Puzzle::FromLevel(without, error);
+  if (!plain || solution.status != SolveStatus::Solved) return m;
+  const Fewest own = FewestOf(level, puzzle, solution, budget, false);
+  const Fewest w = FewestOf(without, *plain, Solve(*plain, budget), budget, true);
+  if (w.unsolvable || w.noWinWithinBombs) {
+    // The level as it is wins within its bombs.
+    m.without = w.unsolvable ? "unsolvable" : "no win within the bombs";
     m.matters = true;
+    return m;
   }
+  if (w.high >= 0) m.without = "solved in " + std::to_string(w.high) + (w.Exact() ? "" : " or fewer");
+  // Fewer or more drags for certain; else, both counts known, other pieces free to leave before
+  // the first drag (only the search that takes departures at once answers that), or an answer
+  // that does not play here. Only the pieces both levels have are compared (an embedded child
+  // may be gone).
+  if ((w.high >= 0 && w.high < own.low) || w.low > own.high) {
+    if (w.high < 0) m.without = "needs " + std::to_string(w.low) + " or more";
+    m.matters = true;
+    return m;
+  }
+  if (!w.Exact() || !own.Exact()) {
+    m.without = "not measured";
+    return m;
+  }
+  const std::vector<int> map = MatchPieces(puzzle, *plain);
+  std::vector<int> same(puzzle.Pieces().size(), -1);
+  for (int q : map)
+    if (q >= 0) same[static_cast<std::size_t>(q)] = q;
+  const bool departures = !w.departuresBranched && FirstDepartures(w.play, map) != FirstDepartures(solution, same);
+  m.matters = departures || PlayIn(puzzle, *plain, w.play) == Replay::Fails;
   return m;
 }
 

@@ -42,7 +42,10 @@ enum class Replay { Plays, Fails, Unknown };
 Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solution);
 
 /// Whether one mechanic matters, given the level's own minimal solution; the level without it is
-/// searched within `budget` ("not measured" beyond it).
+/// searched within `budget` ("not measured" beyond it). With bombs, a count of drags is taken as
+/// known only where the level without its bombs needs as many (else the level is searched once
+/// more with every departure a choice); "no win within the bombs" when every play within their
+/// moves was tried.
 MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
                                const std::string& name, const SolveBudget& budget);
 
