@@ -1,6 +1,7 @@
 #include "LevelDecorator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -167,20 +168,26 @@ std::optional<Variant> Evaluate(const LevelConfig& base, std::vector<Change> cha
   std::string error;
   v.puzzle = Puzzle::FromLevel(v.level, error);
   if (!v.puzzle) return std::nullopt;
-  SolveOptions options;
-  options.firstMoves = true;
-  v.solution = Solve(*v.puzzle, budget, options);
+  v.atDoor = SomePieceAtItsDoor(*v.puzzle);
+  // The first moves are measured over the whole shortest layer, a much longer search: only for
+  // a variant deep enough to be kept.
+  v.solution = Solve(*v.puzzle, budget);
   if (v.solution.status != SolveStatus::Solved) return std::nullopt;
+  if (v.solution.repositions >= t.minRepositions && !v.atDoor) {
+    SolveOptions options;
+    options.firstMoves = true;
+    v.solution = Solve(*v.puzzle, budget, options);
+    if (v.solution.status != SolveStatus::Solved) return std::nullopt;
+  }
   for (const SolutionMove& m : v.solution.moves) {
     if (m.door >= 0) continue;
     v.greyKey = v.puzzle->Pieces()[static_cast<std::size_t>(m.piece)].colour == kNeutralColour;
     break;
   }
-  v.atDoor = SomePieceAtItsDoor(*v.puzzle);
   v.shortBy = std::max(0, t.minRepositions - v.solution.repositions);
   v.lostDepth = std::max(0, depth - v.solution.repositions);
   Miss(v, v.shortBy > 0, "repositions " + std::to_string(v.solution.repositions) + " < " + std::to_string(t.minRepositions));
-  Miss(v, v.solution.first.Share() >= t.maxShare,
+  Miss(v, !v.solution.first.measured || v.solution.first.Share() >= t.maxShare,
        "share " + std::to_string(v.solution.first.working) + "/" + std::to_string(v.solution.first.firstMoves));
   Miss(v, t.tempting && !v.solution.first.temptingWrongMove, "no tempting wrong move");
   Miss(v, v.greyKey && !t.greyKeyAllowed, "grey key move");
@@ -200,6 +207,41 @@ std::vector<MechanicFigure> Mechanics(const Variant& v, const DecorateOptions& o
     out.push_back(std::move(m));
   }
   return out;
+}
+
+bool AllMatter(const std::vector<MechanicFigure>& m) {
+  return std::all_of(m.begin(), m.end(), [](const MechanicFigure& f) { return f.matters; });
+}
+
+bool Combines(const std::vector<Change>& a, const Change& c);
+
+// A variant that breaks no other rule, with its mechanics measured: as it is when every one
+// matters, else with its idle mechanics taken out (all of them, or one), when that still keeps
+// every rule; nothing otherwise.
+std::optional<std::pair<Variant, std::vector<MechanicFigure>>> Accept(const LevelConfig& level, const Variant& v,
+                                                                      const DecorTargets& t, const DecorateOptions& o) {
+  std::vector<MechanicFigure> m = Mechanics(v, o);
+  if (AllMatter(m)) return std::make_pair(v, std::move(m));
+  std::vector<Change> strips;
+  for (const MechanicFigure& f : m)
+    if (!f.matters) strips.push_back({Change::Kind::Strip, -1, 0, {}, f.name});
+  std::vector<std::vector<Change>> tries{v.changes};
+  for (const Change& c : strips) tries.front().push_back(c);
+  if (strips.size() > 1)
+    for (const Change& c : strips) {
+      tries.push_back(v.changes);
+      tries.back().push_back(c);
+    }
+  for (std::vector<Change>& changes : tries) {
+    if (!std::all_of(changes.begin() + static_cast<std::ptrdiff_t>(v.changes.size()), changes.end(),
+                     [&](const Change& c) { return Combines(v.changes, c); }))
+      continue;
+    auto w = Evaluate(level, std::move(changes), t, o.budget, v.solution.repositions);
+    if (!w || w->misses > 0) continue;
+    std::vector<MechanicFigure> wm = Mechanics(*w, o);
+    if (AllMatter(wm)) return std::make_pair(std::move(*w), std::move(wm));
+  }
+  return std::nullopt;
 }
 
 bool Combines(const std::vector<Change>& a, const Change& c) {
@@ -254,6 +296,11 @@ std::optional<DecoratedLevel> DecorateLevel(const LevelConfig& level, const Leve
     return std::nullopt;
   }
   DecoratedLevel out;
+  const auto started = std::chrono::steady_clock::now();
+  const auto outOfTime = [&] {
+    return options.maxSeconds > 0 &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > options.maxSeconds;
+  };
   std::vector<Change> singles = SingleChanges(level, plan.level);
   // The seed only orders the tries, so that a capped run can be repeated with another order.
   Rng rng(options.seed);
@@ -263,12 +310,12 @@ std::optional<DecoratedLevel> DecorateLevel(const LevelConfig& level, const Leve
   std::vector<Variant> all{*start};
   std::set<std::string> seen{Signature({})};
   std::vector<Variant> frontier{*start};
-  // A level that already meets the guide stays as it is.
+  // A level that already meets the guide stays as it is, or loses only its idle mechanics.
   if (start->misses == 0) {
-    std::vector<MechanicFigure> m = Mechanics(*start, options);
-    if (std::all_of(m.begin(), m.end(), [](const MechanicFigure& f) { return f.matters; })) {
+    if (auto kept = Accept(level, *start, targets, options)) {
+      all.assign(1, std::move(kept->first));
       out.meetsGuide = true;
-      out.figures.mechanics = std::move(m);
+      out.figures.mechanics = std::move(kept->second);
       frontier.clear();
     }
   }
@@ -276,7 +323,7 @@ std::optional<DecoratedLevel> DecorateLevel(const LevelConfig& level, const Leve
     std::vector<Variant> next;
     for (const Variant& base : frontier) {
       for (const Change& c : singles) {
-        if (out.tried >= options.maxTries) break;
+        if (out.tried >= options.maxTries || outOfTime()) break;
         if (!Combines(base.changes, c)) continue;
         std::vector<Change> changes = base.changes;
         changes.push_back(c);
@@ -291,11 +338,10 @@ std::optional<DecoratedLevel> DecorateLevel(const LevelConfig& level, const Leve
     int checked = 0;
     for (const Variant& v : next) {
       if (v.misses > 0 || checked++ >= options.mechanicChecks) break;
-      std::vector<MechanicFigure> m = Mechanics(v, options);
-      if (std::all_of(m.begin(), m.end(), [](const MechanicFigure& f) { return f.matters; })) {
-        all.assign(1, v);
+      if (auto kept = Accept(level, v, targets, options)) {
+        all.assign(1, std::move(kept->first));
         out.meetsGuide = true;
-        out.figures.mechanics = std::move(m);
+        out.figures.mechanics = std::move(kept->second);
         break;
       }
     }

@@ -34,6 +34,7 @@ struct DecorateOptions {
   int seeds = 6;        // best variants that the next round of changes builds on
   int rounds = 3;       // changes at most
   int maxTries = 1500;  // variants solved at most
+  double maxSeconds = 0;  // a wall-clock cap on the tries (the answer then depends on the machine); 0 none
   int mechanicChecks = 8;  // variants of a round whose mechanics are measured at most
   std::uint64_t seed = 1;  // the order in which the changes of a round are tried
 };

@@ -5,10 +5,11 @@
 // levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]: reads the levels from the
 // first DIR and writes them refined (bombs timed, idle mechanics taken out, the clock set again)
 // to the second, their boards as they were.
-// levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--table FILE]:
+// levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--seconds T] [--table FILE]:
 // changes the door rules, bombs and single pieces of each level from the first DIR until it
 // meets the design guide against its neighbours there, and writes those that do to the second
-// (each variant solved within K states, 200000 unless told).
+// (each variant solved within K states, 200000 unless told; the tries stop after T seconds if
+// given, which makes the answer depend on the machine).
 
 #include <algorithm>
 #include <charconv>
@@ -42,6 +43,7 @@ struct Options {
   bool refine = false;
   bool decorate = false;
   std::size_t states = 0;
+  double seconds = 0;
 };
 
 constexpr int kHardLookBack = 5;
@@ -72,6 +74,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       continue;
     }
     if (a == "--states" && Number(v, o.states)) continue;
+    if (a == "--seconds" && Number(v, o.seconds)) continue;
     if (a == "--out") {
       o.out = v;
       continue;
@@ -253,6 +256,7 @@ bool DecorateOne(const Options& o, int level, const std::vector<int>& hard, std:
   sg::levels::DecorateOptions options;
   options.seed = o.seed;
   if (o.states > 0) options.budget.maxStates = o.states;
+  options.maxSeconds = o.seconds;
   const auto decorated = sg::levels::DecorateLevel(*config, plan, targets, options, error);
   if (!decorated) {
     std::cerr << name << ": " << error << "\n";
@@ -280,7 +284,7 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, options)) {
     std::cerr << "usage: levelgen --from N --to M --seed S --out DIR [--table FILE]\n"
                  "       levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]\n"
-                 "       levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--table FILE]\n";
+                 "       levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--seconds T] [--table FILE]\n";
     return 2;
   }
   std::error_code ec;
