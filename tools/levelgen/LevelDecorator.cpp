@@ -31,7 +31,7 @@ constexpr std::size_t kStatesWithoutPerState = 4;
 // One change to a level; `target` is a wall, a shape record or unused, and changes to the same
 // target never combine.
 struct Change {
-  enum class Kind { Mechanical, Lock, DoorIce, Bomb, Move, Strip } kind;
+  enum class Kind { Mechanical, Lock, DoorIce, Bomb, Move, Recolour, Strip } kind;
   int target = -1;
   int value = 0;
   Vec2i to{};
@@ -50,6 +50,7 @@ std::string Describe(const Change& c) {
     case Change::Kind::Bomb: return "bomb on record " + t + " " + std::to_string(c.value) + " s";
     case Change::Kind::Move:
       return "piece " + t + " moved to (" + std::to_string(c.to.x) + ", " + std::to_string(c.to.y) + ")";
+    case Change::Kind::Recolour: return "piece " + t + " colour " + std::to_string(c.value);
     case Change::Kind::Strip: return "without " + c.mechanic;
   }
   return {};
@@ -75,6 +76,7 @@ void Apply(LevelConfig& l, const Change& c) {
       l.shapeDatas[at].point.x = std::to_string(c.to.x);
       l.shapeDatas[at].point.y = std::to_string(c.to.y);
       break;
+    case Change::Kind::Recolour: l.shapeDatas[at].ColorID = c.value; break;
     case Change::Kind::Strip: l = Without(l, c.mechanic); break;
   }
 }
@@ -101,8 +103,15 @@ std::vector<Change> SingleChanges(const LevelConfig& l, int level) {
       for (int ice = 0; ice <= kMostDoorIce; ++ice)
         if (ice != w.bFreeze && (ice == 0 || level >= kFirstDoorIce)) out.push_back({Change::Kind::DoorIce, i, ice});
   }
+  std::set<int> doorColours;
+  for (const CWallData& w : l.wallDatas)
+    if (IsDoor(w.WallType)) doorColours.insert(w.ColorID);
   for (int s = 0; s < static_cast<int>(l.shapeDatas.size()); ++s) {
     const CTreeData& t = l.shapeDatas[static_cast<std::size_t>(s)];
+    // Another door's colour: the piece leaves elsewhere.
+    if (t.ColorID != kNeutralColour && t.Children.empty())
+      for (int colour : doorColours)
+        if (colour != t.ColorID) out.push_back({Change::Kind::Recolour, s, colour});
     if (t.Boom > 0)
       for (int d : {-2, -1, 1, 2})
         if (t.Boom + d * kBombStep >= kBombStep) out.push_back({Change::Kind::Bomb, s, t.Boom + d * kBombStep});
