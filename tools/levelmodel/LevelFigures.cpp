@@ -271,8 +271,7 @@ int LowestDrags(const LevelConfig& level, const SolveBudget& budget) {
   return r.status == SolveStatus::Solved ? r.repositions : 0;
 }
 
-Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& found, const SolveBudget& budget,
-                bool branch) {
+Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& found, const SolveBudget& budget) {
   Fewest f;
   if (found.status == SolveStatus::Unsolvable) {
     f.unsolvable = true;
@@ -282,9 +281,10 @@ Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResul
     f.play = found;
     f.high = f.low = found.repositions;
   }
-  if (!HasBombs(puzzle)) return f;
+  // Where leaving can hurt, the search already tried every departure as a choice.
+  if (!HasBombs(puzzle) || !RuleSet::For(puzzle).Monotone()) return f;
   f.low = LowestDrags(level, budget);
-  if (f.Exact() || !branch) return f;
+  if (f.Exact()) return f;
   const SolveResult branched = Solve(puzzle, budget, SolveOptions{false, false, true});
   if (branched.status == SolveStatus::Solved) {
     f.play = branched;
@@ -296,17 +296,15 @@ Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResul
   return f;
 }
 
-}  // namespace
-
-MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
-                               const std::string& name, const SolveBudget& budget) {
+// `own`: what is known of the level's fewest drags, its minimal solution in `solution`.
+MechanicFigure MeasureAgainst(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
+                              const Fewest& own, const std::string& name, const SolveBudget& budget) {
   MechanicFigure m{name, false, "not measured"};
   std::string error;
   const LevelConfig without = Without(level, name);
   const auto plain = Puzzle::FromLevel(without, error);
   if (!plain || solution.status != SolveStatus::Solved) return m;
-  const Fewest own = FewestOf(level, puzzle, solution, budget, false);
-  const Fewest w = FewestOf(without, *plain, Solve(*plain, budget), budget, true);
+  const Fewest w = FewestOf(without, *plain, Solve(*plain, budget), budget);
   if (w.unsolvable || w.noWinWithinBombs) {
     // The level as it is wins within its bombs.
     m.without = w.unsolvable ? "unsolvable" : "no win within the bombs";
@@ -331,9 +329,17 @@ MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, c
   std::vector<int> same(puzzle.Pieces().size(), -1);
   for (int q : map)
     if (q >= 0) same[static_cast<std::size_t>(q)] = q;
-  const bool departures = !w.departuresBranched && FirstDepartures(w.play, map) != FirstDepartures(solution, same);
+  const bool departures = !w.departuresBranched && !own.departuresBranched &&
+                          FirstDepartures(w.play, map) != FirstDepartures(own.play, same);
   m.matters = departures || PlayIn(puzzle, *plain, w.play) == Replay::Fails;
   return m;
+}
+
+}  // namespace
+
+MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
+                               const std::string& name, const SolveBudget& budget) {
+  return MeasureAgainst(level, puzzle, solution, FewestOf(level, puzzle, solution, budget), name, budget);
 }
 
 LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves) {
@@ -352,8 +358,9 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
   // left unmeasured rather than searched at length.
   SolveBudget without = budget;
   without.maxStates = std::min(budget.maxStates, std::max(kLeastStatesWithout, kStatesWithoutPerState * f.solution.states));
+  const Fewest own = FewestOf(level, puzzle, f.solution, without);
   for (const std::string& name : MechanicsOf(level))
-    f.mechanics.push_back(MeasureMechanic(level, puzzle, f.solution, name, without));
+    f.mechanics.push_back(MeasureAgainst(level, puzzle, f.solution, own, name, without));
   return f;
 }
 
