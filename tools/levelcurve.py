@@ -17,8 +17,12 @@ NORMAL_SHARE, HARD_SHARE = 0.5, 0.2
 NOT_MEASURED = "not measured"  # the search without the mechanic ran out of budget
 
 
+# The budgets of the check in ./test, in states only, so that the page and the check agree.
+BUDGET = ["--max-states", "20000000", "--max-seconds", "100000", "--max-mb", "2048"]
+
+
 def measure(solver, path):
-    out = subprocess.run([solver, "--json", path], capture_output=True, text=True)
+    out = subprocess.run([solver, "--json", *BUDGET, path], capture_output=True, text=True)
     try:
         return json.loads(out.stdout)
     except json.JSONDecodeError:
@@ -93,7 +97,8 @@ def main():
     with open(os.path.join(out, "level-curve.md"), "w") as t:
         t.write("# The level curve\n\n")
         t.write("Measured on the shipped levels by `tools/levelcurve.py build/release/tools/levelsolve/levelsolve "
-                "resources/Config docs` (`levelsolve --json` per level). Repositions: the fewest repositioning "
+                "resources/Config docs` (`levelsolve --json` per level, within 20 M states and no time limit, as the "
+                "check in `./test` measures them). Repositions: the fewest repositioning "
                 "drags; share: the part of the possible first repositioning drags that begin a minimal solution; "
                 "tempting: a first drag that lets a piece leave at once yet begins no minimal solution; grey key: "
                 "the first repositioning drag of the solution moves a grey block; mechanics: those present, "
@@ -112,10 +117,11 @@ def main():
         # The guide's rules that the whole set does not meet yet, by level; the tutorials are
         # exempt from the first-move rules, and a level won without a drag has no first drag.
         idle = [r["level"] for r in solved if r["idle"] > 0]
+        unmeasured = [r["level"] for r in solved if r["present"] - r["matter"] - r["idle"] > 0]
         drags = [r for r in solved if r["level"] not in TUTORIALS and r["rep"] > 0]
         share = [r["level"] for r in drags if r["share"] >= (HARD_SHARE if r["level"] in hard else NORMAL_SHARE)]
         untempting = [r["level"] for r in drags if r["level"] in hard and not r["tempting"]]
-        for what, levels in (("with an idle mechanic", idle),
+        for what, levels in (("with an idle mechanic", idle), ("with a mechanic not measured", unmeasured),
                              (f"with a first-move share over the limit ({NORMAL_SHARE}, hard {HARD_SHARE})", share),
                              ("that are hard and have no tempting wrong move", untempting)):
             t.write(f"Levels {what}: {len(levels)}" + (": " + ", ".join(map(str, levels)) if levels else "") + ".\n\n")

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LevelFigures.h"
 #include "LevelFile.h"
 #include "SolutionFormat.h"
 #include "Solver.h"
@@ -66,7 +67,12 @@ int SolveFile(const std::string& file, const Options& o) {
   }
   const bool figures = o.json && !o.movesOnly;
   sg::levels::LevelFigures measured;
-  if (figures) measured = sg::levels::MeasureLevel(*level, *puzzle, o.budget);
+  if (figures) {
+    measured = sg::levels::MeasureLevel(*level, *puzzle, o.budget);
+    // A mechanic the figures' share of the budget left open is searched once more with all of it.
+    for (sg::levels::MechanicFigure& m : measured.mechanics)
+      if (m.without == "not measured") m = sg::levels::MeasureMechanic(*level, *puzzle, measured.solution, m.name, o.budget);
+  }
   const sg::levels::SolveResult result = figures ? measured.solution : sg::levels::Solve(*puzzle, o.budget);
   if (o.json) {
     auto j = sg::levels::SolutionJson(*puzzle, result);
