@@ -153,12 +153,15 @@ struct Variant {
   int misses = 0;
   int shortBy = 0;
   int lostDepth = 0;  // drags fewer than the board had before
+  std::size_t plainStates = 0;  // the search for a minimal solution alone, as the replay of the levels runs it
   std::string missed;
 
-  // Fewest rules broken, then the nearest depth, the depth the board had, the fewest working
-  // first moves, the cheapest search and the smallest change.
+  // Fewest rules broken, then the nearest depth, the depth the board had; among variants that
+  // keep every rule the cheapest search, among the others the fewest working first moves; then
+  // the smallest change.
   auto Key() const {
-    return std::make_tuple(misses, shortBy, lostDepth, solution.first.Share(), solution.states, changes.size());
+    return std::make_tuple(misses, shortBy, lostDepth, misses == 0 ? plainStates : 0, solution.first.Share(), plainStates,
+                           changes.size());
   }
 };
 
@@ -182,6 +185,7 @@ std::optional<Variant> Evaluate(const LevelConfig& base, std::vector<Change> cha
   // a variant deep enough to be kept.
   v.solution = Solve(*v.puzzle, budget);
   if (v.solution.status != SolveStatus::Solved) return std::nullopt;
+  v.plainStates = v.solution.states;
   if (v.solution.repositions >= t.minRepositions && !v.atDoor) {
     SolveOptions options;
     options.firstMoves = true;
