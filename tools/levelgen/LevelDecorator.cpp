@@ -205,6 +205,7 @@ std::optional<Variant> Evaluate(const LevelConfig& base, std::vector<Change> cha
   Miss(v, t.tempting && !v.solution.first.temptingWrongMove, "no tempting wrong move");
   Miss(v, v.greyKey && !t.greyKeyAllowed, "grey key move");
   Miss(v, v.atDoor, "a piece at its door");
+  Miss(v, t.maxPlainStates > 0 && v.plainStates > t.maxPlainStates, "solved in " + std::to_string(v.plainStates) + " states");
   return v;
 }
 

@@ -26,6 +26,7 @@ struct DecorTargets {
   double maxShare = 1.0;        // share of working first moves below this
   bool tempting = false;        // a tempting wrong move is needed
   bool greyKeyAllowed = true;   // the key move may be a grey block's
+  std::size_t maxPlainStates = 0;  // the minimal solution found within this many states (0: the budget)
 };
 
 struct DecorateOptions {

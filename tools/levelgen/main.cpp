@@ -5,11 +5,13 @@
 // levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]: reads the levels from the
 // first DIR and writes them refined (bombs timed, idle mechanics taken out, the clock set again)
 // to the second, their boards as they were.
-// levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--seconds T] [--table FILE]:
+// levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--seconds T]
+// [--replay-states R] [--table FILE]:
 // changes the door rules, bombs and single pieces of each level from the first DIR until it
 // meets the design guide against its neighbours there, and writes those that do to the second
 // (each variant solved within K states, 200000 unless told; the tries stop after T seconds if
-// given, which makes the answer depend on the machine).
+// given, which makes the answer depend on the machine; --replay-states R keeps only variants
+// whose minimal solution alone is found within R states, so the replay of the levels stays quick).
 
 #include <algorithm>
 #include <charconv>
@@ -44,6 +46,7 @@ struct Options {
   bool decorate = false;
   std::size_t states = 0;
   double seconds = 0;
+  std::size_t replayStates = 0;
 };
 
 constexpr int kHardLookBack = 5;
@@ -75,6 +78,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     }
     if (a == "--states" && Number(v, o.states)) continue;
     if (a == "--seconds" && Number(v, o.seconds)) continue;
+    if (a == "--replay-states" && Number(v, o.replayStates)) continue;
     if (a == "--out") {
       o.out = v;
       continue;
@@ -252,7 +256,8 @@ bool DecorateOne(const Options& o, int level, const std::vector<int>& hard, std:
     const auto n = k == level ? std::nullopt : NeighbourIn(o.in, k);
     grey.push_back(n && n->greyKey);
   }
-  const sg::levels::DecorTargets targets = sg::levels::TargetsFor(plan, before, next, grey);
+  sg::levels::DecorTargets targets = sg::levels::TargetsFor(plan, before, next, grey);
+  targets.maxPlainStates = o.replayStates;
   sg::levels::DecorateOptions options;
   options.seed = o.seed;
   if (o.states > 0) options.budget.maxStates = o.states;
@@ -284,7 +289,7 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, options)) {
     std::cerr << "usage: levelgen --from N --to M --seed S --out DIR [--table FILE]\n"
                  "       levelgen --refine --from N --to M --in DIR --out DIR [--table FILE]\n"
-                 "       levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--seconds T] [--table FILE]\n";
+                 "       levelgen --decorate --from N --to M --in DIR --out DIR [--seed S] [--states K] [--seconds T] [--replay-states R] [--table FILE]\n";
     return 2;
   }
   std::error_code ec;
