@@ -230,7 +230,7 @@ bool AllMatter(const std::vector<MechanicFigure>& m) {
 bool Combines(const std::vector<Change>& a, const Change& c);
 
 // A variant that breaks no other rule, with its mechanics measured: as it is when every one
-// matters, else with its idle mechanics taken out (all of them, or one), when that still keeps
+// matters, else with some of its idle mechanics taken out, when that still keeps
 // every rule; nothing otherwise.
 std::optional<std::pair<Variant, std::vector<MechanicFigure>>> Accept(const LevelConfig& level, const Variant& v,
                                                                       const DecorTargets& t, const DecorateOptions& o) {
@@ -239,13 +239,18 @@ std::optional<std::pair<Variant, std::vector<MechanicFigure>>> Accept(const Leve
   std::vector<Change> strips;
   for (const MechanicFigure& f : m)
     if (!f.matters) strips.push_back({Change::Kind::Strip, -1, 0, {}, f.name});
-  std::vector<std::vector<Change>> tries{v.changes};
-  for (const Change& c : strips) tries.front().push_back(c);
-  if (strips.size() > 1)
-    for (const Change& c : strips) {
-      tries.push_back(v.changes);
-      tries.back().push_back(c);
-    }
+  // Every subset of the idle mechanics, all of them first, then the smaller ones.
+  constexpr std::size_t kMostSubsetsOf = 4;
+  std::vector<unsigned> masks;
+  const unsigned all = (1u << std::min(strips.size(), kMostSubsetsOf)) - 1;
+  masks.push_back(all);
+  for (unsigned mask = 1; mask < all; ++mask) masks.push_back(mask);
+  std::vector<std::vector<Change>> tries;
+  for (unsigned mask : masks) {
+    tries.push_back(v.changes);
+    for (std::size_t i = 0; i < strips.size() && i < kMostSubsetsOf; ++i)
+      if (mask >> i & 1) tries.back().push_back(strips[i]);
+  }
   for (std::vector<Change>& changes : tries) {
     if (!std::all_of(changes.begin() + static_cast<std::ptrdiff_t>(v.changes.size()), changes.end(),
                      [&](const Change& c) { return Combines(v.changes, c); }))
