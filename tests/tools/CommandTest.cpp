@@ -204,6 +204,15 @@ TEST_F(LevelSolveCommand, TheRealGameWinsEachDoorRuleAndBombLevelTheSolverSolves
   EXPECT_EQ(RunTool(LEVELREPLAY_BINARY, args), 0) << Read("out") << Read("err");
   const std::string out = Read("out");
   EXPECT_NE(out.find("6 of 6 levels won"), std::string::npos) << out;
+
+  // Shared out between processes, with one level that cannot be played among them: the others
+  // are still each won once, and the broken one fails the run.
+  const std::string broken = Write("level7.json", "{\"Width\":");
+  EXPECT_EQ(RunTool(LEVELREPLAY_BINARY, "--jobs 3 " + args + " " + broken), 1) << Read("out") << Read("err");
+  const std::string shared = Read("out");
+  EXPECT_NE(shared.find("6 of 7 levels won"), std::string::npos) << shared;
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_NE(shared.find("level" + std::to_string(k) + ".json: won after"), std::string::npos) << k << "\n" << shared;
 }
 #endif
 

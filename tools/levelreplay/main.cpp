@@ -1,10 +1,11 @@
-// levelreplay [--solver PATH] [--resources DIR] [FILE...]: gets each level's solution from the
-// level solver and plays it through the real game, headless (real pointer, real Box2D, real
-// door rules); every level must end in the win. Without FILE it replays every shipped level,
-// DIR/Config/levelN.json. Exit status: 0 every level won, 1 some level not won (one line each
+// levelreplay [--solver PATH] [--resources DIR] [--jobs N] [FILE...]: gets each level's solution
+// from the level solver and plays it through the real game, headless (real pointer, real Box2D,
+// real door rules); every level must end in the win. Without FILE it replays every shipped level,
+// DIR/Config/levelN.json. --jobs N shares the levels out between N processes. Exit status: 0 every level won, 1 some level not won (one line each
 // says why), 2 bad arguments or no level to replay.
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "LevelReplay.h"
 #include "SolverRun.h"
@@ -32,15 +36,22 @@ struct Options {
   fs::path solver = SLIDEGATE_LEVELSOLVE;
   fs::path resources = SLIDEGATE_RESOURCES;
   std::vector<fs::path> files;
+  int jobs = 1;
 };
 
-void Usage() { std::cerr << "usage: levelreplay [--solver PATH] [--resources DIR] [FILE...]\n"; }
+constexpr int kMostJobs = 64;
+
+void Usage() { std::cerr << "usage: levelreplay [--solver PATH] [--resources DIR] [--jobs N] [FILE...]\n"; }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if ((a == "--solver" || a == "--resources") && i + 1 < argc) {
       (a == "--solver" ? o.solver : o.resources) = argv[++i];
+    } else if (a == "--jobs" && i + 1 < argc) {
+      const std::string_view v = argv[++i];
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.jobs);
+      if (ec != std::errc{} || end != v.data() + v.size() || o.jobs < 1 || o.jobs > kMostJobs) return false;
     } else if (a.starts_with("--")) {
       return false;
     } else {
@@ -105,6 +116,62 @@ bool ReplayFile(const fs::path& file, const fs::path& solver) {
   return r.won;
 }
 
+/// Replays every `jobs`-th file from `first` on; answers how many were won.
+int ReplayShare(const std::vector<fs::path>& files, const fs::path& solver, std::size_t first, std::size_t jobs) {
+  int won = 0;
+  for (std::size_t i = first; i < files.size(); i += jobs) won += ReplayFile(files[i], solver) ? 1 : 0;
+  return won;
+}
+
+/// Shares the files out between `jobs` child processes (each replays every `jobs`-th level, the
+/// game being one per process) and prints their lines, one child after the other. A level counts
+/// as won only by its "won" line, so a child that dies loses every level it had not reported.
+int ReplayInChildren(const std::vector<fs::path>& files, const fs::path& solver, int jobs) {
+  std::vector<std::pair<pid_t, int>> children;  // pid, read end of its output
+  std::cout.flush();
+  for (int k = 0; k < jobs; ++k) {
+    int fds[2];
+    if (pipe(fds) != 0) break;
+    const pid_t pid = fork();
+    if (pid < 0) {
+      close(fds[0]);
+      close(fds[1]);
+      break;
+    }
+    if (pid == 0) {
+      for (const auto& c : children) close(c.second);
+      close(fds[0]);
+      dup2(fds[1], STDOUT_FILENO);
+      close(fds[1]);
+      ReplayShare(files, solver, static_cast<std::size_t>(k), static_cast<std::size_t>(jobs));
+      std::cout.flush();
+      _exit(0);
+    }
+    close(fds[1]);
+    children.emplace_back(pid, fds[0]);
+  }
+  if (children.size() != static_cast<std::size_t>(jobs)) std::cerr << "levelreplay: could not start " << jobs << " processes\n";
+  int won = 0;
+  for (const auto& [pid, fd] : children) {
+    std::string out;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n > 0) out.append(buffer, static_cast<std::size_t>(n));
+      else if (n == 0 || errno != EINTR) break;
+    }
+    close(fd);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) won += line.find(": won after ") != std::string::npos ? 1 : 0;
+    std::cout << out;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::cout << "levelreplay: a replay process ended abnormally\n";
+  }
+  return won;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,8 +187,8 @@ int main(int argc, char** argv) {
   }
   sg::Log::SetEcho(false);
   const auto start = std::chrono::steady_clock::now();
-  int won = 0;
-  for (const fs::path& file : options.files) won += ReplayFile(file, options.solver) ? 1 : 0;
+  const int won = options.jobs > 1 ? ReplayInChildren(options.files, options.solver, options.jobs)
+                                   : ReplayShare(options.files, options.solver, 0, 1);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::cout << won << " of " << options.files.size() << " levels won in " << took.count() << " s\n";
   return won == static_cast<int>(options.files.size()) ? kAllWon : kNotWon;
