@@ -1,0 +1,83 @@
+// The level design guide's rules that need the solver's figures, held over every shipped level:
+// few first moves work (normal levels below one half, hard levels below one fifth), every hard
+// level has a tempting wrong move, and every mechanic a level contains matters. Measuring a level
+// costs a full search of its shortest layer and one search per mechanic, so the levels are
+// checked five at a time, each five its own test that ctest can run beside the others, and in the
+// release build only (the sanitizer build runs the same searches on the solver's own fixtures).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+
+#include "Curriculum.h"
+#include "LevelFigures.h"
+#include "LevelFile.h"
+
+namespace sg::levels::test {
+namespace {
+
+constexpr int kShipped = 300;
+constexpr int kPerTest = 5;
+constexpr double kNormalShare = 0.5;
+constexpr double kHardShare = 0.2;
+// The hand-made levels that teach one thing each: their first move is meant to be plain.
+constexpr std::array kTutorials{7, 8, 12, 15, 16, 25, 35, 44, 52, 61, 70, 85, 120, 170, 220, 270, 272};
+// Budgets in states only, so that the answer is the same on a slow machine: one for the level and
+// its first moves, one for a mechanic the figures' smaller search left unmeasured (without it, a
+// tight bomb has to be proven too tight by trying every play within it).
+constexpr double kNoTimeLimit = std::numeric_limits<double>::max();
+constexpr SolveBudget kLevelBudget{10'000'000, kNoTimeLimit, std::size_t{1} << 31};
+constexpr SolveBudget kMechanicBudget{20'000'000, kNoTimeLimit, std::size_t{1} << 31};
+
+bool Tutorial(int n) { return std::find(kTutorials.begin(), kTutorials.end(), n) != kTutorials.end(); }
+
+bool Hard(int n) {
+  static const std::vector<int> hard = GameHardLevels();
+  return std::find(hard.begin(), hard.end(), n) != hard.end();
+}
+
+class LevelGuideFigures : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelGuideFigures, FewFirstMovesWorkHardLevelsTemptAWrongOneAndEveryMechanicMatters) {
+#ifdef SLIDEGATE_SANITIZED
+  GTEST_SKIP() << "measured in the release build";
+#endif
+  const int first = GetParam();
+  for (int n = first; n < first + kPerTest && n <= kShipped; ++n) {
+    std::string error;
+    const auto config = LoadLevelConfig(std::string(SLIDEGATE_RESOURCES) + "/Config/level" + std::to_string(n) + ".json", error);
+    ASSERT_TRUE(config) << "level " << n << ": " << error;
+    const auto puzzle = Puzzle::FromLevel(*config, error);
+    ASSERT_TRUE(puzzle) << "level " << n << ": " << error;
+    LevelFigures f = MeasureLevel(*config, *puzzle, kLevelBudget);
+    ASSERT_EQ(f.solution.status, SolveStatus::Solved) << "level " << n;
+    const FirstMoveFigures& moves = f.solution.first;
+    // A level won without repositioning has no first drag to choose; a tutorial's is meant to
+    // be found at once.
+    if (!Tutorial(n) && f.solution.repositions > 0) {
+      EXPECT_TRUE(moves.measured) << "level " << n << ": the first moves were not searched to the end";
+      EXPECT_LT(moves.Share(), Hard(n) ? kHardShare : kNormalShare)
+          << (Hard(n) ? "hard level " : "level ") << n << ": " << moves.working << " of " << moves.firstMoves
+          << " first moves work";
+      if (Hard(n)) {
+        EXPECT_TRUE(moves.temptingWrongMove) << "hard level " << n << " tempts no wrong move";
+      }
+    }
+    for (MechanicFigure& m : f.mechanics) {
+      if (m.without == "not measured") m = MeasureMechanic(*config, *puzzle, f.solution, m.name, kMechanicBudget);
+      EXPECT_TRUE(m.matters) << "level " << n << ": " << m.name << " is idle (without it: " << m.without << ")";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelGuideFigures, ::testing::Range(1, kShipped + 1, kPerTest),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "levels_" + std::to_string(info.param) + "_to_" +
+                                  std::to_string(std::min(info.param + kPerTest - 1, kShipped));
+                         });
+
+}  // namespace
+}  // namespace sg::levels::test
