@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -143,6 +144,18 @@ TEST(LevelGuide, AtMostHalfOfAnyTenLevelsInARowHaveAGreyBlockInTheirKeyMove) {
   }
 }
 
+// The solver takes each departure as soon as it can; with a bomb, a player who puts one off saves
+// the bomb's time and may need fewer drags, so a bomb level's depth is searched with every
+// departure as a choice. The quick count stays where that search runs out of states.
+int FewestDrags(const Shipped& s) {
+  const auto& pieces = s.puzzle->Pieces();
+  if (std::none_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.boom > 0; }))
+    return s.Solution().repositions;
+  constexpr SolveBudget kEveryOrder{10'000'000, std::numeric_limits<double>::max(), std::size_t{1} << 31};
+  const SolveResult r = Solve(*s.puzzle, kEveryOrder, SolveOptions{.greedyDepartures = false});
+  return r.status == SolveStatus::Solved ? std::min(r.repositions, s.Solution().repositions) : s.Solution().repositions;
+}
+
 TEST(LevelGuide, HardLevelsAreDeeperThanTheFiveBeforeAndALighterOneFollows) {
   for (int n = kHardLookBack + 1; n <= kShipped; ++n) {
     if (!Hard(n) || !Levels()[n].puzzle) continue;
@@ -151,7 +164,7 @@ TEST(LevelGuide, HardLevelsAreDeeperThanTheFiveBeforeAndALighterOneFollows) {
       if (Levels()[k].puzzle) before.push_back(Levels()[k].Solution().repositions);
     if (before.size() < kHardLookBack) continue;
     std::sort(before.begin(), before.end());
-    const int depth = Levels()[n].Solution().repositions;
+    const int depth = FewestDrags(Levels()[n]);
     EXPECT_GE(depth, before[kHardLookBack / 2] + 1) << "hard level " << n;
     if (n < kShipped && !Hard(n + 1) && Levels()[n + 1].puzzle) {
       EXPECT_LT(Levels()[n + 1].Solution().repositions, depth) << "level " << n + 1 << " after hard level " << n;
