@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../tests/play/support/Playthrough.h"
+#include "playthrough/Playthrough.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/play/support/LevelJson.h"
-#include "../tests/play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 #include "board/LevelsEntity.h"
 #include "platform/Log.h"
 #include "platform/Node.h"

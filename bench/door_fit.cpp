@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "../tests/play/support/LevelJson.h"
-#include "../tests/play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/play/support/LevelJson.h"
-#include "../tests/play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace {
 

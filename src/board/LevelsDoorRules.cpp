@@ -6,6 +6,7 @@
 
 #include "board/LevelsEntity.h"
 #include "board/WallEntity.h"
+#include "data/BoardSides.h"
 #include "data/WallType.h"
 #include "platform/Node.h"
 #include "shapes/ShapeEntity.h"
@@ -69,15 +70,7 @@ int LevelsEntity::ChackDoorDirection(const Node* uDoor) const {
   return kSideUp;
 }
 
-int LevelsEntity::ChackDir(int dir, bool bright) {
-  switch (dir) {
-    case kSideUp: return bright ? kSideRight : kSideLeft;
-    case kSideDown: return bright ? kSideLeft : kSideRight;
-    case kSideLeft: return bright ? kSideUp : kSideDown;
-    case kSideRight: return bright ? kSideDown : kSideUp;
-    default: return dir;
-  }
-}
+int LevelsEntity::ChackDir(int dir, bool bright) { return TurnSide(dir, bright); }
 
 Node* LevelsEntity::JumpNext(bool bright, int dir, const Node* dor, bool jump) {
   const auto it = cDoorObject.find(dir);

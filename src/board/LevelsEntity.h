@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BoardSides.h"
 #include "data/LevelConfig.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -23,10 +24,10 @@ class ShapeEntity;
 class LevelsEntity final : public Component {
  public:
   /// Board sides, the keys of cDoorObject.
-  static constexpr int kSideUp = 1;
-  static constexpr int kSideDown = 2;
-  static constexpr int kSideLeft = 3;
-  static constexpr int kSideRight = 4;
+  static constexpr int kSideUp = kBoardSideUp;
+  static constexpr int kSideDown = kBoardSideDown;
+  static constexpr int kSideLeft = kBoardSideLeft;
+  static constexpr int kSideRight = kBoardSideRight;
   /// iMapArray values.
   static constexpr int kNoCell = -1;
   static constexpr int kFreeCell = 0;

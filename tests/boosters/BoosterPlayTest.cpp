@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "play/support/LevelJson.h"
+#include "playthrough/LevelJson.h"
 #include "support/ScenarioBinary.h"
 
 namespace sg::testing {

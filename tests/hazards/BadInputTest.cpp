@@ -9,8 +9,8 @@
 #include "board/WallEntity.h"
 #include "data/LevelConfigReader.h"
 #include "platform/Log.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::play {
 namespace {

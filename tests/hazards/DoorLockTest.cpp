@@ -14,8 +14,8 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::play {
 namespace {

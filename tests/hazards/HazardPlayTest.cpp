@@ -13,8 +13,8 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::play {
 namespace {

@@ -10,8 +10,8 @@
 #include "board/LevelsEntity.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::play {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "board/WalkEntity.h"
 #include "platform/BoxCollider2D.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::play {
 namespace {

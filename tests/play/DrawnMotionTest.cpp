@@ -9,8 +9,8 @@
 
 #include "platform/DrawList.h"
 #include "platform/DrawStyle.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::play {
 namespace {

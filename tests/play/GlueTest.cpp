@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "board/LevelsEntity.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 #include "screens/GameOverSystem.h"
 
 namespace sg::play {

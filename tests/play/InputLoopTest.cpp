@@ -8,8 +8,8 @@
 #include "progress/GameConfig.h"
 #include "screens/GameCostSystem.h"
 #include "screens/GameLevelSystem.h"
-#include "play/support/LevelJson.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/LevelJson.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::play {
 namespace {

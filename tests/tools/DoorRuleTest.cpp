@@ -14,7 +14,7 @@
 #include "RuleSet.h"
 #include "data/WallType.h"
 #include "board/WallEntity.h"
-#include "play/support/Playthrough.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::levels::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/LevelsEntity.h"
+#include "data/BoardSides.h"
 #include "data/WallType.h"
 
 namespace sg::levels {
@@ -157,7 +157,7 @@ void DoorRule::StepLocks(BoardState& s) const {
     int side = doors_[from].side;
     int to = JumpNext(s, right, side, from, false);
     for (int turn = 0; to < 0 && turn < kMostSideTurns; ++turn) {
-      side = LevelsEntity::ChackDir(side, right);  // the board's own side turn table
+      side = TurnSide(side, right);  // the board's own side turn table
       to = JumpNext(s, right, side, from, true);
     }
     if (to >= 0) moved[n++] = static_cast<std::int8_t>(to);  // else the lock is dropped

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/support/Playthrough.h"
+#include "playthrough/Playthrough.h"
 
 namespace sg::replay {
 

@@ -1,6 +1,6 @@
 #pragma once
-// LevelSketch: a level as the generator thinks of it (board, holes, doors by side, pieces), before
-// it is written out with its wall ring in the game's level file format.
+// LevelSketch: a level as the generator and the editor lay it out (board, holes, doors by side,
+// pieces), before it is written out with its wall ring in the game's level file format.
 
 #include <optional>
 #include <vector>
