@@ -31,7 +31,6 @@ namespace {
 
 constexpr float kPickFallbackRadius = 0.3f;
 constexpr const char* kPickTarget = "tuxin";
-constexpr int kNeutralColour = 11;
 
 UseItemType ArmedBooster() {
   GameLevelSystem* hud = GameLevelSystem::Existing();
@@ -124,7 +123,7 @@ void LevelsEntity::PressOnBoard(Vec2 world) {
   // An armed booster acts on the press instead of a drag: the hammer on anything but a grey
   // block, the hairdryer only on a plain coloured shape.
   if (boosterArmed) {
-    if (shape->cTree && shape->cTree->ColorID != kNeutralColour &&
+    if (shape->cTree && shape->cTree->ColorID != kNeutralColor &&
         (shape->cTree->ShapeID <= ShapeEntity::kLastPlainShape || ArmedBooster() != UseItemType::Hairdrye)) {
       uiTouchShape = shape;
       UseItem();

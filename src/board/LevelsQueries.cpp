@@ -16,7 +16,6 @@
 namespace sg {
 namespace {
 
-constexpr int kNeutralColour = 11;
 constexpr float kWinWait = 0.9f;
 
 ShapeEntity* ShapeOf(const Ref<Node>& n) { return n ? n->GetComponent<ShapeEntity>() : nullptr; }
@@ -152,11 +151,11 @@ void LevelsEntity::ChackChildShape() {
   for (const Ref<Node>& n : cShapeObject) {
     const ShapeEntity* s = ShapeOf(n);
     if (!s) continue;  // already destroyed: no longer on the board
-    if (!s->cTree || s->cTree->ColorID != kNeutralColour) return;
+    if (!s->cTree || s->cTree->ColorID != kNeutralColor) return;
     if (!IsGroupMain(*s)) continue;
     for (const Ref<Node>& m : s->bChildEmbedded) {
       const ShapeEntity* member = ShapeOf(m);
-      if (member && (!member->cTree || member->cTree->ColorID != kNeutralColour)) return;
+      if (member && (!member->cTree || member->cTree->ColorID != kNeutralColor)) return;
     }
   }
   if (MapMgr* run = MapMgr::Instance()) {

@@ -8,6 +8,7 @@
 #include "board/LevelsEntity.h"
 #include "data/LevelConfigReader.h"
 #include "platform/Log.h"
+#include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -17,15 +18,16 @@
 
 namespace sg {
 
-MapMgr::MapMgr()
-    : wallColors{
-          {1, Color::FromRgb8(64, 200, 250)},  {2, Color::FromRgb8(148, 94, 191)},
-          {3, Color::FromRgb8(121, 216, 71)},  {4, Color::FromRgb8(235, 219, 80)},
-          {5, Color::FromRgb8(227, 138, 188)}, {6, Color::FromRgb8(209, 138, 72)},
-          {7, Color::FromRgb8(16, 112, 204)},  {8, Color::FromRgb8(44, 141, 64)},
-          {9, Color::FromRgb8(210, 36, 56)},   {10, Color::FromRgb8(24, 217, 178)},
-          {11, Color::FromRgb8(191, 201, 184)},
-      } {}
+namespace {
+
+/// wallColors holds the tints of colour ids 1..11.
+constexpr int kTintedColourIds = 11;
+
+}  // namespace
+
+MapMgr::MapMgr() {
+  for (int id = 1; id <= kTintedColourIds; ++id) wallColors[id] = palette::OfColourId(id);
+}
 
 std::optional<LevelConfig> MapMgr::GetLevelConfig(int lv) {
   const std::optional<std::string> text = GetScene()->Resources().LoadText("Config/level" + std::to_string(lv));

@@ -44,7 +44,7 @@ struct Shipped {
       solved = Solve(*puzzle);
       for (const SolutionMove& m : solved->moves) {
         if (m.door >= 0) continue;
-        greyKey = puzzle->Pieces()[m.piece].colour == kNeutralColour;
+        greyKey = puzzle->Pieces()[m.piece].colour == kNeutralColor;
         break;
       }
     }
@@ -90,7 +90,7 @@ TEST(LevelGuide, EveryLevelIsAValidPuzzleTheSolverWinsWithNoPieceAtItsDoorAtTheS
     if (!s.puzzle) continue;
     EXPECT_EQ(s.Solution().status, SolveStatus::Solved) << "level " << n;
     const auto& pieces = s.puzzle->Pieces();
-    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.colour != kNeutralColour; }))
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.colour != kNeutralColor; }))
         << "level " << n << " has grey blocks only";
     // Departures are taken as soon as they are possible, so a piece that could leave where it
     // stands leaves first, by a path of one cell.
@@ -261,10 +261,10 @@ TEST(LevelGuide, TheBoosterLevelsSuitTheirBooster) {
   // 12 teaches the hammer, which cannot hit grey blocks; 16 the hairdryer, which takes every
   // piece of one colour.
   const auto& twelve = Levels()[12].config.shapeDatas;
-  EXPECT_TRUE(std::none_of(twelve.begin(), twelve.end(), [](const CTreeData& s) { return s.ColorID == kNeutralColour; }));
+  EXPECT_TRUE(std::none_of(twelve.begin(), twelve.end(), [](const CTreeData& s) { return s.ColorID == kNeutralColor; }));
   std::map<int, int> colours;
   for (const CTreeData& s : Levels()[16].config.shapeDatas)
-    if (s.ColorID != kNeutralColour) ++colours[s.ColorID];
+    if (s.ColorID != kNeutralColor) ++colours[s.ColorID];
   EXPECT_TRUE(std::any_of(colours.begin(), colours.end(), [](auto c) { return c.second >= 3; }))
       << "level 16 has no colour on three pieces or more";
 }

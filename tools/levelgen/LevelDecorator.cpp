@@ -109,7 +109,7 @@ std::vector<Change> SingleChanges(const LevelConfig& l, int level) {
   for (int s = 0; s < static_cast<int>(l.shapeDatas.size()); ++s) {
     const CTreeData& t = l.shapeDatas[static_cast<std::size_t>(s)];
     // Another door's colour: the piece leaves elsewhere.
-    if (t.ColorID != kNeutralColour && t.Children.empty())
+    if (t.ColorID != kNeutralColor && t.Children.empty())
       for (int colour : doorColours)
         if (colour != t.ColorID) out.push_back({Change::Kind::Recolour, s, colour});
     if (t.Boom > 0)
@@ -194,7 +194,7 @@ std::optional<Variant> Evaluate(const LevelConfig& base, std::vector<Change> cha
   }
   for (const SolutionMove& m : v.solution.moves) {
     if (m.door >= 0) continue;
-    v.greyKey = v.puzzle->Pieces()[static_cast<std::size_t>(m.piece)].colour == kNeutralColour;
+    v.greyKey = v.puzzle->Pieces()[static_cast<std::size_t>(m.piece)].colour == kNeutralColor;
     break;
   }
   v.shortBy = std::max(0, t.minRepositions - v.solution.repositions);

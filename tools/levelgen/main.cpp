@@ -228,7 +228,7 @@ std::optional<Neighbour> NeighbourIn(const std::string& dir, int level) {
   Neighbour n{r.repositions, false};
   for (const sg::levels::SolutionMove& m : r.moves) {
     if (m.door >= 0) continue;
-    n.greyKey = puzzle->Pieces()[static_cast<std::size_t>(m.piece)].colour == sg::levels::kNeutralColour;
+    n.greyKey = puzzle->Pieces()[static_cast<std::size_t>(m.piece)].colour == sg::kNeutralColor;
     break;
   }
   return n;

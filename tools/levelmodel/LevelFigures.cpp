@@ -227,7 +227,7 @@ Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solut
   const std::vector<int> map = MatchPieces(puzzle, from);
   std::vector<int> extra;
   for (int q = 0; q < static_cast<int>(puzzle.Pieces().size()); ++q)
-    if (std::find(map.begin(), map.end(), q) == map.end() && puzzle.Pieces()[q].colour != kNeutralColour) extra.push_back(q);
+    if (std::find(map.begin(), map.end(), q) == map.end() && puzzle.Pieces()[q].colour != kNeutralColor) extra.push_back(q);
   Player player(puzzle);
   // Leaving never hurts under monotone rules, so the extra pieces go as soon as they can.
   const bool early = player.Monotone();
@@ -350,7 +350,7 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
   if (f.solution.status != SolveStatus::Solved) return f;
   for (const SolutionMove& m : f.solution.moves) {
     if (m.door >= 0) continue;
-    f.greyKeyMove = puzzle.Pieces()[m.piece].colour == kNeutralColour;
+    f.greyKeyMove = puzzle.Pieces()[m.piece].colour == kNeutralColor;
     break;
   }
   // A level with a mechanic taken out is seldom much harder to search than the level itself,

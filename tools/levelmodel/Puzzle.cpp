@@ -53,7 +53,7 @@ std::optional<Puzzle> Puzzle::FromLevel(const LevelConfig& level, std::string& e
     return std::nullopt;
   }
   // The win is tested when a piece leaves, so a board of grey blocks only is never won.
-  if (std::none_of(p.pieces_.begin(), p.pieces_.end(), [](const PuzzlePiece& q) { return q.colour != kNeutralColour; })) {
+  if (std::none_of(p.pieces_.begin(), p.pieces_.end(), [](const PuzzlePiece& q) { return q.colour != kNeutralColor; })) {
     error = "no coloured piece: a board of grey blocks only is never won";
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 
 #include "BoardState.h"
 #include "data/LevelConfig.h"
+#include "data/LevelEnums.h"
 #include "platform/Math.h"
 
 namespace sg::levels {
@@ -19,8 +20,6 @@ inline constexpr int kSideDown = 2;
 inline constexpr int kSideLeft = 3;
 inline constexpr int kSideRight = 4;
 inline constexpr int kSideCount = 4;
-/// The neutral grey block: never has to leave.
-inline constexpr int kNeutralColour = 11;
 
 struct PuzzlePiece {
   int record = 0;  // index in shapeDatas

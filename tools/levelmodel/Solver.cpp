@@ -485,14 +485,14 @@ bool Search::PopLowest(std::uint32_t& id, int& total) {
 void Search::BoundSetUp() {
   if (!lowerBound_ || !greedy_ || !rules_.DoorsStayPut()) return;
   for (const PuzzleDoor& d : puzzle_.Doors())
-    if (d.colour == kNeutralColour) return;  // grey blocks could leave
+    if (d.colour == kNeutralColor) return;  // grey blocks could leave
   greyIndex_.assign(static_cast<std::size_t>(pieces_), -1);
   int greys = 0;
   for (int p = 0; p < pieces_; ++p) {
     // A cover goes by departures and a glued block rides its group's departures: neither needs
     // a drag of its own.
     const PuzzlePiece& piece = puzzle_.Pieces()[p];
-    if (piece.colour != kNeutralColour || piece.coverCount > 0 || piece.glue >= 0) continue;
+    if (piece.colour != kNeutralColor || piece.coverCount > 0 || piece.glue >= 0) continue;
     greyIndex_[p] = classOf_[p] == p ? greys++ : greyIndex_[classOf_[p]];
   }
   const std::size_t cells = static_cast<std::size_t>(puzzle_.Width() * puzzle_.Height());
@@ -741,7 +741,7 @@ SolveResult Search::Run() {
 
 bool Won(const Puzzle& puzzle, const BoardState& s) {
   for (int i = 0; i < s.PieceCount(); ++i) {
-    if (s.Present(i) && puzzle.Pieces()[i].colour != kNeutralColour) return false;
+    if (s.Present(i) && puzzle.Pieces()[i].colour != kNeutralColor) return false;
   }
   return true;
 }
@@ -766,7 +766,7 @@ bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
   const int pieces = static_cast<int>(puzzle.Pieces().size());
   for (int p = 0; p < pieces; ++p) {
     const PuzzlePiece& piece = puzzle.Pieces()[p];
-    if (piece.colour == kNeutralColour) continue;
+    if (piece.colour == kNeutralColor) continue;
     // A cover goes by its count; a glued member may ride its group over tiles it could not
     // cross alone; a hidden child starts wherever its carrier leaves from.
     if (piece.coverCount > 0 || piece.glue >= 0 || piece.carrier >= 0) continue;

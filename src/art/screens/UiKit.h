@@ -10,6 +10,7 @@
 
 #include "platform/Math.h"
 #include "platform/Node.h"
+#include "platform/Palette.h"
 #include "platform/Ref.h"
 #include "platform/Ui.h"
 
@@ -23,7 +24,7 @@ inline constexpr Color kInk = Color::FromRgb8(70, 54, 40);
 inline constexpr Color kGreen = Color::FromRgb8(88, 190, 92);
 inline constexpr Color kBlue = Color::FromRgb8(66, 140, 230);
 inline constexpr Color kRed = Color::FromRgb8(226, 76, 70);
-inline constexpr Color kGold = Color::FromRgb8(246, 196, 60);
+inline constexpr Color kGold = palette::kGold;
 inline constexpr Color kOrange = Color::FromRgb8(240, 150, 50);
 inline constexpr Color kPanel = Color::FromRgb8(20, 28, 48, 200);
 

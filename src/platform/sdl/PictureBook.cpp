@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/Palette.h"
 #include "platform/sdl/Pictures.h"
 
 namespace sg {
@@ -233,17 +234,6 @@ const Painter* Find(std::string_view name) {
   return nullptr;
 }
 
-// Colour ids 1..11 are the game's tint table; 12 and 13 are added here. Every two of the thirteen
-// differ by a CIEDE2000 distance of at least 20, so no piece can be taken for a door of another
-// colour: 9 is a crimson of its own (it was drawn as 8's green), 1 a light sky blue and 7 a
-// cobalt (they were two mid blues), 12 a chocolate brown and 13 a deep ink.
-constexpr Color kPalette[] = {
-    Color::FromRgb8(64, 200, 250),  Color::FromRgb8(148, 94, 191), Color::FromRgb8(121, 216, 71),
-    Color::FromRgb8(235, 219, 80),  Color::FromRgb8(227, 138, 188), Color::FromRgb8(209, 138, 72),
-    Color::FromRgb8(16, 112, 204),  Color::FromRgb8(44, 141, 64),   Color::FromRgb8(210, 36, 56),
-    Color::FromRgb8(24, 217, 178),  Color::FromRgb8(191, 201, 184), Color::FromRgb8(102, 70, 24),
-    Color::FromRgb8(44, 40, 62),
-};
 
 }  // namespace
 
@@ -264,10 +254,7 @@ bool PictureBook::IsScenery(std::string_view name) {
          name.starts_with("bend/") || name.starts_with("door/");
 }
 
-Color PictureBook::PaletteColour(int colourId) {
-  if (colourId < 1 || colourId > static_cast<int>(std::size(kPalette))) return {1, 1, 1, 1};
-  return kPalette[colourId - 1];
-}
+Color PictureBook::PaletteColour(int colourId) { return palette::OfColourId(colourId); }
 
 int PictureBook::ColourIdOf(std::string_view name) {
   const std::size_t cut = name.rfind('/');
@@ -280,7 +267,7 @@ int PictureBook::ColourIdOf(std::string_view name) {
   // "shape/7" is shape 7, not colour 7: only the segment after a shape number is a colour.
   const std::string_view family = name.substr(0, cut);
   if (family == "shape" || family == "cover" || family == "obstacle" || family == "bend") return 0;
-  return id >= 1 && id <= static_cast<int>(std::size(kPalette)) ? id : 0;
+  return id >= 1 && id <= palette::kColourIdCount ? id : 0;
 }
 
 Color PictureBook::ColourOf(std::string_view name) {

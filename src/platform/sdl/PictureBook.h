@@ -55,8 +55,7 @@ class PictureBook final {
   /// The colour a name carries in its last segment ("shape/7/3", "door/3": colour id 3 of the
   /// game's 13), multiplied into the tint; white for names without one.
   static Color ColourOf(std::string_view name);
-  /// The colours of colour ids 1..13: the game's tint table for 1..11 (11 is the neutral grey),
-  /// and two more of our own for 12 and 13.
+  /// The colours of colour ids 1..13 (platform/Palette.h).
   static Color PaletteColour(int colourId);
 };
 

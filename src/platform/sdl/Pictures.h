@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Math.h"
+#include "platform/Palette.h"
 #include "platform/sdl/PictureBook.h"
 #include "platform/sdl/PictureShapes.h"
 
@@ -17,8 +18,8 @@ inline constexpr Color kCellTile = Color::FromRgb8(238, 243, 250);
 inline constexpr Color kWall = Color::FromRgb8(52, 64, 110);
 inline constexpr Color kDoorSlot = Color::FromRgb8(32, 40, 74);
 inline constexpr Color kShadow = Color::FromRgb8(160, 172, 198);
-inline constexpr Color kGold = Color::FromRgb8(246, 196, 58);
-inline constexpr Color kGoldDark = Color::FromRgb8(176, 118, 24);
+inline constexpr Color kGold = palette::kGold;
+inline constexpr Color kGoldDark = palette::kGoldDark;
 inline constexpr Color kSteel = Color::FromRgb8(176, 186, 200);
 inline constexpr Color kSteelDark = Color::FromRgb8(84, 94, 112);
 inline constexpr Color kInk = Color::FromRgb8(30, 34, 48);
