@@ -213,6 +213,14 @@ namespace {
 using OpenStatus = SqlitePrefs::OpenStatus;
 
 // Interrupts the connection's running statement once `limit` has passed, unless stopped first.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without threads: the check runs to its end (the store there is small).
+class Watchdog {
+ public:
+  Watchdog(sqlite3*, std::chrono::milliseconds) {}
+  bool Stop() { return false; }
+};
+#else
 class Watchdog {
  public:
   Watchdog(sqlite3* h, std::chrono::milliseconds limit)
@@ -242,6 +250,7 @@ class Watchdog {
   bool fired_ = false;
   std::thread thread_;  // last, so that it starts once the rest exists
 };
+#endif
 
 int QuickCheck(SqlitePrefs::Db& db, std::chrono::milliseconds limit, std::string& error) {
   sqlite3* h = db.handle.get();

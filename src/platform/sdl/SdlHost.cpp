@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -35,8 +39,12 @@ bool SdlHost::Open(const Options& options, std::string& error) {
     return false;
   }
   sdlStarted_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+  flags |= SDL_WINDOW_ALLOW_HIGHDPI;  // a phone's page: draw at its device pixels, not its CSS pixels
+#endif
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE);
+                             options.height, flags);
   if (!window_) {
     error = fmt::format("cannot open the window: {}", SDL_GetError());
     return false;
@@ -51,6 +59,7 @@ bool SdlHost::Open(const Options& options, std::string& error) {
   SDL_RendererInfo info{};
   rendererName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
   maxFrames_ = options.maxFrames;
+  afterFrame_ = options.afterFrame;
   if (options.stats) stats_.emplace();
   painter_ = std::make_unique<SdlPainter>(renderer_);
   scene_->Services().SetVibrator(SdlVibrator::Create());
@@ -162,43 +171,64 @@ void SdlHost::ReportStats(double wallSeconds) const {
   std::fprintf(stderr, "slidegate: %s\n", line.c_str());
 }
 
+bool SdlHost::Step() {
+  Application& app = scene_->Services().App();
+  if (quit_ || app.QuitRequested() || (maxFrames_ && frames_ >= *maxFrames_)) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (quit_) return false;
+  if (app.IsPaused() && !app.runInBackground) {
+#ifndef __EMSCRIPTEN__
+    SDL_WaitEventTimeout(nullptr, 100);  // the browser stops calling a hidden page by itself
+#endif
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+  const Uint64 begin = SDL_GetPerformanceCounter();
+  scene_->Frame(dt_);
+  // A frame that would look like the one on screen is neither painted nor presented.
+  const bool drawn = !painter_->Unchanged(*scene_) || redraw_;
+  if (drawn) {
+    DrawFrame();
+    redraw_ = false;
+  }
+  ++frames_;
+  const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - begin) / ticksPerSecond_;
+  if (stats_) stats_->Add(seconds);
+  if (afterFrame_) afterFrame_(seconds, drawn);
+#ifndef __EMSCRIPTEN__
+  // Hold to the target rate on fast displays, so a 144 Hz screen plays at the game's speed. (The
+  // browser calls each frame at its display's rate; a wait here would only block its page.)
+  if (app.targetFrameRate > 0) {
+    const double minSeconds = 1.0 / app.targetFrameRate;
+    const double spent = (SDL_GetPerformanceCounter() - last_) / ticksPerSecond_;
+    if (spent < minSeconds) SDL_Delay(static_cast<Uint32>((minSeconds - spent) * 1000));
+  }
+#endif
+  const Uint64 now = SDL_GetPerformanceCounter();
+  dt_ = std::min(static_cast<float>((now - last_) / ticksPerSecond_), kMaxFrameSeconds);
+  last_ = now;
+  return true;
+}
+
 int SdlHost::Run() {
   if (!renderer_) return 1;
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
-  float dt = 1.f / 60.f;
-  int frames = 0;
-  Application& app = scene_->Services().App();
-  while (!quit_ && !app.QuitRequested() && !(maxFrames_ && frames >= *maxFrames_)) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
-    if (quit_) break;
-    if (app.IsPaused() && !app.runInBackground) {
-      SDL_WaitEventTimeout(nullptr, 100);
-      last = SDL_GetPerformanceCounter();
-      continue;
-    }
-    const Uint64 begin = SDL_GetPerformanceCounter();
-    scene_->Frame(dt);
-    // A frame that would look like the one on screen is neither painted nor presented.
-    if (!painter_->Unchanged(*scene_) || redraw_) {
-      DrawFrame();
-      redraw_ = false;
-    }
-    ++frames;
-    if (stats_) stats_->Add(static_cast<double>(SDL_GetPerformanceCounter() - begin) / ticksPerSecond);
-    // Hold to the target rate on fast displays, so a 144 Hz screen plays at the game's speed.
-    if (app.targetFrameRate > 0) {
-      const double minSeconds = 1.0 / app.targetFrameRate;
-      const double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-      if (spent < minSeconds) SDL_Delay(static_cast<Uint32>((minSeconds - spent) * 1000));
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    dt = std::min(static_cast<float>((now - last) / ticksPerSecond), kMaxFrameSeconds);
-    last = now;
+  ticksPerSecond_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  start_ = last_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: it calls one frame per display refresh from here on, and Run
+  // returns at once. The host must outlive main.
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto* host = static_cast<SdlHost*>(self);
+        if (!host->Step()) emscripten_cancel_main_loop();
+      },
+      this, 0, 0);
+#else
+  while (Step()) {
   }
-  ReportStats(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
+  ReportStats(static_cast<double>(SDL_GetPerformanceCounter() - start_) / ticksPerSecond_);
+#endif
   return 0;
 }
 

@@ -4,6 +4,7 @@
 // application's target frame rate) with the measured dt, and the scene drawn after each frame
 // that changed what is on screen.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ class SdlHost final {
     std::string title = "Slidegate";
     std::optional<int> maxFrames;  // end the run after this many frames (an unattended measurement)
     bool stats = false;            // print the frame-time figures to stderr when the run ends
+    /// Called after every frame with its own work in seconds and whether it was drawn.
+    std::function<void(double seconds, bool drawn)> afterFrame;
   };
 
   SdlHost();
@@ -43,10 +46,13 @@ class SdlHost final {
   /// Opens the window and the haptics. False, with a one-line reason, when there is no display.
   bool Open(const Options& options, std::string& error);
   /// Runs frames until the window is closed, the application quits or maxFrames are done.
-  /// Answers the exit status.
+  /// Answers the exit status. In the browser it hands the frames to the page's own loop and
+  /// returns at once.
   int Run();
 
  private:
+  /// One frame: events, update, draw. False once the run is over.
+  bool Step();
   void HandleEvent(const SDL_Event& e);
   void PointerAt(Vec2 windowPx, bool down);
   void UpdateViewport();
@@ -66,6 +72,11 @@ class SdlHost final {
   bool quit_ = false;
   bool redraw_ = true;  // the window's contents are not the last frame drawn
   std::optional<int> maxFrames_;
+  std::function<void(double, bool)> afterFrame_;
+  double ticksPerSecond_ = 1;
+  Uint64 start_ = 0, last_ = 0;
+  float dt_ = 1.f / 60.f;
+  int frames_ = 0;
   std::optional<FrameStats> stats_;
   std::string rendererName_;
 };
