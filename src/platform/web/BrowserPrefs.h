@@ -1,0 +1,52 @@
+#pragma once
+// The preferences store of a browser page: the SQLite store in a folder of the page's memory,
+// whose files are copied to the browser's own storage after every write. A browser cannot block
+// on its storage, so a write is durable once the copy that followed it has been stored; copies
+// asked for while one is on its way are made together, right after it.
+//
+// A copy the browser refuses (private mode, a full quota) counts as unsaved progress, exactly like
+// a write the file refused: the game shows its notice until a later copy is stored.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Prefs.h"
+
+namespace sg {
+
+class BrowserPrefs final : public Prefs {
+ public:
+  /// Starts one copy of the folder to the browser's storage and calls `done` once it is stored
+  /// (true) or refused (false), now or later.
+  using Copy = std::function<void(std::function<void(bool stored)> done)>;
+
+  BrowserPrefs(std::unique_ptr<Prefs> folderStore, Copy copy);
+  ~BrowserPrefs() override;
+  BrowserPrefs(const BrowserPrefs&) = delete;
+  BrowserPrefs& operator=(const BrowserPrefs&) = delete;
+
+  std::optional<Value> Find(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void SetAll(const Values& values) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  std::map<std::string, Value> All() const override;
+  bool HoldsUnsavedWrites() const override;
+
+  /// True while a copy is on its way to the browser's storage or waiting for one that is.
+  bool Copying() const;
+
+ private:
+  struct State;
+  void CopyToBrowser();
+
+  std::unique_ptr<Prefs> store_;
+  std::shared_ptr<State> state_;  // shared with the copies on their way, which may outlive the store
+};
+
+}  // namespace sg
