@@ -16,6 +16,27 @@ std::optional<int> ParseStoredInt(std::string_view text) {
   return value;
 }
 
+Prefs::~Prefs() = default;
+
+std::optional<Prefs::Value> Prefs::Find(std::string_view key) const {
+  for (const auto& [gatheredKey, value] : gathered_)
+    if (gatheredKey == key) return value;
+  return Load(key);
+}
+
+bool Prefs::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+std::map<std::string, Prefs::Value> Prefs::All() const {
+  std::map<std::string, Value> values = LoadAll();
+  for (const auto& [key, value] : gathered_) {
+    if (value)
+      values.insert_or_assign(key, *value);
+    else
+      values.erase(key);
+  }
+  return values;
+}
+
 std::optional<int> Prefs::FindInt(std::string_view key) const {
   const std::optional<Value> v = Find(key);
   if (!v) return std::nullopt;
@@ -32,28 +53,52 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
   return std::move(std::get<std::string>(*v));
 }
 
-std::optional<Prefs::Value> MemoryPrefs::Find(std::string_view key) const {
+void Prefs::Write(std::string_view key, std::optional<Value> value) {
+  if (openTransactions_ == 0) {
+    Commit({{std::string(key), std::move(value)}});
+    return;
+  }
+  for (auto& [gatheredKey, gatheredValue] : gathered_) {
+    if (gatheredKey == key) {
+      gatheredValue = std::move(value);
+      return;
+    }
+  }
+  gathered_.emplace_back(std::string(key), std::move(value));
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Write(key, Value(value)); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Write(key, Value(std::string(value))); }
+void Prefs::DeleteKey(std::string_view key) { Write(key, std::nullopt); }
+
+void Prefs::SetAll(const Values& values) {
+  Transaction together(*this);
+  for (const auto& [key, value] : values) Write(key, value);
+}
+
+Prefs::Transaction::Transaction(Prefs& prefs) : prefs_(prefs) { ++prefs_.openTransactions_; }
+
+Prefs::Transaction::~Transaction() {
+  if (--prefs_.openTransactions_ > 0) return;
+  Changes changes = std::exchange(prefs_.gathered_, {});
+  if (!changes.empty()) prefs_.Commit(changes);
+}
+
+std::optional<Prefs::Value> MemoryPrefs::Load(std::string_view key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
 }
 
-void MemoryPrefs::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+std::map<std::string, Prefs::Value> MemoryPrefs::LoadAll() const { return {values_.begin(), values_.end()}; }
 
-void MemoryPrefs::SetString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
+void MemoryPrefs::Commit(const Changes& changes) {
+  for (const auto& [key, value] : changes) {
+    if (value)
+      values_.insert_or_assign(key, *value);
+    else if (auto it = values_.find(key); it != values_.end())
+      values_.erase(it);
+  }
 }
-
-void MemoryPrefs::SetAll(const Values& values) {
-  for (const auto& [key, value] : values) values_.insert_or_assign(key, value);
-}
-
-bool MemoryPrefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-void MemoryPrefs::DeleteKey(std::string_view key) {
-  if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-}
-
-std::map<std::string, Prefs::Value> MemoryPrefs::All() const { return {values_.begin(), values_.end()}; }
 
 }  // namespace sg

@@ -145,7 +145,7 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 struct SqlitePrefs::Db {
   fs::path file;
   DbHandle handle;  // declared before the statements so that they are finalised first
-  Statement get, set, has, del, all;
+  Statement get, set, del, all;
   /// Writes the file refused, newest per key (nothing: deleted), until it takes them.
   std::map<std::string, std::optional<Value>, std::less<>> unsaved;
 
@@ -314,10 +314,9 @@ int Configure(SqlitePrefs::Db& db, std::chrono::milliseconds checkTime, std::str
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_exec(h, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                     nullptr, nullptr, nullptr);
-  const std::array<std::pair<Statement*, const char*>, 5> statements = {{
+  const std::array<std::pair<Statement*, const char*>, 4> statements = {{
       {&db.get, "SELECT value FROM prefs WHERE key = ?1"},
       {&db.set, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
-      {&db.has, "SELECT 1 FROM prefs WHERE key = ?1"},
       {&db.del, "DELETE FROM prefs WHERE key = ?1"},
       {&db.all, "SELECT key, value FROM prefs ORDER BY key"},
   }};
@@ -384,7 +383,7 @@ Prefs::Value ColumnValue(sqlite3_stmt* s, int column) {
 }
 }  // namespace
 
-std::optional<Prefs::Value> SqlitePrefs::Find(std::string_view key) const {
+std::optional<Prefs::Value> SqlitePrefs::Load(std::string_view key) const {
   if (auto it = db_->unsaved.find(key); it != db_->unsaved.end()) return it->second;
   Use use(db_->get.get());
   const int rc = use.Text(1, key).Step();
@@ -396,37 +395,11 @@ std::optional<Prefs::Value> SqlitePrefs::Find(std::string_view key) const {
   return ColumnValue(use.Get(), 0);
 }
 
-void SqlitePrefs::SetInt(std::string_view key, int value) {
-  const std::array<std::pair<std::string_view, std::optional<Value>>, 1> change{{{key, Value(value)}}};
-  db_->Write(change);
-}
-
-void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
-  const std::array<std::pair<std::string_view, std::optional<Value>>, 1> change{{{key, Value(std::string(value))}}};
-  db_->Write(change);
-}
-
-void SqlitePrefs::SetAll(const Values& values) {
-  std::vector<std::pair<std::string_view, std::optional<Value>>> changes;
-  changes.reserve(values.size());
-  for (const auto& [key, value] : values) changes.emplace_back(key, value);
+void SqlitePrefs::Commit(const Changes& changes) {
   if (!changes.empty()) db_->Write(changes);
 }
 
-bool SqlitePrefs::HasKey(std::string_view key) const {
-  if (auto it = db_->unsaved.find(key); it != db_->unsaved.end()) return it->second.has_value();
-  Use use(db_->has.get());
-  const int rc = use.Text(1, key).Step();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) db_->Report("read", key);
-  return rc == SQLITE_ROW;
-}
-
-void SqlitePrefs::DeleteKey(std::string_view key) {
-  const std::array<std::pair<std::string_view, std::optional<Value>>, 1> change{{{key, std::nullopt}}};
-  db_->Write(change);
-}
-
-std::map<std::string, Prefs::Value> SqlitePrefs::All() const {
+std::map<std::string, Prefs::Value> SqlitePrefs::LoadAll() const {
   std::map<std::string, Value> values;
   Use use(db_->all.get());
   int rc = SQLITE_ROW;

@@ -1,7 +1,7 @@
 #pragma once
-// The preferences store kept in one SQLite file. Each write is its own transaction (SetAll one for
-// all its values), committed with a WAL journal at synchronous FULL before the call returns, so a
-// crash or a kill loses no write that completed. Reads go to the file on every call.
+// The preferences store kept in one SQLite file. Each commit is one SQLite transaction, made with
+// a WAL journal at synchronous FULL before the call returns, so a crash or a kill loses no write
+// that completed. Reads go to the file on every call.
 //
 // A write the file refuses (a full disk, a store made read-only) is held in memory, with one error
 // line, and read back from there; every later write first tries to save what is held, so the
@@ -40,13 +40,6 @@ class SqlitePrefs final : public Prefs {
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-  std::optional<Value> Find(std::string_view key) const override;
-  void SetInt(std::string_view key, int value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void SetAll(const Values& values) override;
-  bool HasKey(std::string_view key) const override;
-  void DeleteKey(std::string_view key) override;
-  std::map<std::string, Value> All() const override;
   bool HoldsUnsavedWrites() const override;
 
   const std::filesystem::path& File() const;
@@ -54,6 +47,11 @@ class SqlitePrefs final : public Prefs {
   std::string JournalMode() const;
   int SynchronousLevel() const;
   std::string IntegrityCheck() const;
+
+ protected:
+  std::optional<Value> Load(std::string_view key) const override;
+  std::map<std::string, Value> LoadAll() const override;
+  void Commit(const Changes& changes) override;
 
  private:
   std::unique_ptr<Db> db_;

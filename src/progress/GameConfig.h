@@ -12,13 +12,12 @@
 
 #include "data/GameEnums.h"
 #include "platform/Node.h"
+#include "platform/Prefs.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Singleton.h"
 
 namespace sg {
-
-class Prefs;
 
 class GameConfig final : public Singleton<GameConfig> {
  public:
@@ -129,6 +128,10 @@ class GameConfig final : public Singleton<GameConfig> {
   void SetGametentylevel(int v) { SetInt(tentylevel, v); }
 
   int GamePendingGold() const { return GetInt(pendingGold); }
+
+  /// Every write made while the answer lives is committed with the others when it ends, so a kill
+  /// leaves all of them or none: gold with what it bought, a reward with its counter.
+  [[nodiscard]] Prefs::Transaction Together() const { return Prefs::Transaction(Store()); }
 
   /// A won level: the next level and its reward in one write. The reward waits as pending gold
   /// until PayPendingGold, so a kill before continue loses none of it.

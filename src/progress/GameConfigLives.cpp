@@ -34,6 +34,7 @@ void GameConfig::StartLifeCountdown() {
 }
 
 void GameConfig::ChackHuiFuTime() {
+  const Prefs::Transaction together = Together();
   Scene* scene = GetScene();
   if (GamelevelHP() <= kCountingLives) {
     if (!StoredTime(storedTimeKey)) SetGamestoredTimeKey(std::to_string(Now()));
@@ -64,6 +65,9 @@ Routine GameConfig::HuiFuHP(int /*tim*/) {
     --huifuHpTime;
     SetGamelevelHPTime(huifuHpTime);
   }
+  // The life and the start of the next countdown go together: a life stored with the old start
+  // would be credited again from that start at the next launch.
+  const Prefs::Transaction together = Together();
   SetGamelevelHP(std::min(GamelevelHP() + 1, kMaxLives));
   SetGamestoredTimeKey("");
   SetGamelevelHPTime(0);
@@ -78,6 +82,7 @@ void GameConfig::ChackDayHuiFuTime() {
     return;
   }
   if (GamelevelHP() > kCountingLives) return;
+  const Prefs::Transaction together = Together();
   const std::int64_t now = Now();
   const auto elapsed = static_cast<std::int32_t>(now - *start);
   Log::Info(fmt::format("当前时间2：{0},{1}", now, *start));
@@ -141,6 +146,7 @@ void GameConfig::ChakckEveryDayAdConut() {
   const std::string day = GameADGoldDay();
   if (day.empty()) return;
   if (GetScene()->Services().GetClock().LocalDate() != day) {
+    const Prefs::Transaction together = Together();
     SetGameADGoldDay("");
     SetGameADGoldNum(0);
   }
@@ -161,6 +167,7 @@ void GameConfig::OnApplicationPause(bool paused) {
 
 void GameConfig::ChargeLife() {
   if (bWuxianHP) return;
+  const Prefs::Transaction together = Together();
   SetGamelevelHP(GamelevelHP() - 1);
   ChackHuiFuTime();
 }

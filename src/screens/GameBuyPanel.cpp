@@ -131,10 +131,13 @@ void GameBuyPanel::OnBtnGoldBuy() {
     case BuyType::Chui: {
       const int price = type == BuyType::Time ? kTimePrice : type == BuyType::ChuiZi ? kHammerPrice : kHairdryerPrice;
       if (gold < price) return;
-      config->SetGamelevelGold(gold - price);
-      if (type == BuyType::Time) config->SetGameItemDThree(stock::Added(config->GameItemDThree(), kBoostersForGold));
-      if (type == BuyType::ChuiZi) config->SetGameItemDOne(stock::Added(config->GameItemDOne(), kBoostersForGold));
-      if (type == BuyType::Chui) config->SetGameItemDTwo(stock::Added(config->GameItemDTwo(), kBoostersForGold));
+      {
+        const Prefs::Transaction together = config->Together();
+        config->SetGamelevelGold(gold - price);
+        if (type == BuyType::Time) config->SetGameItemDThree(stock::Added(config->GameItemDThree(), kBoostersForGold));
+        if (type == BuyType::ChuiZi) config->SetGameItemDOne(stock::Added(config->GameItemDOne(), kBoostersForGold));
+        if (type == BuyType::Chui) config->SetGameItemDTwo(stock::Added(config->GameItemDTwo(), kBoostersForGold));
+      }
       Done();
       return;
     }
@@ -145,8 +148,11 @@ void GameBuyPanel::OnBtnGoldBuy() {
         return;
       }
       if (gold >= kLifePrice) {
-        config->SetGamelevelGold(gold - kLifePrice);
-        config->SetGamelevelHP(std::min(stock::Added(config->GamelevelHP(), 1), GameConfig::kMaxLives));
+        {
+          const Prefs::Transaction together = config->Together();
+          config->SetGamelevelGold(gold - kLifePrice);
+          config->SetGamelevelHP(std::min(stock::Added(config->GamelevelHP(), 1), GameConfig::kMaxLives));
+        }
         Done();
         return;
       }
@@ -239,9 +245,12 @@ void GameBuyPanel::OnBtnAdsGold() {
       [self] {
         GameConfig* cfg = GameConfig::Instance();
         if (!cfg) return;
-        cfg->SetGameADGoldDay(cfg->GetScene()->Services().GetClock().LocalDate());
-        cfg->SetGameADGoldNum(cfg->GameADGoldNum() + 1);
-        cfg->SetGamelevelGold(stock::Added(cfg->GamelevelGold(), kDailyAdGold));
+        {
+          const Prefs::Transaction together = cfg->Together();
+          cfg->SetGameADGoldDay(cfg->GetScene()->Services().GetClock().LocalDate());
+          cfg->SetGameADGoldNum(cfg->GameADGoldNum() + 1);
+          cfg->SetGamelevelGold(stock::Added(cfg->GamelevelGold(), kDailyAdGold));
+        }
         GameInitSystem::Instance().ReflushHP();
         if (GameBuyPanel* panel = self.get()) {
           panel->ShowAdsGoldLeft();

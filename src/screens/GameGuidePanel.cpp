@@ -66,7 +66,11 @@ void GameGuidePanel::InitUI() {
     (*page)->SetActive(true);
     ShowLanguage(**page);
   }
-  if (config && IsBoosterGuide(type)) {
+  // The unlock, its gift and the guide's mark go together: a kill between them would give the gift
+  // again at the next start, or unlock a booster without it.
+  if (!config) return;
+  const Prefs::Transaction together = config->Together();
+  if (IsBoosterGuide(type)) {
     if (type == GuideType::TimeGuide) {
       config->SetGameItemDThreeLock(1);
       config->SetGameItemDThree(config->GameItemDThree() + kGift);
@@ -83,7 +87,7 @@ void GameGuidePanel::InitUI() {
     if (done) done();
   }
   // Stored on opening: a guide seen once never shows again, even if the game ends while it is up.
-  if (config) config->SetGameGuideID(static_cast<int>(type));
+  config->SetGameGuideID(static_cast<int>(type));
 }
 
 void GameGuidePanel::HideView() {

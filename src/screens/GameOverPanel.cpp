@@ -39,6 +39,7 @@ void GameOverPanel::ShowLost() {
   screen::SetActive(uLost, true);
   const int level = config->GameLevelID();
   screen::SetText(uLevel, screen::LevelCaption(level));
+  const Prefs::Transaction together = config->Together();
   config->ChargeLife();
   config->SetGamefaillevel(level);
   // The fail count brings the booster offer on the next try.
@@ -58,11 +59,14 @@ void GameOverPanel::ShowWon() {
   screen::SetActive(uiWinBtn, false);
   screen::SetActive(uShareBtn, false);
   PlayTitle();
-  config->SetGamefaillevel(0);
-  config->SetGamefaillevelCount(0);
   const int level = config->GameLevelID();
+  {
+    const Prefs::Transaction together = config->Together();
+    config->SetGamefaillevel(0);
+    config->SetGamefaillevelCount(0);
+    config->WinLevel(std::min(level + 1, config->MaxLevelID), mGold);
+  }
   if (level > kLastLevelWithoutInterstitial) AdsLink::Interstitial();
-  config->WinLevel(std::min(level + 1, config->MaxLevelID), mGold);
   map->bPlay = false;
 }
 

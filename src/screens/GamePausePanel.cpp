@@ -76,9 +76,12 @@ void GamePausePanel::OnBtnNextLevel() {
         if (!GamePauseSystem::IsShowing() || !GameLevelSystem::IsShowing()) return;
         GameConfig* config = GameConfig::Instance();
         if (!config) return;
-        config->SetGamefaillevel(0);
-        config->SetGamefaillevelCount(0);
-        config->SetGameLevelID(std::min(config->GameLevelID() + 1, config->MaxLevelID));
+        {
+          const Prefs::Transaction together = config->Together();
+          config->SetGamefaillevel(0);
+          config->SetGamefaillevelCount(0);
+          config->SetGameLevelID(std::min(config->GameLevelID() + 1, config->MaxLevelID));
+        }
         if (MapMgr* map = MapMgr::Instance()) map->DestroyMap();
         GameLevelSystem::Instance().ShowView();
         GamePauseSystem::Instance().CloseView();

@@ -150,6 +150,40 @@ TEST_P(PrefsContract, SetAllWritesEveryValueOverWhatWasThere) {
   EXPECT_TRUE(ErrorLines().empty());
 }
 
+// Writes inside a transaction are read back at once but reach the file only when the outermost
+// transaction ends, all in one commit; a nested one joins it.
+TEST_P(PrefsContract, ATransactionCommitsItsWritesTogetherWhenTheOutermostEnds) {
+  auto prefs = Open();
+  prefs->SetInt("tap_levelGold", 1000);
+  prefs->SetInt("tap_gone", 1);
+  // What another start would read now: the file as it stands.
+  const auto onFile = [&] { return GetParam().persistent ? OpenSqlitePrefs((dir / "prefs.db").string())->All() : prefs->All(); };
+  {
+    Prefs::Transaction outer(*prefs);
+    prefs->SetInt("tap_levelGold", 100);
+    prefs->DeleteKey("tap_gone");
+    {
+      Prefs::Transaction inner(*prefs);
+      prefs->SetString("tap_ItemDThree", "3");
+      prefs->SetAll({{"tap_levelGold", 90}, {"tap_ADGoldNum", 1}});
+    }
+    EXPECT_EQ(prefs->GetInt("tap_levelGold"), 90);
+    EXPECT_EQ(prefs->GetInt("tap_ItemDThree"), 3);
+    EXPECT_FALSE(prefs->HasKey("tap_gone"));
+    const std::map<std::string, Prefs::Value> seen{{"tap_ADGoldNum", 1}, {"tap_ItemDThree", std::string("3")}, {"tap_levelGold", 90}};
+    EXPECT_EQ(prefs->All(), seen);
+    if (GetParam().persistent) {
+      const std::map<std::string, Prefs::Value> before{{"tap_gone", 1}, {"tap_levelGold", 1000}};
+      EXPECT_EQ(onFile(), before) << "nothing reaches the file before the outermost transaction ends";
+    }
+  }
+  Reopen(prefs);
+  const std::map<std::string, Prefs::Value> after{{"tap_ADGoldNum", 1}, {"tap_ItemDThree", std::string("3")}, {"tap_levelGold", 90}};
+  EXPECT_EQ(prefs->All(), after);
+  EXPECT_EQ(onFile(), after);
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsContract,
                          ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
                          [](const auto& info) { return std::string(info.param.name); });
