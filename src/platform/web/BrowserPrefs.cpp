@@ -21,28 +21,21 @@ BrowserPrefs::BrowserPrefs(std::unique_ptr<Prefs> folderStore, Copy copy)
 
 BrowserPrefs::~BrowserPrefs() { state_->alive = false; }
 
-std::optional<Prefs::Value> BrowserPrefs::Find(std::string_view key) const { return store_->Find(key); }
-bool BrowserPrefs::HasKey(std::string_view key) const { return store_->HasKey(key); }
-std::map<std::string, Prefs::Value> BrowserPrefs::All() const { return store_->All(); }
+std::optional<Prefs::Value> BrowserPrefs::Load(std::string_view key) const { return store_->Find(key); }
+std::map<std::string, Prefs::Value> BrowserPrefs::LoadAll() const { return store_->All(); }
 
-void BrowserPrefs::SetInt(std::string_view key, int value) {
-  store_->SetInt(key, value);
-  CopyToBrowser();
-}
-
-void BrowserPrefs::SetString(std::string_view key, std::string_view value) {
-  store_->SetString(key, value);
-  CopyToBrowser();
-}
-
-void BrowserPrefs::SetAll(const Values& values) {
-  if (values.empty()) return;
-  store_->SetAll(values);
-  CopyToBrowser();
-}
-
-void BrowserPrefs::DeleteKey(std::string_view key) {
-  store_->DeleteKey(key);
+void BrowserPrefs::Commit(const Changes& changes) {
+  {
+    const Transaction together(*store_);
+    for (const auto& [key, value] : changes) {
+      if (value && std::holds_alternative<int>(*value))
+        store_->SetInt(key, std::get<int>(*value));
+      else if (value)
+        store_->SetString(key, std::get<std::string>(*value));
+      else
+        store_->DeleteKey(key);
+    }
+  }
   CopyToBrowser();
 }
 

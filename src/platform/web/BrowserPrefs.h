@@ -29,17 +29,15 @@ class BrowserPrefs final : public Prefs {
   BrowserPrefs(const BrowserPrefs&) = delete;
   BrowserPrefs& operator=(const BrowserPrefs&) = delete;
 
-  std::optional<Value> Find(std::string_view key) const override;
-  void SetInt(std::string_view key, int value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void SetAll(const Values& values) override;
-  bool HasKey(std::string_view key) const override;
-  void DeleteKey(std::string_view key) override;
-  std::map<std::string, Value> All() const override;
   bool HoldsUnsavedWrites() const override;
 
   /// True while a copy is on its way to the browser's storage or waiting for one that is.
   bool Copying() const;
+
+ protected:
+  std::optional<Value> Load(std::string_view key) const override;
+  std::map<std::string, Value> LoadAll() const override;
+  void Commit(const Changes& changes) override;
 
  private:
   struct State;
