@@ -47,6 +47,22 @@ TEST(Bombs, TheBombPieceGoesFirstWhenItsTimeIsShort) {
   }
 }
 
+TEST(Bombs, AFreePieceIsPutOffWhenLeavingAtOnceWouldCostTheBombsTime) {
+  // 3 x 2: the red bomb piece under its door behind a grey block, the blue piece free to go up
+  // its own column. Blue leaving first spends the second move; the block first, then red, wins.
+  LevelSketch s;
+  s.width = 3;
+  s.height = 2;
+  s.doors = {{kUp, 0, 1, 1, false}, {kUp, 2, 1, 2, false}};
+  s.pieces = {Piece(1, 1, {0, 0}), Piece(1, kGrey, {0, 1}), Piece(1, 2, {2, 0})};
+  s.pieces[0].boom = 2 * kSecondsPerMove;
+  const SolveResult r = Solve(Read(s));
+  ASSERT_EQ(r.status, SolveStatus::Solved) << "not \"budget exhausted\": the game wins it";
+  EXPECT_EQ(r.repositions, 1);
+  EXPECT_EQ(MoveOf(r, 0), 2);
+  EXPECT_EQ(MoveOf(r, 2), 3);
+}
+
 TEST(Bombs, OnAGreyBlockTheWinMustComeInTime) {
   LevelSketch s = IcedRed(0);
   s.pieces[0].freeze = 0;

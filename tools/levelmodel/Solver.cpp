@@ -786,12 +786,23 @@ SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOp
   Search search(puzzle, budget, options, true);
   SolveResult result = search.Run();
   if (result.status != SolveStatus::Unsolvable || !search.HasBombs()) return result;
+  std::size_t states = result.states;
+  // Letting every piece leave as soon as it can spends drags a player would put off to get the
+  // bomb's piece out in time: every order of departures is tried before the bombs are blamed.
+  if (options.greedyDepartures && RuleSet::For(puzzle).Monotone()) {
+    SolveOptions everyOrder = options;
+    everyOrder.greedyDepartures = false;
+    SolveResult branched = Search(puzzle, budget, everyOrder, true).Run();
+    branched.states += states;
+    if (branched.status == SolveStatus::Solved) return branched;
+    states = branched.states;
+  }
   // Not within the bombs' moves: a proof only when the level cannot be won even without them.
   SolveResult unbounded = Search(puzzle, budget, options, false).Run();
   if (unbounded.status == SolveStatus::Unsolvable) return unbounded;
   SolveResult open;
   open.status = SolveStatus::BudgetExhausted;
-  open.states = result.states + unbounded.states;
+  open.states = states + unbounded.states;
   open.bytes = std::max(result.bytes, unbounded.bytes);
   open.limit = unbounded.status == SolveStatus::BudgetExhausted ? unbounded.limit : "bombs";
   return open;
