@@ -203,7 +203,7 @@ TEST(CompositeRules, WhereACarrierLeavesIsAChoiceSinceItsChildStaysThere) {
   EXPECT_EQ(r.moves[1].piece, 0);
 }
 
-TEST(CompositeRules, AFreedChildIsPickedFromTheCellItsCarrierLeftAndNamedByThatCell) {
+TEST(CompositeRules, AFreedChildIsPickedFromTheCellItsCarrierLeftAndNamedByItsRecord) {
   // 3 x 2: the red carrier on (0, 0) leaves up; its blue child then goes right along the top
   // row to the blue door.
   LevelSketch s;
@@ -219,7 +219,9 @@ TEST(CompositeRules, AFreedChildIsPickedFromTheCellItsCarrierLeftAndNamedByThatC
   EXPECT_EQ(r.moves[1].path.front(), r.moves[0].path.back());
   const auto json = SolutionJson(puzzle, r);
   EXPECT_EQ(json["moves"][0]["piece"], 0);
-  EXPECT_EQ(json["moves"][1]["piece"], -1) << "no record of its own: the piece on the first cell";
+  EXPECT_FALSE(json["moves"][0].contains("child"));
+  EXPECT_EQ(json["moves"][1]["piece"], 0) << "the child is written in its carrier's record";
+  EXPECT_EQ(json["moves"][1]["child"], 0);
 }
 
 // 4 x 3: four singles on the bottom row, each under its own top door; the red one (piece 0) lies

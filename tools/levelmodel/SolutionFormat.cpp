@@ -53,10 +53,11 @@ nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& res
   j["moves"] = nlohmann::ordered_json::array();
   for (const SolutionMove& m : result.moves) {
     nlohmann::ordered_json move;
-    // A glued member or a freed child has no record of its own: -1 names the piece standing on
-    // the path's first cell.
+    // A glued member or a freed child is written inside its owner's record: it is named by that
+    // record and its place among the record's Children.
     const PuzzlePiece& piece = puzzle.Pieces()[m.piece];
-    move["piece"] = piece.child >= 0 ? -1 : piece.record;
+    move["piece"] = piece.record;
+    if (piece.child >= 0) move["child"] = piece.child;
     move["path"] = nlohmann::ordered_json::array();
     for (Vec2i c : m.path) move["path"].push_back({c.x, c.y});
     const bool leaves = m.door >= 0;

@@ -15,6 +15,8 @@ std::string SolutionText(const Puzzle& puzzle, const SolveResult& result);
 
 /// {"status": "solved", "states": N, "repositions": R, "moves": [{"piece": 0, "path": [[x, y], ...],
 ///  "leaves": true, "side": 1, "door": 0, "wall": 7}, ...]}; side 0 and door -1 mark a repositioning.
+/// "piece" is the index of the piece's record in shapeDatas; a glued member or an embedded child
+/// also has "child", its index in that record's Children.
 nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& result);
 
 /// The guide's figures: {"repositions": R, "states": N, "bytes": B, "firstMoves": F,

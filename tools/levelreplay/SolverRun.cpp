@@ -73,7 +73,9 @@ Solution ParseSolution(const std::string& text) {
     }
     for (const nlohmann::json& m : answer.at("moves")) {
       SolvedMove move;
-      move.move.piece = m.at("piece").get<int>();
+      // A glued member or a freed child is no record of its own on the board: the piece standing
+      // on the path's first cell is the one to drag.
+      move.move.piece = m.contains("child") ? -1 : m.at("piece").get<int>();
       for (const nlohmann::json& c : m.at("path")) move.move.path.push_back(Cell(c));
       move.leaves = m.at("leaves").get<bool>();
       if (move.move.path.empty()) throw std::runtime_error("a move with an empty path");
