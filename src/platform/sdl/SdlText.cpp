@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -16,18 +17,17 @@ constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 400;
 constexpr SDL_Color kInk{24, 28, 40, 255};  // the ring round outlined labels
 
-struct Piece {
-  std::string text;
-  bool digit = false;  // a digit sprite, drawn as its number with a shadow
-};
+using Piece = SdlText::Piece;
+using Pieces = SdlText::Pieces;
+constexpr float kShrinkStep = 0.94f;  // each try of a fitted label's font is this much smaller
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-std::vector<std::vector<Piece>> SplitLines(const std::vector<TextRun>& runs) {
-  std::vector<std::vector<Piece>> lines(1);
+std::vector<Pieces> SplitLines(const std::vector<TextRun>& runs) {
+  std::vector<Pieces> lines(1);
   for (const TextRun& run : runs) {
     if (run.IsSprite()) {
       lines.back().push_back({std::to_string(run.sprite), true});
@@ -44,6 +44,75 @@ std::vector<std::vector<Piece>> SplitLines(const std::vector<TextRun>& runs) {
     }
   }
   return lines;
+}
+
+// The code point that starts at `i` and its length in bytes.
+char32_t CodePointAt(const std::string& s, std::size_t i, std::size_t& length) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  if (i + length > s.size()) length = 1;
+  char32_t cp = length == 1 ? c : c & (0xFF >> (length + 1));
+  for (std::size_t k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+
+// Chinese text breaks between any two characters, except before closing punctuation.
+bool IsWide(char32_t cp) { return cp >= 0x2E80 && cp <= 0xFFEF; }
+bool NoBreakBefore(char32_t cp) {
+  static constexpr std::u32string_view kClosing = U"，。、！？：；）》」』”’…,.!?:;)";
+  return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+// A line's pieces cut into the smallest units that may not be broken: a word with the spaces
+// after it, one wide character with the closing marks after it, a digit sprite.
+Pieces Tokens(const Pieces& pieces) {
+  Pieces out;
+  for (const Piece& p : pieces) {
+    if (p.digit) {
+      out.push_back(p);
+      continue;
+    }
+    std::string token;
+    bool breakable = false;  // a break may come before the next character
+    auto flush = [&] {
+      if (!token.empty()) out.push_back({std::move(token), false});
+      token.clear();
+    };
+    for (std::size_t i = 0; i < p.text.size();) {
+      std::size_t n = 1;
+      const char32_t cp = CodePointAt(p.text, i, n);
+      const bool space = cp == U' ';
+      if (!space && !NoBreakBefore(cp) && (breakable || IsWide(cp))) flush();
+      token += p.text.substr(i, n);
+      breakable = space || IsWide(cp);
+      i += n;
+    }
+    flush();
+  }
+  return out;
+}
+
+// Adjacent plain pieces joined, so a line is rendered (and kerned) as one string.
+Pieces Joined(const Pieces& pieces) {
+  Pieces out;
+  for (const Piece& p : pieces) {
+    if (!p.digit && !out.empty() && !out.back().digit) {
+      out.back().text += p.text;
+      continue;
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+// Spaces at the end of a wrapped line take no room.
+void TrimEnd(Pieces& line) {
+  while (!line.empty() && !line.back().digit) {
+    std::string& t = line.back().text;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!t.empty()) return;
+    line.pop_back();
+  }
 }
 }  // namespace
 
@@ -73,6 +142,7 @@ SdlText::~SdlText() {
 void SdlText::ClearCache() {
   for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
   cache_.clear();
+  fitted_.clear();
 }
 
 bool SdlText::Ready() {
@@ -174,16 +244,93 @@ const SdlText::Cached* SdlText::RenderOutlined(const std::string& text, int pixe
   return &cache_.emplace(std::move(key), c).first->second;
 }
 
+int SdlText::Measure(const Pieces& pieces, int pixelSize) {
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return 0;
+  int total = 0;
+  for (const Piece& p : Joined(pieces)) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, p.text.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+std::vector<SdlText::Pieces> SdlText::Wrap(const Pieces& pieces, int pixelSize, float width) {
+  std::vector<Pieces> lines;
+  Pieces line;
+  for (const Piece& token : Tokens(pieces)) {
+    Pieces longer = line;
+    longer.push_back(token);
+    Pieces trimmed = longer;
+    TrimEnd(trimmed);
+    if (!line.empty() && static_cast<float>(Measure(trimmed, pixelSize)) > width) {
+      TrimEnd(line);
+      lines.push_back(Joined(line));
+      line = {token};
+      continue;
+    }
+    line = std::move(longer);
+  }
+  TrimEnd(line);
+  lines.push_back(Joined(line));
+  return lines;
+}
+
+const SdlText::Fitted& SdlText::Fit(const std::vector<TextRun>& runs, int pixelSize, float width, float height) {
+  std::string key = fmt::format("{}|{}|{}|", pixelSize, std::lround(width), std::lround(height));
+  for (const TextRun& r : runs) key += r.IsSprite() ? fmt::format("<{}>", r.sprite) : r.text;
+  if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+  const std::vector<Pieces> given = SplitLines(runs);
+  Fitted fitted;
+  for (int px = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);; px = std::max(kMinPixelSize, static_cast<int>(px * kShrinkStep))) {
+    fitted = {px, {}};
+    bool fits = true;
+    for (const Pieces& line : given)
+      for (Pieces& wrapped : Wrap(line, px, width)) {
+        fits = fits && static_cast<float>(Measure(wrapped, px)) <= width;
+        fitted.lines.push_back(std::move(wrapped));
+      }
+    TTF_Font* font = Font(px);
+    const int skip = font ? TTF_FontLineSkip(font) : px;
+    const auto count = static_cast<int>(fitted.lines.size());
+    fits = fits && (count <= 1 || static_cast<float>(count * skip) <= height);
+    if (fits || px == kMinPixelSize || !font) break;
+  }
+  if (fitted_.size() >= kMaxCachedLines) fitted_.clear();
+  return fitted_.emplace(std::move(key), std::move(fitted)).first->second;
+}
+
+SdlText::Layout SdlText::FitLayout(const std::vector<TextRun>& runs, int pixelSize, float width, float height) {
+  Layout layout;
+  if (!Ready()) return layout;
+  const Fitted& f = Fit(runs, pixelSize, width, height);
+  layout.pixelSize = f.pixelSize;
+  for (const Pieces& line : f.lines) {
+    std::string text;
+    for (const Piece& p : line) text += p.text;
+    layout.lines.push_back(std::move(text));
+  }
+  return layout;
+}
+
 void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
-                   bool outlined, float scale) {
+                   bool outlined, float scale, bool fit) {
   if (!Ready() || runs.empty() || color.a <= 0 || scale <= 0) return;
   // Trimmed only here, never while this call still holds textures from the cache.
   if (cache_.size() >= kMaxCachedLines) ClearCache();
+  std::vector<Pieces> laidOut;
+  if (fit) {
+    const Fitted& f = Fit(runs, pixelSize, rect.w, rect.h);
+    pixelSize = f.pixelSize;
+    laidOut = f.lines;
+  } else {
+    laidOut = SplitLines(runs);
+  }
   const SDL_Color fg = ToSdl(color);
   const SDL_Color shadow{0, 0, 0, static_cast<Uint8>(fg.a / 2)};
   std::vector<Line> lines;
   int totalH = 0;
-  for (const auto& pieces : SplitLines(runs)) {
+  for (const auto& pieces : laidOut) {
     Line line;
     for (const Piece& p : pieces) {
       const Cached* c = Render(p.text, pixelSize);

@@ -19,6 +19,12 @@ namespace sg {
 class SdlText final {
  public:
   enum class Align { Left, Center, Right };
+  /// A stretch of one line: plain text, or a digit sprite drawn as its number.
+  struct Piece {
+    std::string text;
+    bool digit = false;  // a digit sprite, drawn as its number with a shadow
+  };
+  using Pieces = std::vector<Piece>;
 
   SdlText(SDL_Renderer* renderer, std::string fontPath);
   ~SdlText();
@@ -29,12 +35,25 @@ class SdlText final {
   bool Ready();
   /// Draws the runs in `rect`, one line per "\n", centred vertically and aligned horizontally.
   /// `outlined` rings every glyph in dark ink, for labels that lie over busy pictures. `scale`
-  /// scales the laid-out lines about the rectangle's centre.
+  /// scales the laid-out lines about the rectangle's centre. With `fit`, a line wider than the
+  /// rectangle wraps at its spaces (and between any two Chinese characters), and the font
+  /// shrinks until every line fits the width and the lines together fit the height (one line
+  /// alone may be taller than a tight box: it is never shrunk for that).
   void Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
-            bool outlined = false, float scale = 1);
+            bool outlined = false, float scale = 1, bool fit = false);
+  /// The lines and pixel size `Draw` with `fit` uses for the runs in a box of `width` x `height`.
+  struct Layout {
+    int pixelSize = 0;
+    std::vector<std::string> lines;  // as read, each sprite tag shown as its number
+  };
+  Layout FitLayout(const std::vector<TextRun>& runs, int pixelSize, float width, float height);
 
  private:
   struct Line;
+  struct Fitted {
+    int pixelSize = 0;
+    std::vector<Pieces> lines;
+  };
   struct Cached {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -47,6 +66,11 @@ class SdlText final {
   /// The line in white: its colour and alpha are applied by the copy.
   const Cached* Render(const std::string& text, int pixelSize);
   void ClearCache();
+  /// Width in pixels of the pieces laid side by side.
+  int Measure(const Pieces& pieces, int pixelSize);
+  /// The pieces broken into lines no wider than `width` where they can break.
+  std::vector<Pieces> Wrap(const Pieces& pieces, int pixelSize, float width);
+  const Fitted& Fit(const std::vector<TextRun>& runs, int pixelSize, float width, float height);
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
@@ -54,6 +78,7 @@ class SdlText final {
   bool failed_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::string, Cached> cache_;  // lines and outlined lines
+  std::map<std::string, Fitted> fitted_;  // layouts of fitted labels by text and box
 };
 
 }  // namespace sg
