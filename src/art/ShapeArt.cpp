@@ -31,6 +31,8 @@ constexpr Vec2 kIconSize{0.5f, 0.5f};
 constexpr Vec2 kChildIconSize{0.4f, 0.4f};
 constexpr Vec2 kMarkerAcross{0.5f, 0.16f};
 constexpr float kRopeWidth = 0.1f;
+constexpr float kLockCountDrop = -0.09f;
+constexpr float kLockCountScale = 0.62f;
 /// A rope stops this far short of the piece's edge at each end.
 constexpr float kRopeInset = 0.05f;
 
@@ -140,7 +142,10 @@ void AddHazardIcons(Node& root, ShapeEntity& shape, const Geometry& g, IconLayou
   lock->SetLocalPosition(spot);
   shape.uLockRoot = lock;
   Icon(*lock, "lock", "icon/lock", kIconSize, {});
+  // In the padlock's body, under its shackle, so the count never hides what the icon is.
   shape.uLockCount = Label(*lock, "lockCount");
+  shape.uLockCount->SetLocalPosition({0, kLockCountDrop, 0});
+  shape.uLockCount->SetLocalScale({kLockCountScale, kLockCountScale, 1});
 
   shape.uKey = Icon(root, "key", "icon/key", kIconSize, spot);
   shape.uScissors = Icon(root, "scissors", "icon/scissors", kIconSize, spot);

@@ -74,10 +74,13 @@ Polys Door(const PaintOptions& o, Vec2 s, int colourId) {
     const Vec2 c = CellCentre(a, i);
     out.push_back(RoundedRect(c, Oriented(a, len, thick), 0.16f * thick * 2, 0.7f));
     out.push_back(RoundedRect(c, Oriented(a, len - 0.06f, thick - 0.07f), 0.14f * thick * 2, 1.0f));
-    // A glossy stripe along the bar.
+    // A glossy stripe along the bar; with colour marks the glyph has the bar to itself.
+    if (o.colorBlind && colourId > 0) {
+      ColourGlyph(out, colourId, c, thick * 0.8f);
+      continue;
+    }
     const Vec2 shine = c + Oriented(a, 0, thick * 0.18f);
     out.push_back(RoundedRect(shine, Oriented(a, len * 0.7f, thick * 0.14f), thick * 0.07f, 1.45f));
-    if (o.colorBlind && colourId > 0) ColourGlyph(out, colourId, c, thick * 0.62f);
   }
   return out;
 }
@@ -95,13 +98,21 @@ Polys DoorFrame(Vec2 s) {
 }
 
 Polys DoorLeaf(Vec2 s) {
-  // A steel shutter with slats across the door.
+  // A steel shutter of bars across the door in a frame, the door's colour showing between the
+  // bars, so a shut switching door still says whose door it is.
   const DoorAxis a = AxisOf(s);
-  Polys out{Fixed(RoundedRect({0, 0}, {s.x * 0.96f, s.y * 0.96f}, a.thickness * 0.12f), look::kSteel)};
-  const int slats = std::max(2, static_cast<int>(a.length / 0.2f));
-  for (int i = 1; i < slats; ++i) {
-    const float along = static_cast<float>(i) / static_cast<float>(slats) * a.length - a.length * 0.5f;
-    out.push_back(Fixed(Rect(Oriented(a, along, 0), Oriented(a, 0.03f, a.thickness * 0.8f)), look::kSteelDark));
+  const float t = a.thickness;
+  Polys out{Fixed(RoundedRect({0, 0}, {s.x * 0.98f, s.y * 0.98f}, t * 0.12f), look::kSteel)};
+  out.back().alpha = 0.3f;
+  for (float side : {-1.f, 1.f}) {
+    out.push_back(Fixed(Rect(Oriented(a, 0, side * t * 0.42f), Oriented(a, a.length * 0.98f, t * 0.12f)), look::kSteelDark));
+    out.push_back(Fixed(Rect(Oriented(a, side * a.length * 0.47f, 0), Oriented(a, a.length * 0.05f, t * 0.96f)), look::kSteelDark));
+  }
+  const int bars = std::max(2, static_cast<int>(a.length / 0.22f));
+  for (int i = 0; i < bars; ++i) {
+    const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(bars) * a.length * 0.9f - a.length * 0.45f;
+    out.push_back(Fixed(RoundedRect(Oriented(a, along, 0), Oriented(a, 0.07f, t * 0.8f), 0.03f), look::kSteel));
+    out.push_back(Fixed(Rect(Oriented(a, along + 0.02f, 0), Oriented(a, 0.02f, t * 0.74f)), look::kSteelDark));
   }
   return out;
 }

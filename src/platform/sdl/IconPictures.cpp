@@ -55,29 +55,36 @@ Polys StarMark(Vec2 s) {
 }
 
 Polys Padlock(Vec2 s, int travel) {
+  // A tall arched shackle over a squarish body, so it reads as a lock even with a count on its
+  // body (the count sits in the body, below the shackle; see the shapes' art).
   const float m = Min(s);
   const Color body = travel == 0 ? look::kSteel : look::kGold;
   const Color dark = travel == 0 ? look::kSteelDark : look::kGoldDark;
   Polys out;
-  // Shackle: the upper half of a ring, with its legs down into the body.
-  const Vec2 hub{0, 0.2f * m};
-  const float outer = 0.27f * m, inner = 0.16f * m;
+  const Vec2 hub{0, 0.12f * m};
+  const float outer = 0.25f * m, inner = 0.15f * m;
   for (int i = 0; i < 12; ++i) {
     const float a0 = kPi * static_cast<float>(i) / 12, a1 = kPi * static_cast<float>(i + 1) / 12;
     auto at = [&](float r, float a) { return Vec2{hub.x + r * std::cos(a), hub.y + r * std::sin(a)}; };
     out.push_back(Fixed(Quad(at(inner, a0), at(outer, a0), at(outer, a1), at(inner, a1)), dark));
   }
-  out.push_back(Fixed(Rect({(outer + inner) * 0.5f, hub.y - 0.06f * m}, {outer - inner, 0.12f * m}), dark));
-  out.push_back(Fixed(Rect({-(outer + inner) * 0.5f, hub.y - 0.06f * m}, {outer - inner, 0.12f * m}), dark));
-  out.push_back(Fixed(RoundedRect({0, -0.1f * m}, {0.9f * m, 0.66f * m}, 0.12f * m), dark));
-  out.push_back(Fixed(RoundedRect({0, -0.08f * m}, {0.8f * m, 0.56f * m}, 0.09f * m), body));
-  if (travel == 0) return out;
+  const float legDown = 0.14f * m;
+  out.push_back(Fixed(Rect({(outer + inner) * 0.5f, hub.y - legDown * 0.5f}, {outer - inner, legDown}), dark));
+  out.push_back(Fixed(Rect({-(outer + inner) * 0.5f, hub.y - legDown * 0.5f}, {outer - inner, legDown}), dark));
+  out.push_back(Fixed(RoundedRect({0, -0.18f * m}, {0.74f * m, 0.6f * m}, 0.12f * m), dark));
+  out.push_back(Fixed(RoundedRect({0, -0.17f * m}, {0.64f * m, 0.5f * m}, 0.09f * m), body));
+  if (travel == 0) {
+    // The keyhole; a count drawn on the body covers it.
+    out.push_back(Fixed(Ellipse({0, -0.12f * m}, {0.14f * m, 0.14f * m}, 1, 12), dark));
+    out.push_back(Fixed(Quad({-0.035f * m, -0.14f * m}, {-0.06f * m, -0.3f * m}, {0.06f * m, -0.3f * m}, {0.035f * m, -0.14f * m}), dark));
+    return out;
+  }
   // A travelling lock shows where it goes next: an arrow to the right or to the left.
   const float d = static_cast<float>(travel);
-  const Vec2 tip{d * 0.3f * m, -0.08f * m};
-  out.push_back(Fixed(Bar({0, 0.08f * m}, tip, 0.1f * m), look::kInk));
-  out.push_back(Fixed(Bar({0, -0.24f * m}, tip, 0.1f * m), look::kInk));
-  out.push_back(Fixed(Rect({-d * 0.08f * m, -0.08f * m}, {0.34f * m, 0.1f * m}), look::kInk));
+  const Vec2 tip{d * 0.26f * m, -0.17f * m};
+  out.push_back(Fixed(Bar({-d * 0.02f * m, -0.02f * m}, tip, 0.09f * m), look::kInk));
+  out.push_back(Fixed(Bar({-d * 0.02f * m, -0.32f * m}, tip, 0.09f * m), look::kInk));
+  out.push_back(Fixed(Rect({-d * 0.06f * m, -0.17f * m}, {0.32f * m, 0.09f * m}), look::kInk));
   return out;
 }
 

@@ -18,6 +18,8 @@ constexpr float kTopLight = 0.06f;     // the lighter band along the top edge
 constexpr Vec2 kShadowAtRest{0.03f, -0.06f};
 constexpr Vec2 kShadowLifted{0.09f, -0.16f};
 constexpr float kLiftRise = 0.05f;
+constexpr float kGlyphSize = 0.32f;   // of a cell
+constexpr float kGlyphInset = 0.24f;  // the glyph's centre, from the cell's centre on each axis
 
 // The piece's cells, or its box cut into unit cells when the painter knows none.
 CellGrid GridOf(const PaintOptions& o, Vec2 size) {
@@ -136,17 +138,20 @@ Polys PieceBody(const PaintOptions& o, Vec2 size, int colourId) {
   Shadow(out, grid, o);
   const Vec2 rise = Rise(o);
   Layers(out, grid, rise, 0.72f, 1.3f, 1.0f);
-  // A small shine on the top-left of each cell that has open sky above it.
+  // A small shine on the top-left of each cell that has open sky above it; with colour marks
+  // the glyph's cell keeps its corner for the glyph.
   const Vec2 cs = grid.CellSize();
+  const bool glyph = o.colorBlind && colourId > 0;
+  const Vec2i glyphCell = GlyphCell(grid);
   for (Vec2i c : grid.Cells()) {
-    if (grid.Has(c.x, c.y + 1)) continue;
+    if (grid.Has(c.x, c.y + 1) || (glyph && c == glyphCell)) continue;
     const Vec2 centre = grid.Centre(c) + rise;
     out.push_back(RoundedRect({centre.x - 0.16f * cs.x, centre.y + 0.24f * cs.y}, {0.26f * cs.x, 0.07f * cs.y}, 0.035f * cs.y, 1.55f));
   }
-  if (o.colorBlind && colourId > 0) {
-    const Vec2i c = GlyphCell(grid);
-    const Vec2 centre = grid.Centre(c) + rise;
-    ColourGlyph(out, colourId, {centre.x - 0.27f * cs.x, centre.y + 0.2f * cs.y}, 0.2f * Min(cs));
+  if (glyph) {
+    // A third of a cell, in the corner the piece's icons leave free.
+    const Vec2 centre = grid.Centre(glyphCell) + rise;
+    ColourGlyph(out, colourId, {centre.x - kGlyphInset * cs.x, centre.y + kGlyphInset * cs.y}, kGlyphSize * Min(cs));
   }
   return out;
 }

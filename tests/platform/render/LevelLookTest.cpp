@@ -186,7 +186,7 @@ TEST_F(LevelLook, AHeldPieceRisesOffALongerShadow) {
 }
 
 TEST_F(LevelLook, ColourBlindGlyphsMarkPiecesAndDoorsOnlyWhenAsked) {
-  const Vec2 pieceGlyph{1 - 0.27f, 1 + 0.16f};  // the top-left of the piece's top cell, under its gloss
+  const Vec2 pieceGlyph{1 - 0.24f, 1 + 0.15f};  // the top-left of the piece's top cell, below its gloss
   const Vec2 doorGlyph{-0.82f, 2};
   Shoot();
   EXPECT_TRUE(Near(At(pieceGlyph), ToRgb(PictureBook::PaletteColour(3))));
@@ -196,6 +196,9 @@ TEST_F(LevelLook, ColourBlindGlyphsMarkPiecesAndDoorsOnlyWhenAsked) {
   // Colour 3 is light, so its glyph is dark; so is colour 5's on the door.
   const Rgb glyph = At(pieceGlyph), door = At(doorGlyph);
   EXPECT_LT(glyph.r + glyph.g + glyph.b, 200);
+  // About a third of a cell across: still the glyph a tenth of a cell from its centre.
+  const Rgb edge = At(pieceGlyph + Vec2{0.1f, 0});
+  EXPECT_LT(edge.r + edge.g + edge.b, 200);
   EXPECT_LT(door.r + door.g + door.b, 300);
   EXPECT_TRUE(Near(At({1, 0.85f}), ToRgb(PictureBook::PaletteColour(3))));  // the rest of the body keeps its colour
 }
@@ -222,7 +225,8 @@ TEST_F(LevelLook, EdgesAreAntiAliased) {
 }
 
 TEST_F(LevelLook, CountsOnPiecesAreDrawnAtTheirIcons) {
-  // The lock count of the piece at (1, 3) is white text with a dark ring over the padlock.
+  // The lock count of the piece at (1, 3) is white text with a dark ring in the padlock's body,
+  // under a shackle that stays in sight.
   auto whiteAround = [&](Vec2 c) {
     int n = 0;
     for (float dx = -0.25f; dx <= 0.25f; dx += 0.02f)
@@ -233,8 +237,9 @@ TEST_F(LevelLook, CountsOnPiecesAreDrawnAtTheirIcons) {
     return n;
   };
   Shoot();
-  EXPECT_GT(whiteAround({1, 3}), 10);
+  EXPECT_GT(whiteAround({1, 3}), 3);
   EXPECT_EQ(whiteAround({1, 1}), 0);
+  EXPECT_TRUE(Near(At({1, 3.16f}), ToRgb(pic::look::kSteelDark), 12)) << "the shackle's arch";
 }
 
 // A colour-5 piece on (0, 2), at the left door of its colour, leaves: on screen it slides out
