@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -46,6 +47,11 @@ class UiElement : public Component {
 class Image final : public UiElement {
  public:
   Sprite sprite;
+  /// Board art on a canvas: above 0, the picture is painted as the board paints it, in cells of
+  /// `unit` canvas pixels (`size` stays in canvas pixels), over `cells` (cell centres in cells
+  /// from the element's centre; empty: the whole box).
+  float unit = 0;
+  std::vector<Vec2> cells;
 };
 
 class Text final : public UiElement {
@@ -55,6 +61,8 @@ class Text final : public UiElement {
   std::string text;
   int fontSize = 40;
   Align align = Align::Center;
+  /// Rings every glyph in dark ink, as the counts on the board are drawn.
+  bool outlined = false;
   Text() { raycastTarget = false; }
   /// Drawn instead of `text` while an effect rolls the label toward it (a count going up).
   std::optional<std::string> shown;

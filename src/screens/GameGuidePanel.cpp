@@ -1,6 +1,5 @@
 #include "screens/GameGuidePanel.h"
 
-#include "data/GameLevelConfigVorn.h"
 #include "progress/GameConfig.h"
 #include "run/MapMgr.h"
 #include "screens/GameLevelPanel.h"
@@ -15,13 +14,6 @@ void Show(const Ref<Node>& n, bool on) {
 
 bool IsBoosterGuide(GuideType t) {
   return t == GuideType::TimeGuide || t == GuideType::HammerGuide || t == GuideType::HairdryeGuide;
-}
-
-/// A page holds its text once per language; the one of the current language shows.
-void ShowLanguage(Node& page) {
-  const bool chinese = GameLevelConfigVorn::CurrentLanguage() == 1;
-  if (Node* zw = page.Find("TextZw")) zw->SetActive(chinese);
-  if (Node* en = page.Find("TextEn")) en->SetActive(!chinese);
 }
 
 }  // namespace
@@ -62,10 +54,7 @@ void GameGuidePanel::InitUI() {
   GameConfig* config = GameConfig::Instance();
   // Only this guide's page: one left open by an earlier guide would show through.
   for (Ref<Node>* page : AllPages()) Show(*page, false);
-  if (Ref<Node>* page = PageOf(type); page && *page) {
-    (*page)->SetActive(true);
-    ShowLanguage(**page);
-  }
+  if (Ref<Node>* page = PageOf(type); page && *page) (*page)->SetActive(true);
   // The unlock, its gift and the guide's mark go together: a kill between them would give the gift
   // again at the next start, or unlock a booster without it.
   if (!config) return;
@@ -102,7 +91,6 @@ void GameGuidePanel::OnBtnHideClose() {
   }
   if (Ref<Node>* page = PageOf(type)) Show(*page, false);
   Show(uiguideItem, true);
-  if (uiguideItem) ShowLanguage(*uiguideItem);
   Show(uiguideTime, type == GuideType::TimeGuide);
   Show(uiguideHammer, type == GuideType::HammerGuide);
   Show(uiguideHairdrye, type == GuideType::HairdryeGuide);
@@ -112,7 +100,8 @@ void GameGuidePanel::OnBtnUseItem() {
   const GuideType type = GameGuideSystem::Instance().guideType;
   GameLevelPanel* level = GameLevelSystem::Instance().ViewAs<GameLevelPanel>();
   MapMgr* map = MapMgr::Instance();
-  if (level && type == GuideType::TimeGuide) level->OnBtnAddClock();
+  // The player taps the clock themselves: the hand shows where it is.
+  if (level && type == GuideType::TimeGuide) level->PointAtClock();
   if (level && type == GuideType::HammerGuide) {
     level->OnBtnHammer();
     if (map) map->GudieCreateHammer();

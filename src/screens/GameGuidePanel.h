@@ -1,8 +1,8 @@
 #pragma once
 // GameGuidePanel: the tutorial screen. It shows the page of the guide its controller names and
 // stores that guide as the player's progress; the clock, hammer and hairdryer guides unlock
-// their booster with two of it, and their close button leads to the item page, whose use
-// button uses the booster on the level screen.
+// their booster with two of it, and their close button leads to the item page, whose button
+// arms the hammer or hairdryer on the level screen, or points at the clock for the player to tap.
 
 #include <vector>
 

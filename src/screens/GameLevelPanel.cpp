@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/LevelsEntity.h"
+#include "guides/ScaleAnim.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
 #include "run/MapMgr.h"
@@ -25,6 +26,7 @@ Ref<GameLevelPanel> Self(GameLevelPanel* panel) { return Ref<GameLevelPanel>(pan
 }  // namespace
 
 void GameLevelPanel::InitUI() {
+  screen::SetActive(uClockHint, false);
   AdsLink::Banner();
   if (!uCanva)
     if (Scene* scene = GetScene()) uCanva = scene->Find("Canvas");
@@ -141,7 +143,10 @@ void GameLevelPanel::CreateRunTimeCorotinue() {
 
 void GameLevelPanel::StopRunTime() { StopRoutine(coroRunTime); }
 
-void GameLevelPanel::HideView() { StopRoutine(coroRunTime); }
+void GameLevelPanel::HideView() {
+  StopRoutine(coroRunTime);
+  screen::SetActive(uClockHint, false);
+}
 
 Routine GameLevelPanel::ReflushRunTime() {
   // Shows the level clock only; the level run counts it.
@@ -203,8 +208,10 @@ void GameLevelPanel::OnBtnAddClock() {
   GameConfig* config = GameConfig::Instance();
   MapMgr* map = MapMgr::Instance();
   if (!config || !map) return;
-  if (!GameGuideSystem::IsShowing() && !map->bPlay) return;
+  const bool pointedAt = uClockHint && uClockHint->ActiveSelf();
+  if (!GameGuideSystem::IsShowing() && !pointedAt && !map->bPlay) return;
   if (LockOf(*config, Slot::Clock) != kUnlocked) return;
+  screen::SetActive(uClockHint, false);
   const int clocks = config->GameItemDThree();
   if (clocks <= 0) {
     Ref<GameLevelPanel> self = Self(this);
@@ -236,6 +243,12 @@ void GameLevelPanel::OnBtnBackMain() {
   if (MapMgr* map = MapMgr::Instance()) map->ClearMap();
   GameInitSystem::Instance().ShowView();
   GameLevelSystem::Instance().CloseView();
+}
+
+void GameLevelPanel::PointAtClock() {
+  screen::SetActive(uClockHint, true);
+  if (Node* hint = uClockHint.get())
+    if (auto* pulse = hint->GetComponent<ScaleAnim>()) pulse->StartAnim();
 }
 
 void GameLevelPanel::OnBtnBuyGold() {

@@ -42,6 +42,8 @@ class GameLevelPanel final : public UIBase {
   Ref<Image> uLockImg;
   Ref<Image> uULockImg;
   Ref<Node> uCanva;
+  /// The hand over the clock slot that the clock tutorial leaves for the player to follow.
+  Ref<Node> uClockHint;
 
   void InitUI() override;
   void HideView() override;
@@ -63,6 +65,9 @@ class GameLevelPanel final : public UIBase {
   void OnBtnBackMain();
   /// The gold "+": the shop in gold mode, as the home screen's.
   void OnBtnBuyGold();
+  /// Shows the hand over the clock slot until the player taps the clock; meanwhile the clock
+  /// answers before the level's first move too.
+  void PointAtClock();
 
   void ReflushBuyHammer();
   void ReflushBuyHairdryer();

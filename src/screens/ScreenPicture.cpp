@@ -1,10 +1,12 @@
 #include "screens/ScreenPicture.h"
 
 #include "platform/headless/HeadlessHost.h"
+#include "progress/GameConfig.h"
 #include "run/MapMgr.h"
 #include "screens/GameInitSystem.h"
 #include "screens/GameLevelSystem.h"
 #include "screens/GameBuySystem.h"
+#include "screens/GameGuideSystem.h"
 #include "screens/GamePauseSystem.h"
 #include "screens/GameReviveSystem.h"
 #include "screens/GameYinSiSystem.h"
@@ -60,6 +62,20 @@ bool ScreenPicture::Open(HeadlessHost& host, std::string_view screen, std::strin
     if (!OpenLevel(error)) return false;
     GameReviveSystem::Instance().showType = GameReviveSystem::kShowTimeOut;
     GameReviveSystem::Instance().ShowView();
+  } else if (screen == "guide") {
+    if (!OpenLevel(error)) return false;
+    GameGuideSystem& guide = GameGuideSystem::Instance();
+    const GameConfig* config = GameConfig::Instance();
+    const auto index = config ? guide.GuideIndexOf(config->GameLevelID()) : std::nullopt;
+    if (!index) {
+      error = "the current level has no tutorial card";
+      return false;
+    }
+    // A booster's card opens by itself with its board; the others open on the way in.
+    if (!guide.IsShow()) {
+      guide.guideType = static_cast<GuideType>(*index + 1);
+      guide.ShowView();
+    }
   } else if (screen == "privacy") {
     GameYinSiSystem::Instance().ShowView();
   } else if (screen == "login") {

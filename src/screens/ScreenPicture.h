@@ -2,7 +2,7 @@
 // Puts the booted game on one named screen for a still picture: "home", "level" (the current
 // level with its HUD), "result" (that level won, title grown, continue showing), or one of the
 // dialogs over the level: "pause" (with its settings), "shop" (the hammer on offer) and "revive"
-// (the clock ran out). Run it after
+// (the clock ran out), and "guide", the current level's tutorial card. Run it after
 // the boot's first frame; then run a few frames and draw.
 
 #include <string>
@@ -15,7 +15,7 @@ class HeadlessHost;
 class ScreenPicture final {
  public:
   /// The names accepted, for help texts.
-  static constexpr std::string_view kNames = "home|level|result|pause|shop|revive|privacy|login";
+  static constexpr std::string_view kNames = "home|level|result|pause|shop|revive|guide|privacy|login";
   /// Whether `screen` is one of kNames.
   static bool Known(std::string_view screen);
   /// False with a one-line reason when the name is unknown or the level could not be built.

@@ -89,10 +89,13 @@ TEST(GuideRoad, ANewPlayerSeesGuidesOneToFiveOnceEachAndGetsTwoOfEachBooster) {
   // 6 -> guide 1 on the way into 7.
   winAndContinue(6);
   close("7 open");
-  // 7 -> 8, whose build opens the clock guide; its item page uses one clock.
+  // 7 -> 8, whose build opens the clock guide; its item page points at the clock, and the
+  // player's own tap on it uses one, before the level's first move too.
   winAndContinue(7);
   close("8 item page");
   steps.push_back({{"button", "GameGuidePanel/btnUseItem"}});
+  dump("8 pointed");
+  steps.push_back({{"button", "btnTime"}});
   dump("8 used");
   for (int id = 8; id <= 11; ++id) winAndContinue(id);
   close("12 item page");
@@ -134,9 +137,14 @@ TEST(GuideRoad, ANewPlayerSeesGuidesOneToFiveOnceEachAndGetsTwoOfEachBooster) {
   EXPECT_EQ(Pref(clock, "tap_ItemDThree"), 2);
   EXPECT_TRUE(Shows(d["8 item page"], "GameGuideSystem", "Box/uiguideItem/uiguideTime"));
   EXPECT_FALSE(Shows(d["8 item page"], "GameGuideSystem", "Box/uiguideItem/uiguideHammer"));
-  EXPECT_EQ(Pref(d["8 used"], "tap_ItemDThree"), 1) << "the use button used one clock";
+  const json& pointed = d["8 pointed"];
+  EXPECT_FALSE(GuideOpen(pointed));
+  EXPECT_TRUE(Shows(pointed, "GameLevelSystem", "BoosterBar/uClockHint")) << "the hand points at the clock";
+  EXPECT_EQ(Pref(pointed, "tap_ItemDThree"), 2) << "the card itself uses no clock";
+  EXPECT_EQ(pointed["run"]["GameRunTime"], 60);
+  EXPECT_EQ(Pref(d["8 used"], "tap_ItemDThree"), 1) << "the player's tap used one clock";
   EXPECT_EQ(d["8 used"]["run"]["GameRunTime"], 80);
-  EXPECT_FALSE(GuideOpen(d["8 used"]));
+  EXPECT_FALSE(Shows(d["8 used"], "GameLevelSystem", "BoosterBar/uClockHint"));
 
   for (int id : {8, 9, 10, 12, 13})
     EXPECT_FALSE(GuideOpen(d["after " + std::to_string(id)])) << "no guide on the way into " << id + 1;

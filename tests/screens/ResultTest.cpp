@@ -185,7 +185,7 @@ TEST_F(Result, StillsOpenTheNamedScreenAndRefuseUnknownNames) {
   Boot();
   std::string error;
   EXPECT_FALSE(ScreenPicture::Open(host_, "attic", error));
-  EXPECT_EQ(error, "unknown screen \"attic\" (home|level|result|pause|shop|revive|privacy|login)");
+  EXPECT_EQ(error, "unknown screen \"attic\" (home|level|result|pause|shop|revive|guide|privacy|login)");
   EXPECT_FALSE(ScreenPicture::Open(host_, "hom", error)) << "a part of a name is not a name";
   ASSERT_TRUE(ScreenPicture::Open(host_, "result", error)) << error;
   EXPECT_TRUE(Shown(Mgr().uiLevelPanel));

@@ -1,10 +1,11 @@
-// The tutorial screen: one page per guide, each a small board drawn cell by cell showing the
-// mechanic it introduces, with a title and a line of text in each language; and the item page
-// with the booster it gives and a use button.
+// The tutorial screen: one card per guide, each a small board drawn with the board's own pictures
+// showing the move it teaches, a title and what the player must know, in the text table's two
+// languages; and the item page with the booster it gives and a button to try it.
 
 #include <string>
 #include <vector>
 
+#include "art/screens/MiniBoard.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
 #include "screens/GameGuidePanel.h"
@@ -13,160 +14,163 @@ namespace sg {
 namespace {
 
 using namespace art::ui;
+using art::MiniBoardSpec;
+using art::MiniDoor;
+using art::MiniIcon;
+using art::MiniPiece;
+using art::MiniSide;
 
-constexpr Vec2 kBoxSize{880, 1180};
-constexpr Vec2 kTitleAt{0, 470};
-constexpr Vec2 kTitleSize{800, 110};
-constexpr int kTitleFont = 60;
-constexpr Vec2 kTextAt{0, -330};
-constexpr Vec2 kTextSize{780, 200};
-constexpr int kTextFont = 40;
-constexpr Vec2 kCloseAt{0, -490};
-constexpr Vec2 kCloseSize{320, 110};
-constexpr Vec2 kBoardAt{0, 80};
-constexpr float kCell = 96;
-constexpr int kBoardCells = 5;
-constexpr Color kFloor = Color::FromRgb8(206, 196, 178);
-constexpr Color kWall = Color::FromRgb8(120, 100, 84);
+constexpr Vec2 kBoxSize{920, 1320};
+constexpr Vec2 kTitleAt{0, 560};
+constexpr Vec2 kTitleSize{820, 110};
+constexpr int kTitleFont = 64;
+constexpr Vec2 kPictureAt{0, 150};
+constexpr Vec2 kPictureBox{780, 620};
+constexpr Vec2 kTextAt{0, -320};
+constexpr Vec2 kTextSize{800, 240};
+constexpr int kTextFont = 46;
+constexpr Vec2 kButtonAt{0, -535};
+constexpr Vec2 kButtonSize{380, 120};
+constexpr Vec2 kBoosterSize{320, 320};
+constexpr Color kTitleInk = Color::FromRgb8(40, 52, 96);
+constexpr Color kGlow = Color::FromRgb8(255, 226, 150);
 
-/// Piece colours of the little boards.
-constexpr Color kColours[] = {Color::FromRgb8(110, 190, 240), Color::FromRgb8(240, 120, 100),
-                              Color::FromRgb8(120, 200, 110), Color::FromRgb8(246, 196, 60),
-                              Color::FromRgb8(170, 120, 220), Color::FromRgb8(150, 150, 150)};
-
-struct Cell {
-  Vec2i at;
-  int colour;  // index into kColours; -1: a piece-less mark on the floor
-  std::string icon = {};
-};
-
-struct Door {
-  Vec2i cell;  // a cell of the board's edge row or column
-  Vec2i side;  // toward the wall: (0, 1) top, (0, -1) bottom, (-1, 0) left, (1, 0) right
-  int colour;
-};
+// Colour ids of the little boards, far apart on the palette.
+constexpr int kSky = 1, kPurple = 2, kLime = 3, kYellow = 4, kPink = 5, kGrey = 11;
 
 struct Page {
   Ref<Node> GameGuidePanel::*field;
   const char* name;
-  const char* titleZw;
-  const char* titleEn;
-  const char* textZw;
-  const char* textEn;
-  std::vector<Cell> cells;
-  std::vector<Door> doors;
+  const char* key;  // "guide.<key>.title" and "guide.<key>.text"
+  MiniBoardSpec board;
 };
 
-Vec2 CellAt(Vec2i c) {
-  const float half = (kBoardCells - 1) * 0.5f;
-  return {kBoardAt.x + (static_cast<float>(c.x) - half) * kCell, kBoardAt.y + (static_cast<float>(c.y) - half) * kCell};
-}
-
-void DrawBoard(Node* page, const std::vector<Cell>& cells, const std::vector<Door>& doors) {
-  Node* board = Group(page, "Board");
-  const float side = kCell * kBoardCells;
-  AddImage(board, "Wall", kBoardAt, {side + 36, side + 36}, "rect", kWall);
-  for (int x = 0; x < kBoardCells; ++x)
-    for (int y = 0; y < kBoardCells; ++y) AddImage(board, "Floor", CellAt({x, y}), {kCell - 6, kCell - 6}, "rect", kFloor);
-  for (const Door& d : doors) {
-    const Vec2 c = CellAt(d.cell);
-    const Vec2 at{c.x + static_cast<float>(d.side.x) * (kCell * 0.5f + 9), c.y + static_cast<float>(d.side.y) * (kCell * 0.5f + 9)};
-    const Vec2 size = d.side.x != 0 ? Vec2{18, kCell - 6} : Vec2{kCell - 6, 18};
-    AddImage(board, "Door", at, size, "rect", kColours[d.colour]);
-  }
-  for (const Cell& c : cells) {
-    if (c.colour >= 0) AddImage(board, "Piece", CellAt(c.at), {kCell - 10, kCell - 10}, "box", kColours[c.colour]);
-    if (!c.icon.empty()) AddImage(board, "Icon", CellAt(c.at), {kCell * 0.6f, kCell * 0.6f}, c.icon, kWhite);
-  }
-}
-
-void AddTexts(Node* page, const char* titleZw, const char* titleEn, const char* textZw, const char* textEn) {
-  Node* zw = Group(page, "TextZw");
-  AddText(zw, "Title", kTitleAt, kTitleSize, kTitleFont, kInk, {}, titleZw);
-  AddText(zw, "Text", kTextAt, kTextSize, kTextFont, kInk, {}, textZw);
-  Node* en = Group(page, "TextEn");
-  AddText(en, "Title", kTitleAt, kTitleSize, kTitleFont, kInk, {}, titleEn);
-  AddText(en, "Text", kTextAt, kTextSize, kTextFont, kInk, {}, textEn);
-}
+MiniDoor Door(MiniSide side, int at, int colour) { return {side, at, colour}; }
 
 std::vector<Page> Pages() {
-  const Door up{{2, 4}, {0, 1}, 0};
-  return {
-      {&GameGuidePanel::uiguide1, "uiguide1", "彩色地砖", "Coloured tiles", "地砖只让同色的方块通过。",
-       "A tile lets only pieces of its own colour pass.",
-       {{{2, 1}, 0}, {{2, 2}, -1, "icon/star"}, {{2, 3}, 0}},
-       {up}},
-      {&GameGuidePanel::uiguide2, "uiguide2", "时间紧迫", "Short of time", "时间不够时，用时钟加20秒。",
-       "Running out of time? A clock adds 20 seconds.",
-       {{{1, 1}, 0}, {{3, 1}, 1}, {{2, 2}, -1, "icon/clock"}},
-       {up, {{0, 1}, {-1, 0}, 1}}},
-      {&GameGuidePanel::uiguide3, "uiguide3", "锤子", "The hammer", "锤子敲掉一个障碍，或直接敲碎方块。",
-       "The hammer knocks off one hazard or breaks a piece.",
-       {{{2, 2}, 1, "icon/hammer"}, {{2, 1}, 0}},
-       {up}},
-      {&GameGuidePanel::uiguide4, "uiguide4", "箭头", "Arrows", "带箭头的方块只能沿箭头方向移动。",
-       "A piece with an arrow moves only along it.",
-       {{{2, 1}, 0, "icon/arrow-updown"}, {{1, 1}, 1}},
-       {up}},
-      {&GameGuidePanel::uiguide5, "uiguide5", "吹风机", "The hairdryer", "点一个颜色，吹走这种颜色的所有方块。",
-       "Tap a colour to blow away every piece of it.",
-       {{{1, 1}, 0}, {{3, 2}, 0}, {{2, 3}, 0}, {{2, 1}, 1, "icon/hairdryer"}},
-       {up}},
-      {&GameGuidePanel::uiguide6, "uiguide6", "冰块", "Ice", "每离开一个方块，冰就融化一层。",
-       "Each piece that leaves melts the ice one step.",
-       {{{2, 2}, 0, "icon/ice"}, {{4, 1}, 1}},
-       {up, {{4, 0}, {1, 0}, 1}}},
-      {&GameGuidePanel::uiguide35, "uiguide35", "锁和钥匙", "Locks and keys", "带钥匙的方块离开，锁就打开一层。",
-       "When a piece with a key leaves, every lock opens a step.",
-       {{{2, 2}, 0, "icon/lock"}, {{4, 1}, 1, "icon/key"}},
-       {up, {{4, 0}, {1, 0}, 1}}},
-      {&GameGuidePanel::uiguide44, "uiguide44", "绳子和剪刀", "Ropes and scissors", "剪刀离开后，剪断同色的绳子。",
-       "Scissors that leave cut the ropes of their colour.",
-       {{{2, 2}, 0, "icon/rope"}, {{4, 1}, 1, "icon/scissors"}},
-       {up, {{4, 0}, {1, 0}, 1}}},
-      {&GameGuidePanel::uiguide52, "uiguide52", "粘在一起", "Glued pieces", "粘住的方块一起移动，各自从自己颜色的门离开。",
-       "Glued pieces move as one; each leaves by its own door.",
-       {{{1, 2}, 0}, {{2, 2}, 1, "glue/v"}},
-       {{{1, 4}, {0, 1}, 0}, {{4, 2}, {1, 0}, 1}}},
-      {&GameGuidePanel::uiguide51, "uiguide51", "星星", "Stars", "带星星的方块只能从星星门离开。",
-       "A star piece leaves only by a star door.",
-       {{{2, 2}, 0, "icon/star"}},
-       {up}},
-      {&GameGuidePanel::uiguide60, "uiguide60", "炸弹", "Bombs", "在倒计时结束前让炸弹方块离开！",
-       "Get the bomb out before its countdown ends!",
-       {{{2, 2}, 1, "icon/bomb"}},
-       {{{2, 4}, {0, 1}, 1}}},
-      {&GameGuidePanel::uiguide75, "uiguide75", "藏在里面", "Pieces inside", "外面的方块离开后，里面的方块留在原地。",
-       "When the outer piece leaves, the one inside stays behind.",
-       {{{2, 2}, 0, "icon/child"}},
-       {up, {{0, 2}, {-1, 0}, 1}}},
-      {&GameGuidePanel::uiguide110, "uiguide110", "机关门", "Switching doors", "每离开一个方块，机关门就开关一次。",
-       "Each departure opens or closes the switching doors.",
-       {{{2, 2}, 0}, {{4, 1}, 1}},
-       {up, {{4, 0}, {1, 0}, 1}}},
-      {&GameGuidePanel::uiguide160, "uiguide160", "冰冻的门", "Frozen doors", "门上的冰融化后，门才会打开。",
-       "A frozen door opens once its ice has melted.",
-       {{{2, 3}, 0}, {{2, 4}, -1, "icon/ice"}},
-       {up}},
-      {&GameGuidePanel::uiguide210, "uiguide210", "移动的门锁", "Travelling locks", "门锁每次都会移到下一扇门。",
-       "A door lock moves on to the next door after each departure.",
-       {{{2, 3}, 0}, {{2, 4}, -1, "icon/lock"}},
-       {up, {{4, 2}, {1, 0}, 1}}},
-      {&GameGuidePanel::uiguide270, "uiguide270", "盖子", "Covers", "盖子上的数字减到零，下面的方块就露出来。",
-       "A cover goes when its count reaches zero and shows what lay under it.",
-       {{{2, 2}, 5, "cover/24"}, {{4, 1}, 1}},
-       {up, {{4, 0}, {1, 0}, 1}}},
-      {&GameGuidePanel::uiguide272, "uiguide272", "障碍", "Obstacles", "障碍挡住去路，绕过它们。",
-       "Obstacles block the way: go round them.",
-       {{{2, 2}, 5}, {{2, 1}, 0}},
-       {up}},
-  };
+  using S = MiniSide;
+  std::vector<Page> pages;
+  // Coloured tiles: the blue piece crosses the blue tiles to its door; the purple one cannot.
+  pages.push_back({&GameGuidePanel::uiguide1, "uiguide1", "tiles",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 0}}, .colour = kSky}, {.cells = {{3, 0}}, .colour = kPurple}},
+                    .doors = {Door(S::Top, 1, kSky), Door(S::Top, 3, kPurple)},
+                    .tiles = {{{0, 2}, kSky}, {{1, 2}, kSky}, {{2, 2}, kSky}, {{3, 2}, kSky}},
+                    .drag = art::MiniDrag{{1, 0}, {1, 3.6f}}}});
+  // The clock: the card shows the booster itself.
+  pages.push_back({&GameGuidePanel::uiguide2, "uiguide2", "clock", {}});
+  // The hammer breaks the grey block in the blue piece's way.
+  pages.push_back({&GameGuidePanel::uiguide3, "uiguide3", "hammer",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 0}}, .colour = kSky}, {.cells = {{1, 2}, {2, 2}}, .colour = kGrey, .leaving = true}},
+                    .doors = {Door(S::Top, 1, kSky)},
+                    .props = {{"effect/burst", {1.5f, 2}, 1.4f}, {"icon/hammer", {2.1f, 2.7f}, 1.3f}}}});
+  pages.push_back({&GameGuidePanel::uiguide4, "uiguide4", "arrows",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 0}, {1, 1}}, .colour = kSky, .icons = {{"icon/arrow-updown"}}},
+                               {.cells = {{3, 1}}, .colour = kPink}},
+                    .doors = {Door(S::Top, 1, kSky), Door(S::Right, 1, kPink)},
+                    .drag = art::MiniDrag{{1, 1}, {1, 3.6f}}}});
+  // The hairdryer blows away every blue piece at once.
+  pages.push_back({&GameGuidePanel::uiguide5, "uiguide5", "hairdryer",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{0, 0}}, .colour = kSky, .leaving = true},
+                               {.cells = {{2, 2}, {3, 2}}, .colour = kSky, .leaving = true},
+                               {.cells = {{1, 3}}, .colour = kSky, .leaving = true},
+                               {.cells = {{2, 0}}, .colour = kPink}},
+                    .doors = {Door(S::Right, 0, kPink)},
+                    .props = {{"icon/hairdryer", {0.6f, 1.6f}, 1.4f}}}});
+  // Ice: the pink piece leaves, and the blue one's ice melts from 1 to nothing.
+  pages.push_back({&GameGuidePanel::uiguide6, "uiguide6", "ice",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 2}, {1, 1}}, .colour = kSky, .count = "1", .ice = true},
+                               {.cells = {{2, 0}}, .colour = kPink}},
+                    .doors = {Door(S::Top, 1, kSky), Door(S::Right, 0, kPink)},
+                    .drag = art::MiniDrag{{2, 0}, {3.6f, 0}}}});
+  pages.push_back({&GameGuidePanel::uiguide35, "uiguide35", "locks",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 2}, {1, 1}}, .colour = kSky, .icons = {{"icon/lock"}}, .count = "1"},
+                               {.cells = {{1, 0}, {2, 0}}, .colour = kPink, .icons = {{"icon/key"}}}},
+                    .doors = {Door(S::Top, 1, kSky), Door(S::Right, 0, kPink)},
+                    .drag = art::MiniDrag{{2, 0}, {3.6f, 0}}}});
+  pages.push_back({&GameGuidePanel::uiguide44, "uiguide44", "ropes",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 2}, {1, 1}}, .colour = kSky, .ropes = {kPurple}},
+                               {.cells = {{1, 0}, {2, 0}}, .colour = kPurple, .icons = {{"icon/scissors", kPurple}}}},
+                    .doors = {Door(S::Top, 1, kSky), Door(S::Right, 0, kPurple)},
+                    .drag = art::MiniDrag{{2, 0}, {3.6f, 0}}}});
+  // Glued: the pair moves up; blue leaves by the top door, and purple goes on alone.
+  pages.push_back({&GameGuidePanel::uiguide52, "uiguide52", "glue",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 1}}, .colour = kSky}, {.cells = {{2, 1}}, .colour = kPurple}},
+                    .doors = {Door(S::Top, 1, kSky), Door(S::Right, 3, kPurple)},
+                    .glue = {{{1, 1}, {2, 1}}},
+                    .drag = art::MiniDrag{{1, 1}, {1, 3.6f}}}});
+  pages.push_back({&GameGuidePanel::uiguide51, "uiguide51", "stars",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{2, 1}, {2, 0}}, .colour = kYellow, .icons = {{"icon/star"}}}},
+                    .doors = {{S::Top, 2, kYellow, 1, true}, Door(S::Bottom, 0, kYellow)},
+                    .drag = art::MiniDrag{{2, 0}, {2, 3.6f}}}});
+  pages.push_back({&GameGuidePanel::uiguide60, "uiguide60", "bombs",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 1}, {1, 0}}, .colour = kPink, .icons = {{"icon/bomb"}}, .count = "20"},
+                               {.cells = {{2, 2}, {3, 2}}, .colour = kLime}},
+                    .doors = {Door(S::Top, 1, kPink), Door(S::Right, 2, kLime)},
+                    .drag = art::MiniDrag{{1, 0}, {1, 3.6f}}}});
+  // A piece inside: when blue leaves, the purple one inside stays where blue was.
+  pages.push_back({&GameGuidePanel::uiguide75, "uiguide75", "inside",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 1}, {1, 0}}, .colour = kSky, .icons = {{"icon/child", kPurple}}}},
+                    .doors = {Door(S::Top, 1, kSky), Door(S::Left, 1, kPurple)},
+                    .drag = art::MiniDrag{{1, 0}, {1, 3.6f}}}});
+  // Switching doors: the purple piece leaves, and the shut blue door opens.
+  pages.push_back({&GameGuidePanel::uiguide110, "uiguide110", "switch",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 2}}, .colour = kSky}, {.cells = {{1, 0}}, .colour = kPurple}},
+                    .doors = {{S::Top, 1, kSky, 1, false, true}, Door(S::Left, 0, kPurple)},
+                    .drag = art::MiniDrag{{1, 0}, {-0.6f, 0}}}});
+  pages.push_back({&GameGuidePanel::uiguide160, "uiguide160", "frozendoor",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 2}}, .colour = kSky}, {.cells = {{1, 0}}, .colour = kPurple}},
+                    .doors = {{S::Top, 1, kSky, 1, false, false, false, true}, Door(S::Left, 0, kPurple)},
+                    .drag = art::MiniDrag{{1, 0}, {-0.6f, 0}}}});
+  // A door lock: purple leaves by the bottom door, and the lock moves on from the blue door.
+  pages.push_back({&GameGuidePanel::uiguide210, "uiguide210", "doorlock",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 2}}, .colour = kSky}, {.cells = {{2, 1}}, .colour = kPurple}},
+                    .doors = {{S::Top, 1, kSky, 1, false, false, true}, Door(S::Bottom, 2, kPurple),
+                              Door(S::Right, 2, kLime)},
+                    .drag = art::MiniDrag{{2, 1}, {2, -0.6f}}}});
+  // Covers: each piece that leaves takes one off the crate's count.
+  pages.push_back({&GameGuidePanel::uiguide270, "uiguide270", "crates",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{1, 2}}, .colour = kGrey, .count = "2", .crate = true},
+                               {.cells = {{2, 0}}, .colour = kPink}, {.cells = {{0, 0}}, .colour = kSky}},
+                    .doors = {Door(S::Top, 1, kPurple), Door(S::Right, 0, kPink), Door(S::Left, 0, kSky)},
+                    .drag = art::MiniDrag{{2, 0}, {3.6f, 0}}}});
+  pages.push_back({&GameGuidePanel::uiguide272, "uiguide272", "stones",
+                   {.width = 4, .height = 4,
+                    .pieces = {{.cells = {{0, 0}}, .colour = kSky}},
+                    .doors = {Door(S::Top, 2, kSky)},
+                    .stones = {{0, 2}, {1, 2}, {3, 2}},
+                    .drag = art::MiniDrag{{0, 0}, {2, 0}}}});
+  return pages;
 }
 
-Node* PageNode(Node* box, const char* name) {
+Node* Card(Node* box, const char* name, const std::string& key) {
   Node* page = Group(box, name);
   page->SetActive(false);
+  AddText(page, "Title", kTitleAt, kTitleSize, kTitleFont, kTitleInk, "guide." + key + ".title");
+  AddText(page, "Text", kTextAt, kTextSize, kTextFont, kInk, "guide." + key + ".text");
   return page;
+}
+
+/// A booster as the card's picture: its icon on a glow.
+Node* Booster(Node* parent, const char* name, const char* icon) {
+  Node* node = Group(parent, name, kPictureAt);
+  AddImage(node, "Glow", {}, {kBoosterSize.x * 1.3f, kBoosterSize.y * 1.3f}, "circle", kGlow);
+  AddImage(node, "Icon", {}, kBoosterSize, icon, kWhite);
+  return node;
 }
 
 }  // namespace
@@ -176,18 +180,30 @@ std::unique_ptr<Node> BuildGuideView() {
   auto* panel = view->AddComponent<GameGuidePanel>();
   Node* box = Dialog(view.get(), kBoxSize);
   for (const Page& p : Pages()) {
-    Node* page = PageNode(box, p.name);
-    DrawBoard(page, p.cells, p.doors);
-    AddTexts(page, p.titleZw, p.titleEn, p.textZw, p.textEn);
-    AddCaptionButton(page, "btnHideClose", kCloseAt, kCloseSize, kGreen, "jixu", Call(panel, &GameGuidePanel::OnBtnHideClose));
+    Node* page = Card(box, p.name, p.key);
+    if (p.field == &GameGuidePanel::uiguide2) {
+      Booster(page, "Clock", "icon/clock");
+      AddText(page, "Plus", {170, 20}, {260, 120}, 84, kGreen, {}, "+20")->outlined = true;
+    } else {
+      art::BuildMiniBoard(page, p.board, kPictureAt, kPictureBox);
+    }
+    AddCaptionButton(page, "btnHideClose", kButtonAt, kButtonSize, kGreen, "jixu", Call(panel, &GameGuidePanel::OnBtnHideClose));
     panel->*p.field = page;
   }
-  Node* item = PageNode(box, "uiguideItem");
-  AddTexts(item, "新道具！", "A new booster!", "送你两个，现在就试试吧。", "Here are two of them: try one now.");
-  panel->uiguideTime = AddImage(item, "uiguideTime", kBoardAt, {300, 300}, "icon/clock", kOrange)->GetNode();
-  panel->uiguideHammer = AddImage(item, "uiguideHammer", kBoardAt, {300, 300}, "icon/hammer", kOrange)->GetNode();
-  panel->uiguideHairdrye = AddImage(item, "uiguideHairdrye", kBoardAt, {300, 300}, "icon/hairdryer", kOrange)->GetNode();
-  AddCaptionButton(item, "btnUseItem", kCloseAt, kCloseSize, kBlue, "jixu", Call(panel, &GameGuidePanel::OnBtnUseItem));
+  // The item page: one picture and one text for each booster; the panel shows the one it gives.
+  Node* item = Group(box, "uiguideItem");
+  item->SetActive(false);
+  AddText(item, "Title", kTitleAt, kTitleSize, kTitleFont, kTitleInk, "guide.item.title");
+  auto gift = [&](const char* name, const char* icon, const char* key) {
+    Node* node = Group(item, name);
+    Booster(node, "Picture", icon);
+    AddText(node, "Text", kTextAt, kTextSize, kTextFont, kInk, key);
+    return node;
+  };
+  panel->uiguideTime = gift("uiguideTime", "icon/clock", "guide.item.clock");
+  panel->uiguideHammer = gift("uiguideHammer", "icon/hammer", "guide.item.hammer");
+  panel->uiguideHairdrye = gift("uiguideHairdrye", "icon/hairdryer", "guide.item.hairdryer");
+  AddCaptionButton(item, "btnUseItem", kButtonAt, kButtonSize, kBlue, "guide.try", Call(panel, &GameGuidePanel::OnBtnUseItem));
   panel->uiguideItem = item;
   return view;
 }

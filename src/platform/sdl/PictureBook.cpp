@@ -96,15 +96,26 @@ Polys Hammer(Vec2 s) {
 }
 
 Polys Hairdryer(Vec2 s) {
-  // A round head with its nozzle to the right, the handle below it and two puffs of air.
+  // Its own colours, so it reads on a light slot as on a dark one: a coral body with a dark rim,
+  // a steel nozzle to the right, the handle below and two puffs of air.
   const float m = pic::Min(s);
+  constexpr Color kBody = Color::FromRgb8(236, 96, 112);
+  constexpr Color kBodyDark = Color::FromRgb8(150, 44, 64);
+  constexpr Color kAir = Color::FromRgb8(120, 200, 250);
   const Vec2 head{-0.12f * m, 0.12f * m};
-  return {pic::Bar({-0.14f * m, 0}, {-0.04f * m, -0.4f * m}, 0.16f * m, 0.8f),
-          pic::Rect({0.16f * m, 0.14f * m}, {0.36f * m, 0.2f * m}, 0.9f),
-          pic::Ellipse(head, {0.48f * m, 0.48f * m}),
-          pic::Ellipse(head, {0.2f * m, 0.2f * m}, 0.7f),
-          pic::Bar({0.38f * m, 0.24f * m}, {0.46f * m, 0.28f * m}, 0.05f * m, 0.9f),
-          pic::Bar({0.38f * m, 0.04f * m}, {0.46f * m, 0.0f}, 0.05f * m, 0.9f)};
+  auto parts = [&](float g) {
+    return Polys{pic::Bar({-0.14f * m, 0}, {-0.04f * m, -0.4f * m}, 0.16f * m + 2 * g),
+                 pic::Rect({0.16f * m, 0.14f * m}, {0.36f * m + 2 * g, 0.2f * m + 2 * g}),
+                 pic::Ellipse(head, {0.48f * m + 2 * g, 0.48f * m + 2 * g})};
+  };
+  Polys out = pic::Fixed(parts(0.035f * m), kBodyDark);
+  for (auto& p : pic::Fixed(parts(0), kBody)) out.push_back(std::move(p));
+  out.push_back(pic::Fixed(pic::Rect({0.3f * m, 0.14f * m}, {0.08f * m, 0.2f * m}), pic::look::kSteelDark));
+  out.push_back(pic::Fixed(pic::Ellipse(head, {0.22f * m, 0.22f * m}), pic::look::kSteel));
+  out.push_back(pic::Fixed(pic::Ellipse(head, {0.1f * m, 0.1f * m}), pic::look::kSteelDark));
+  out.push_back(pic::Fixed(pic::Bar({0.4f * m, 0.24f * m}, {0.48f * m, 0.28f * m}, 0.05f * m), kAir));
+  out.push_back(pic::Fixed(pic::Bar({0.4f * m, 0.04f * m}, {0.48f * m, 0.0f}, 0.05f * m), kAir));
+  return out;
 }
 
 Polys Heart(Vec2 s) {
@@ -132,14 +143,49 @@ Polys Translucent(Polys p, float alpha, float shade) {
   return p;
 }
 
-// The drag hint's finger: a touch dot in a ring.
-Polys TouchMark(Vec2 s) {
+// The hints' hand: a white glove pointing up and to the left, its fingertip at (-0.3, 0.3) of
+// its side from the centre (the hints place it by that point), in a ring where it touches.
+Polys PointingHand(Vec2 s) {
   const float m = pic::Min(s);
+  const Vec2 tip{-0.3f * m, 0.3f * m};
+  Polys out{pic::Fixed(pic::Ellipse(tip, {0.46f * m, 0.46f * m}, 1, 24), {0.1f, 0.12f, 0.2f, 0.22f})};
+  Polys ring;
+  pic::Ring(ring, tip, 0.22f * m, 0.17f * m, 1, 24);
+  for (auto& p : ring) out.push_back(pic::Fixed(std::move(p), {1, 1, 1, 0.9f}));
+  auto glove = [&](float g) {
+    const Vec2 knuckle{-0.02f * m, -0.02f * m};
+    return Polys{pic::Ellipse(tip, {0.16f * m + 2 * g, 0.16f * m + 2 * g}, 1, 14),
+                 pic::Bar(tip, knuckle, 0.16f * m + 2 * g),
+                 pic::Bar({-0.1f * m, -0.12f * m}, {-0.2f * m, -0.02f * m}, 0.12f * m + 2 * g),
+                 pic::Ellipse({0.1f * m, -0.12f * m}, {0.4f * m + 2 * g, 0.38f * m + 2 * g}, 1, 20),
+                 pic::Bar({0.22f * m, -0.26f * m}, {0.32f * m, -0.36f * m}, 0.3f * m + 2 * g)};
+  };
+  for (auto& p : glove(0.025f * m)) out.push_back(pic::Fixed(std::move(p), pic::look::kInk));
+  for (auto& p : glove(0)) out.push_back(pic::Fixed(std::move(p), pic::look::kWhite));
+  // The folded fingers' creases.
+  for (float t : {-0.04f, 0.06f})
+    out.push_back(pic::Fixed(pic::Bar({0.02f * m + t * m, -0.02f * m - t * m}, {0.14f * m + t * m, -0.14f * m - t * m}, 0.018f * m),
+                             pic::look::kSteelDark));
+  return out;
+}
+
+// The path of a drag on a tutorial card: dashes along the picture's long side and a head at the
+// end it points to (dir: 1 up, 2 down, 3 left, 4 right).
+Polys Trail(Vec2 s, int dir) {
+  const bool alongX = dir >= 3;
+  const float length = alongX ? s.x : s.y, thick = (alongX ? s.y : s.x) * 0.28f;
+  const float sign = dir == 2 || dir == 3 ? -1.f : 1.f;
+  auto at = [&](float along) { return alongX ? Vec2{sign * along, 0} : Vec2{0, sign * along}; };
+  const float head = thick * 2.2f, end = length * 0.5f, start = -length * 0.5f;
   Polys out;
-  pic::Ring(out, {0, 0}, 0.36f * m, 0.29f * m);
-  out.push_back(pic::Ellipse({0, 0}, {0.34f * m, 0.34f * m}));
-  for (auto& p : out) p = pic::Fixed(std::move(p), {1, 1, 1, 0.85f});
-  out.insert(out.begin(), pic::Fixed(pic::Ellipse({0, 0}, {0.8f * m, 0.8f * m}), {0.1f, 0.12f, 0.2f, 0.25f}));
+  auto piece = [&](float g, Color c) {
+    for (float a = start + thick; a + thick < end - head; a += thick * 2.4f)
+      out.push_back(pic::Fixed(pic::Ellipse(at(a), {thick + 2 * g, thick + 2 * g}, 1, 12), c));
+    const Vec2 u = at(1) - at(0), n{-u.y, u.x};
+    out.push_back(pic::Fixed(pic::Triangle(at(end - head) + n * (head * 0.7f + g), at(end + g), at(end - head) - n * (head * 0.7f + g)), c));
+  };
+  piece(thick * 0.2f, {0.1f, 0.12f, 0.2f, 0.3f});
+  piece(0, {1, 1, 1, 0.95f});
   return out;
 }
 
@@ -194,7 +240,11 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       {"door/ice", Sized(pic::DoorIce)},
       {"effect/burst", Sized(pic::Spark)},
       {"effect/sparkle", Sized(pic::Sparkle)},
-      {"guide/hand", Sized(TouchMark)},
+      {"guide/hand", Sized(PointingHand)},
+      {"guide/trail-up", Sized([](Vec2 s) { return Trail(s, 1); })},
+      {"guide/trail-down", Sized([](Vec2 s) { return Trail(s, 2); })},
+      {"guide/trail-left", Sized([](Vec2 s) { return Trail(s, 3); })},
+      {"guide/trail-right", Sized([](Vec2 s) { return Trail(s, 4); })},
   };
   return painters;
 }

@@ -388,7 +388,7 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
       unscaled.w = rect->w / nodeScale, unscaled.h = rect->h / nodeScale;
       unscaled.x = c.x - unscaled.w * 0.5f, unscaled.y = c.y - unscaled.h * 0.5f;
     }
-    text_->Draw(text->Runs(), px, text->color, unscaled, ToSdlAlign(text->align), false, nodeScale);
+    text_->Draw(text->Runs(), px, text->color, unscaled, ToSdlAlign(text->align), text->outlined, nodeScale, true);
     return;
   }
   const auto* image = dynamic_cast<const Image*>(&element);
@@ -396,14 +396,29 @@ void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   const Vec2 centre = rect->Center();
   const Color tint = Multiply(image->color, PictureBook::ColourOf(image->sprite.name));
   const Color opaqueTint{tint.r, tint.g, tint.b, 1};
+  // Board art is painted in cells and scaled to pixels, so it looks as it does on the board.
+  const float pixelsPerCell = image->unit > 0 && image->size.x > 0 ? rect->w / image->size.x * image->unit : 1;
+  const Vec2 paintSize{rect->w / pixelsPerCell, rect->h / pixelsPerCell};
+  const bool colorBlind = image->unit > 0 && scene.Ui().colorBlind;
   PictureRecipe recipe;
   recipe.Add(image->sprite.name).Add(Vec2{rect->w, rect->h}).Add(opaqueTint);
+  if (image->unit > 0) {
+    recipe.Add(pixelsPerCell).Add(std::uint32_t{colorBlind}).Add(static_cast<std::uint32_t>(image->cells.size()));
+    for (Vec2 c : image->cells) recipe.Add(c);
+  }
   if (pictures_.CopyKept(recipe.key, centre, tint.a)) return;
+  PaintOptions options;
+  options.colorBlind = colorBlind;
+  std::optional<pic::CellGrid> grid;
+  if (image->unit > 0 && !image->cells.empty()) {
+    grid.emplace(image->cells, Vec2{1, 1});
+    options.cells = &*grid;
+  }
   std::vector<Vec2> local;
   pictures_.Begin();
-  for (const PicturePolygon& poly : PictureBook::Paint(image->sprite.name, {rect->w, rect->h})) {
+  for (const PicturePolygon& poly : PictureBook::Paint(image->sprite.name, paintSize, options)) {
     local.clear();
-    for (Vec2 p : poly.points) local.push_back({p.x, -p.y});  // picture y is up
+    for (Vec2 p : poly.points) local.push_back({p.x * pixelsPerCell, -p.y * pixelsPerCell});  // picture y is up
     const Color colour = PolygonColour(poly, opaqueTint);
     GrowOpaque(local, colour);
     pictures_.Add(local, colour);
