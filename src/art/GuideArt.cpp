@@ -27,9 +27,12 @@ std::unique_ptr<Node> Hairdryer() {
 std::unique_ptr<Node> DragHint() {
   auto node = Node::Make("Guide");
   auto* guide = node->AddComponent<LevelGuide>();
+  // The hint moves the hand's node; its picture hangs off it so the fingertip is on the cell.
   Node* hand = node->CreateChild("hand");
-  auto* r = hand->AddComponent<SpriteRenderer>();
-  r->sprite = {"guide/hand", {1.2f, 1.2f}};
+  Node* picture = hand->CreateChild("picture");
+  picture->SetLocalPosition(LevelGuide::PictureAt(LevelGuide::kHandOffset));
+  auto* r = picture->AddComponent<SpriteRenderer>();
+  r->sprite = {"guide/hand", {LevelGuide::kHandSide, LevelGuide::kHandSide}};
   r->sortingOrder = kPropOrder;
   guide->uiHand = hand;
   return node;
@@ -64,7 +67,11 @@ void RegisterGuideArt(Resources& resources) {
   // The hammer hangs over the upper right of the piece it strikes.
   resources.RegisterTemplate("guide/Hammer", [] { return Prop("Hammer", "icon/hammer", {1.4f, 1.4f}, {0.4f, 0.4f, 0}); });
   resources.RegisterTemplate("guide/suikuai2", [] { return Prop("suikuai2", "effect/burst", {1.6f, 1.6f}, {0, 0, 0}); });
-  resources.RegisterTemplate("guide/hand", [] { return Prop("hand", "guide/hand", {1.2f, 1.2f}, {0, 0, 0}); });
+  // The booster tutorials' hand is placed half a cell right of and below the piece's cell.
+  resources.RegisterTemplate("guide/hand", [] {
+    const float side = LevelGuide::kHandSide;
+    return Prop("hand", "guide/hand", {side, side}, LevelGuide::PictureAt({0.5f, -0.5f}));
+  });
 }
 
 }  // namespace sg

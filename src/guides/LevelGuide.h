@@ -20,8 +20,17 @@ class LevelGuide final : public Component {
   static constexpr float kFirstPause = 0.8f;
   static constexpr float kSweepSeconds = 0.45f;
   static constexpr float kPause = 0.5f;
-  /// The hand's fingertip sits this far right of and below the hinted cell.
+  /// The hand's node sits this far right of and below the hinted cell.
   static constexpr Vec2 kHandOffset{0.8f, -0.8f};
+  /// Side of the hand's picture, in cells, and its fingertip as a share of that side from the
+  /// picture's centre (the picture is drawn so).
+  static constexpr float kHandSide = 1.6f;
+  static constexpr Vec2 kFingertip{-0.3f, 0.3f};
+  /// Where the hand's picture goes, from a hand node placed `offset` from the cell it points at,
+  /// so that its fingertip lands on the cell's centre.
+  static constexpr Vec3 PictureAt(Vec2 offset) {
+    return {-offset.x - kFingertip.x * kHandSide, -offset.y - kFingertip.y * kHandSide, 0};
+  }
 
   Ref<Node> uiHand;
   Vec3 uiInitPos{};

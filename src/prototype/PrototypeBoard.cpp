@@ -151,7 +151,9 @@ void BuildHand(Node& board, LevelEntity& entity, Vec2 from, Vec2 to) {
   Node* end = hint->CreateChild("to");
   end->SetLocalPosition({to.x + tip.x, to.y + tip.y, 0});
   Node* hand = hint->CreateChild("hand");
-  Picture(*hand, "guide/hand", {1.2f, 1.2f}, kHandOrder);
+  Node* picture = hand->CreateChild("picture");
+  picture->SetLocalPosition(LevelGuide::PictureAt(tip));
+  Picture(*picture, "guide/hand", {LevelGuide::kHandSide, LevelGuide::kHandSide}, kHandOrder);
   move->uiHand = hand;
   move->uiInitPos = start;
   move->uiEndPos = end;

@@ -246,6 +246,25 @@ TEST_F(BoardBuild, HairdryerPropIsBuiltHiddenAndTheDragHintStartsAtTheOffsetPoin
   EXPECT_TRUE(guide->startHand);
   EXPECT_EQ(guide->uiHand->Position(), guide->uiInitPos);
   EXPECT_TRUE(Errors().empty());
+  // Where the hand is drawn: its fingertip on the start cell, not on the cell's corner.
+  const Node* picture = guide->uiHand->Find("picture");
+  ASSERT_NE(picture, nullptr);
+  const Vec2 tip = picture->Position().xy() + LevelGuide::kFingertip * LevelGuide::kHandSide;
+  EXPECT_NEAR(tip.x, 1, 1e-5);
+  EXPECT_NEAR(tip.y, 2, 1e-5);
+}
+
+TEST_F(BoardBuild, TheBoosterTutorialsHandPointsAtAPieceCell) {
+  json level = Level(5, 5);
+  level["shapeDatas"] = json::array({ShapeAt(1, 3, 2, 3)});
+  LevelsEntity& board = Build(level);
+  board.GudieCreateHammer();
+  ASSERT_TRUE(board.uHandGudie);
+  const Node* picture = board.uHandGudie->Find("picture");
+  ASSERT_NE(picture, nullptr);
+  const Vec2 tip = picture->Position().xy() + LevelGuide::kFingertip * LevelGuide::kHandSide;
+  EXPECT_NEAR(tip.x, 2, 1e-5);
+  EXPECT_NEAR(tip.y, 3, 1e-5);
 }
 
 TEST_F(BoardBuild, LayersAreReusedWhenTheLevelObjectAlreadyHasThem) {

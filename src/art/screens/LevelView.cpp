@@ -6,6 +6,7 @@
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
+#include "guides/LevelGuide.h"
 #include "guides/ScaleAnim.h"
 #include "run/MapMgr.h"
 #include "screens/GameLevelPanel.h"
@@ -89,10 +90,10 @@ void BoosterBar(Node* view, GameLevelPanel* panel) {
   Slot(bar, panel->uOne, "btnHammer", -300, "icon/hammer", Call(panel, &GameLevelPanel::OnBtnHammer));
   Slot(bar, panel->uTwo, "btnHairdrye", 0, "icon/hairdryer", Call(panel, &GameLevelPanel::OnBtnHairdryer));
   Slot(bar, panel->uThree, "btnTime", 300, "icon/clock", Call(panel, &GameLevelPanel::OnBtnAddClock));
-  // The clock tutorial's hand, its fingertip on the clock (the picture's tip is 0.3 of its side
-  // up and left of its centre).
+  // The clock tutorial's hand, its fingertip on the clock.
   constexpr Vec2 kHand{200, 200};
-  Node* hint = AddImage(bar, "uClockHint", {300 + 0.3f * kHand.x, -0.3f * kHand.y}, kHand, "guide/hand", kWhite)->GetNode();
+  const Vec2 tip = LevelGuide::kFingertip;
+  Node* hint = AddImage(bar, "uClockHint", {300 - tip.x * kHand.x, -tip.y * kHand.y}, kHand, "guide/hand", kWhite)->GetNode();
   hint->AddComponent<ScaleAnim>()->scaleUp = {1.1f, 1.1f, 1};
   hint->SetActive(false);
   panel->uClockHint = hint;

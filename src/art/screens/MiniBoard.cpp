@@ -5,6 +5,7 @@
 
 #include "art/ArtMetrics.h"
 #include "art/screens/UiKit.h"
+#include "guides/LevelGuide.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
 
@@ -25,8 +26,6 @@ constexpr float kCountFont = 0.42f;      // of a cell
 constexpr float kLockCountFont = 0.26f;  // inside the padlock's body
 constexpr float kLockCountDrop = 0.06f;
 constexpr float kLeavingAlpha = 0.45f;
-/// The hand picture's fingertip, as a share of its side from its centre (the picture is drawn so).
-constexpr Vec2 kFingertip{-0.3f, 0.3f};
 constexpr float kHandCells = 1.9f;
 /// On a card the fingertip rests off the cell's centre, so the piece's icon stays in sight.
 constexpr Vec2 kTouchOffCentre{0.24f, -0.24f};
@@ -146,7 +145,7 @@ void AddTrail(Node* board, const Frame& f, const MiniDrag& d) {
 
 void AddHand(Node* board, const Frame& f, const MiniDrag& d) {
   // The hand rests with its fingertip on the piece it drags.
-  const Vec2 handAt = d.from + kTouchOffCentre - kFingertip * kHandCells;
+  const Vec2 handAt = d.from + kTouchOffCentre - LevelGuide::kFingertip * kHandCells;
   Art(board, "Hand", f, handAt, {kHandCells, kHandCells}, "guide/hand");
 }
 
