@@ -5,6 +5,7 @@
 
 #include "board/LevelsEntity.h"
 #include "data/GameEnums.h"
+#include "data/PlayFlow.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -12,7 +13,6 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "progress/GameConfig.h"
-#include "screens/GameLevelSystem.h"
 #include "shapes/ShapeEntity.h"
 
 namespace sg {
@@ -31,12 +31,12 @@ void PayHairdryer() {
 }  // namespace
 
 void LevelsEntity::UseItem() {
-  GameLevelSystem* hud = GameLevelSystem::Existing();
-  const UseItemType armed = hud ? hud->useItem : UseItemType::None;
+  PlayFlow& flow = PlayFlow::Current();
+  const UseItemType armed = flow.ArmedBooster();
   if (armed == UseItemType::Hammer) {
     if (ShapeEntity* shape = uiTouchShape.get()) shape->TakeOutDebuffHammer();
     if (GameConfig* config = GameConfig::Instance()) config->SetGameItemDOne(config->GameItemDOne() - 1);
-    if (hud) hud->ReflushHammerHairdrye();
+    flow.Raise(PlayEvent::BoostersUsed);
     uiTouchShape = nullptr;
   } else if (armed == UseItemType::Hairdrye && uiTouchShape) {
     if (Node* prop = uHairdrye.get()) prop->SetActive(true);
@@ -69,7 +69,7 @@ Routine LevelsEntity::WaiteHideHairdrye() {
   }
   uHairdrye = nullptr;
   CreaterHairdrye();
-  if (GameLevelSystem* hud = GameLevelSystem::Existing()) hud->ReflushHammerHairdrye();
+  PlayFlow::Current().Raise(PlayEvent::BoostersUsed);
   uiTouchShape = nullptr;
   delectcount = 0;
 }

@@ -2,15 +2,12 @@
 
 #include <cstdlib>
 
+#include "data/PlayFlow.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
-#include "screens/AdsLink.h"
-#include "screens/GameGuideSystem.h"
-#include "screens/GameLevelSystem.h"
-#include "screens/GameUseItemSystem.h"
 
 namespace sg {
 namespace {
@@ -108,40 +105,8 @@ bool LevelsEntity::InitLevel(std::optional<LevelConfig> levelConfig) {
   CreaterHairdrye();
   if (cfg.bGuide != 0 && !CreateGuide(cfg.startPoint, cfg.endPoint)) return false;
 
-  OpenLevelTutorial();
-  OfferUseItemAfterFailure();
+  PlayFlow::Current().Raise({PlayEvent::BoardBuilt, this});
   return true;
-}
-
-void LevelsEntity::ReflushLevelUI() { GameLevelSystem::Instance().SetInitUI(); }
-
-void LevelsEntity::OpenLevelTutorial() {
-  GameConfig* config = GameConfig::Instance();
-  if (!config) return;
-  GameGuideSystem& guide = GameGuideSystem::Instance();
-  const std::optional<std::size_t> index = guide.GuideIndexOf(config->GameLevelID());
-  if (!index || guide.guideLevelOver[*index] != GameGuideSystem::kOnBoardBuilt) return;
-  const int value = static_cast<int>(*index) + 1;
-  if (config->GameGuideID() >= value) return;
-  guide.guideType = static_cast<GuideType>(value);
-  Ref<LevelsEntity> self(this);
-  guide.CallBack = [self] {
-    if (LevelsEntity* board = self.get()) board->ReflushLevelUI();
-  };
-  guide.ShowView();
-}
-
-void LevelsEntity::OfferUseItemAfterFailure() {
-  // Boosters on the first new try of a level lost once, above 16; the count then moves on, so
-  // the offer comes once per lost level. The gold variant offers none.
-  constexpr int kOfferAbove = 16;
-  if (!AdsLink::Exists() || AdsLink::IsAndroid()) return;
-  GameConfig* config = GameConfig::Instance();
-  if (!config) return;
-  const int level = config->GameLevelID();
-  if (config->Gamefaillevel() != level || config->GamefaillevelCount() != 1 || level <= kOfferAbove) return;
-  config->SetGamefaillevelCount(config->GamefaillevelCount() + 1);
-  GameUseItemSystem::Instance().ShowView();
 }
 
 }  // namespace sg

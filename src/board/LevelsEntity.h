@@ -63,8 +63,6 @@ class LevelsEntity final : public Component {
   /// stopped early (missing record or camera, or a fault in the record), so the level run does
   /// not start a half-built board.
   bool InitLevel(std::optional<LevelConfig> levelConfig);
-  /// Asks the level HUD to lay out its initial state; the tutorial screen's close callback.
-  void ReflushLevelUI();
 
   // The builders, in InitLevel's order. Each answers false when a fault in the record stopped
   // the build (already logged as one error line).
@@ -166,8 +164,6 @@ class LevelsEntity final : public Component {
   Node* Layer(const char* name);
   bool PlaceCamera();
   void LinkCovers(const std::vector<Ref<Node>>& covers);
-  void OpenLevelTutorial();
-  void OfferUseItemAfterFailure();
   /// Logs the one error line of a fault that stops the build.
   void BuildFault(const std::string& what) const;
   int StoredLevelId() const;

@@ -7,6 +7,7 @@
 
 #include "board/LevelsEntity.h"
 #include "data/GameEnums.h"
+#include "data/PlayFlow.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -15,15 +16,6 @@
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "platform/UiSystem.h"
-#include "run/MapMgr.h"
-#include "screens/GameBuySystem.h"
-#include "screens/GameCostSystem.h"
-#include "screens/GameGuideSystem.h"
-#include "screens/GameLevelSystem.h"
-#include "screens/GameOverSystem.h"
-#include "screens/GamePauseSystem.h"
-#include "screens/GameReviveSystem.h"
-#include "screens/GameUseItemSystem.h"
 #include "shapes/ShapeEntity.h"
 
 namespace sg {
@@ -32,10 +24,7 @@ namespace {
 constexpr float kPickFallbackRadius = 0.3f;
 constexpr const char* kPickTarget = "tuxin";
 
-UseItemType ArmedBooster() {
-  GameLevelSystem* hud = GameLevelSystem::Existing();
-  return hud ? hud->useItem : UseItemType::None;
-}
+UseItemType ArmedBooster() { return PlayFlow::Current().ArmedBooster(); }
 
 }  // namespace
 
@@ -45,13 +34,7 @@ Vec2 LevelsEntity::PointerWorld() const {
   return scene->Camera().ScreenToWorld(scene->Input().PointerPixels()).xy();
 }
 
-bool LevelsEntity::PlayPaused() const {
-  MapMgr* run = MapMgr::Instance();
-  if (!run || !run->bStart || run->GameRunTime < 1) return true;
-  return GamePauseSystem::IsShowing() || GameCostSystem::IsShowing() || GameBuySystem::IsShowing() ||
-         GameOverSystem::IsShowing() || GameGuideSystem::IsShowing() || GameReviveSystem::IsShowing() ||
-         GameUseItemSystem::IsShowing();
-}
+bool LevelsEntity::PlayPaused() const { return PlayFlow::Current().PlayPaused(); }
 
 bool LevelsEntity::GetFirstPickGameObject(Vec2 position) const {
   Scene* scene = GetScene();
@@ -102,10 +85,10 @@ ShapeEntity* LevelsEntity::PickAt(Vec2 world) const {
 void LevelsEntity::PressOnBoard(Vec2 world) {
   const bool boosterArmed = ArmedBooster() != UseItemType::None;
   if (boosterArmed && uHairdrye && uHairdrye->ActiveSelf()) return;
-  MapMgr* run = MapMgr::Instance();
-  if (run && !run->bPlay) {
+  PlayFlow& flow = PlayFlow::Current();
+  if (flow.ClockWaiting()) {
     if (GetFirstPickGameObject(GetScene()->Input().PointerPixels())) return;
-    run->StartGame();
+    flow.Raise(PlayEvent::FirstTouch);
     StartBoomTime();
   }
   ShapeEntity* shape = PickAt(world);

@@ -6,10 +6,9 @@
 #include "board/LevelsEntity.h"
 #include "board/ObsEntity.h"
 #include "board/WalkEntity.h"
+#include "data/PlayFlow.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
-#include "run/MapMgr.h"
-#include "screens/GameOverSystem.h"
 #include "shapes/CellMath.h"
 #include "shapes/ShapeEntity.h"
 
@@ -158,10 +157,7 @@ void LevelsEntity::ChackChildShape() {
       if (member && (!member->cTree || member->cTree->ColorID != kNeutralColor)) return;
     }
   }
-  if (MapMgr* run = MapMgr::Instance()) {
-    run->bStart = false;
-    run->gameRunState = GameRunState::Win;
-  }
+  PlayFlow::Current().Raise(PlayEvent::BoardCleared);
   if (chackWin) return;
   chackWin = true;
   winCoro_ = StartRoutine(WiteLoadShowOver());
@@ -170,7 +166,7 @@ void LevelsEntity::ChackChildShape() {
 Routine LevelsEntity::WiteLoadShowOver() {
   co_await Seconds{kWinWait};
   DestroyObsObject();
-  GameOverSystem::Instance().ShowView();
+  PlayFlow::Current().Raise(PlayEvent::Won);
 }
 
 void LevelsEntity::DestroyObsObject() {

@@ -187,7 +187,7 @@ class GameConfig final : public Singleton<GameConfig> {
   bool NeedsFirstStart();
   void StopLifeCountdown();
   void StartLifeCountdown();
-  /// Refreshes the home, shop and rank screens when their controllers exist and are visible.
+  /// Tells the flow that the lives changed, so the screens that show them follow.
   void RefreshVisibleScreens();
 
   int pauseListener_ = 0;

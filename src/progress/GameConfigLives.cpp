@@ -8,10 +8,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "data/PlayFlow.h"
 #include "progress/GameConfig.h"
-#include "screens/GameBuySystem.h"
-#include "screens/GameInitSystem.h"
-#include "screens/GameRankVornSystem.h"
 
 namespace sg {
 
@@ -125,10 +123,7 @@ void GameConfig::ChackWuXianHPTime() {
   StopRoutine(wuxianCoro);
   huifuHpTime = ClampToInt(end - now);
   wuxianCoro = StartRoutine(DaoJiShi(huifuHpTime));
-  // Home, then rank, then home again: the rank screen's refresh can change what home shows.
-  if (GameInitSystem::IsShowing()) GameInitSystem::Existing()->ReflushHP();
-  if (GameRankVornSystem::IsShowing()) GameRankVornSystem::Existing()->ReflushHP();
-  if (GameInitSystem::IsShowing()) GameInitSystem::Existing()->ReflushHP();
+  PlayFlow::Current().Raise(PlayEvent::UnlimitedLivesChanged);
 }
 
 Routine GameConfig::DaoJiShi(int /*tim*/) {
@@ -180,11 +175,6 @@ void GameConfig::GrantUnlimitedLives(std::int64_t endUtc) {
   ChackWuXianHPTime();
 }
 
-void GameConfig::RefreshVisibleScreens() {
-  // Showing the shop or the rank screen again re-runs its set-up, which re-reads the record.
-  if (GameInitSystem::IsShowing()) GameInitSystem::Existing()->ReflushHP();
-  if (GameBuySystem::IsShowing()) GameBuySystem::Existing()->ShowView();
-  if (GameRankVornSystem::IsShowing()) GameRankVornSystem::Existing()->ShowView();
-}
+void GameConfig::RefreshVisibleScreens() { PlayFlow::Current().Raise(PlayEvent::LivesChanged); }
 
 }  // namespace sg

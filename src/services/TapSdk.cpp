@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "data/PlayFlow.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
-#include "screens/gameLoginSystem.h"
 #include "services/Ads.h"
 #include "services/BannerAds.h"
 #include "services/InterAds.h"
@@ -137,7 +137,7 @@ void TapSdk::antiAddiction() {
       return;
     }
     Log::Error("compliance: the player is not logged in");
-    gameLoginSystem::Instance().OnLogin();
+    PlayFlow::Current().Raise(PlayEvent::LoginNeeded);
   });
 }
 
@@ -169,11 +169,11 @@ void TapSdk::ChackLoginStateAsync() {
           sdk->LoggedIn();
           break;
         case tap::LoginResult::Kind::Cancelled:
-          gameLoginSystem::Instance().LoginState();
+          PlayFlow::Current().Raise(PlayEvent::LoginAnswered);
           break;
         case tap::LoginResult::Kind::Failed:
           Log::Info(fmt::format("登录失败，出现异常：{}", result.error));
-          gameLoginSystem::Instance().LoginState();
+          PlayFlow::Current().Raise(PlayEvent::LoginAnswered);
           break;
       }
     });
@@ -182,7 +182,7 @@ void TapSdk::ChackLoginStateAsync() {
 
 void TapSdk::LoggedIn() {
   if (Ads* ads = Facade()) ads->bLogin = true;
-  gameLoginSystem::Instance().LoginState();
+  PlayFlow::Current().Raise(PlayEvent::LoginAnswered);
   LoadAds();
 }
 

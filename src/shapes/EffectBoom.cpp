@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "data/PlayFlow.h"
 #include "guides/VibrationHelper.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"
-#include "run/MapMgr.h"
 
 namespace sg {
 namespace {
@@ -22,7 +22,7 @@ void EffectBoom::InitBoom(std::function<void()> callback) {
 Routine EffectBoom::PlayBoom() {
   const GameConfig* config = GameConfig::Instance();
   if (!config || config->GetopenzhendongOnOff() == 0) VibrationHelper::VibrateShort();  // 0 is on
-  if (MapMgr* run = MapMgr::Instance()) run->ShakePane();
+  PlayFlow::Current().Raise(PlayEvent::BombBlast);
   co_await Seconds{kBlastSeconds};
   if (bBoom) bBoom();
   GetScene()->Destroy(GetNode(), kSelfRemoval);

@@ -7,11 +7,11 @@
 #include "data/PointVer3.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "progress/GameConfig.h"
-#include "run/MapMgr.h"
 #include "shapes/CellMath.h"
 #include "shapes/DigitSpriteText.h"
 
@@ -34,13 +34,13 @@ int CurrentLevelId() {
   return config ? config->GameLevelID() : 0;
 }
 
-// Ids without a tint (12 and up) leave the sprite as the template has it.
+/// The tint table covers colour ids 1..11; ids without a tint leave the sprite as the template has it.
+constexpr int kTintedColourIds = 11;
+
 void Tint(const Ref<Node>& n, int colorId) {
   if (!n) return;
   auto* renderer = n->GetComponent<SpriteRenderer>();
-  MapMgr* run = MapMgr::Instance();
-  if (!renderer || !run) return;
-  if (auto it = run->wallColors.find(colorId); it != run->wallColors.end()) renderer->color = it->second;
+  if (renderer && colorId >= 1 && colorId <= kTintedColourIds) renderer->color = palette::OfColourId(colorId);
 }
 
 std::string ChildTemplatePath(int shapeId) { return "shapebf/Shape" + std::to_string(shapeId); }
@@ -79,12 +79,8 @@ bool ShapeEntity::InitShape(const CTreeData* cTreeData, bool bMain, std::string*
   SetUpScissorsAndRopes(record);
   SetUpBomb(record);
 
-  if (!levelEntity) {
-    MapMgr* run = MapMgr::Instance();
-    if (run && run->LevObj) levelEntity = run->LevObj->GetComponent<LevelsEntity>();
-    // Outside a level run (a board built on its own) the board is the nearest one above.
-    if (!levelEntity) levelEntity = GetNode()->GetComponentInParent<LevelsEntity>();
-  }
+  // The board is the nearest one above: the level's, or one built on its own.
+  if (!levelEntity) levelEntity = GetNode()->GetComponentInParent<LevelsEntity>();
   bMoveShape = bRope == 0 && bLock <= 0 && bFreeze < 1;
 
   InitPoint = GetNode()->LocalPosition();

@@ -6,18 +6,13 @@
 #include <string>
 
 #include "board/LevelsEntity.h"
+#include "data/PlayFlow.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
-#include "run/MapMgr.h"
-#include "screens/GameBuySystem.h"
-#include "screens/GameCostSystem.h"
-#include "screens/GameOverSystem.h"
-#include "screens/GamePauseSystem.h"
-#include "screens/GameReviveSystem.h"
 #include "shapes/DigitSpriteText.h"
 #include "shapes/EffectBoom.h"
 #include "shapes/ShapeEntity.h"
@@ -43,16 +38,9 @@ void SetLabel(const Ref<Node>& n, const std::string& text) {
   if (auto* label = n->GetComponent<Text>()) label->text = text;
 }
 
-bool RunIsOver() {
-  const MapMgr* run = MapMgr::Instance();
-  return run && (run->gameRunState == GameRunState::Win || run->gameRunState == GameRunState::Lose);
-}
+bool RunIsOver() { return PlayFlow::Current().RunOver(); }
 
-/// The screens whose seconds do not count for a bomb.
-bool BombsHeld() {
-  return GameBuySystem::IsShowing() || GameCostSystem::IsShowing() || GamePauseSystem::IsShowing() ||
-         GameReviveSystem::IsShowing();
-}
+bool BombsHeld() { return PlayFlow::Current().BombsPaused(); }
 
 }  // namespace
 
@@ -170,10 +158,7 @@ Routine ShapeEntity::BoomCountDownTime() {
   StopBombPulse();
   Show(uBoomTime, false);
   if (RunIsOver()) co_return;
-  GameReviveSystem& revive = GameReviveSystem::Instance();
-  revive.shapeEntity = this;
-  revive.showType = GameReviveSystem::kShowBomb;
-  revive.ShowView();
+  PlayFlow::Current().Raise({PlayEvent::BombWentOff, nullptr, this});
 }
 
 void ShapeEntity::StartBombPulse(Vec3 startScale, Color startColour) {
@@ -213,7 +198,7 @@ void ShapeEntity::PlayBoomAnimEffect() {
   const Template* explosion = uBoom ? GetScene()->Resources().LoadTemplate(kExplosion) : nullptr;
   if (!explosion) {
     if (uBoom) Log::Error("load Guide path guide/Boom is null");
-    GameOverSystem::Instance().ShowView();
+    PlayFlow::Current().Raise(PlayEvent::Lost);
     return;
   }
   Node* node = Resources::Instantiate(*explosion, uEffect ? uEffect.get() : GetNode());
@@ -222,7 +207,7 @@ void ShapeEntity::PlayBoomAnimEffect() {
   if (!effect) effect = node->AddComponent<EffectBoom>();
   Ref<Node> self = node;
   effect->InitBoom([self] {
-    GameOverSystem::Instance().ShowView();
+    PlayFlow::Current().Raise(PlayEvent::Lost);
     if (Node* n = self.get()) n->GetScene()->Destroy(n, kExplosionRemoval);
   });
 }
