@@ -4,7 +4,7 @@
 #include "platform/Scene.h"
 #include "platform/UiSystem.h"
 #include "progress/GameConfig.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/GameMgr.h"
 
 namespace sg {

@@ -13,7 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/GameMgr.h"
 #include "prototype/PrototypeStarter.h"
 #include "run/MapMgr.h"

@@ -10,7 +10,6 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "progress/HardLevels.h"
-#include "services/Ads.h"
 
 namespace sg {
 
@@ -129,10 +128,10 @@ void GameConfig::OnDestroy() {
 void GameConfig::InitOtherGame() {
   Scene* scene = GetScene();
   scene->Services().App().targetFrameRate = kTargetFrameRate;
-  if (uiAds || scene->Find(Ads::kObjectName, true)) return;
-  // The facade lives on this object for the whole process; the object itself is also what the
-  // foreground handling looks for.
-  uiAds = Ads::Ensure(*scene)->GetNode();
+  if (uiAds || scene->Find(kAdsObject, true)) return;
+  // The object lives for the whole process: the program's assembly puts the advertising facade on
+  // it, and the foreground handling looks for it.
+  uiAds = scene->CreateNode(std::string(kAdsObject));
 }
 
 void GameConfig::InitGameLanguage() { language = LanguageEnum::Zw; }

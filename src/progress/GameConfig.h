@@ -21,6 +21,8 @@ namespace sg {
 
 class GameConfig final : public Singleton<GameConfig> {
  public:
+  /// The object that carries the advertising facade, named as the facade names it.
+  static constexpr std::string_view kAdsObject = "Ads";
   static constexpr int kMaxLives = 5;
   /// A countdown runs only while the lives are at most this.
   static constexpr int kCountingLives = 4;

@@ -151,7 +151,7 @@ void GameConfig::OnApplicationPause(bool paused) {
   Scene* scene = GetScene();
   if (!scene) return;
   scene->Services().App().audioPaused = paused;
-  if (paused || !scene->Find("Ads", true)) return;
+  if (paused || !scene->Find(kAdsObject, true)) return;
   if (!GameWuXianHP().empty()) {
     ChackWuXianHPTime();
   } else {

@@ -5,6 +5,7 @@
 #include "data/GameLevelConfigVorn.h"
 #include "data/GameTexts.h"
 #include "data/UITextString.h"
+#include "screens/AdsLink.h"
 #include "screens/GameBuySystem.h"
 #include "screens/GameCostSystem.h"
 #include "screens/GameGuideSystem.h"
@@ -21,7 +22,6 @@
 #include "platform/Services.h"
 #include "progress/GameConfig.h"
 #include "run/MapMgr.h"
-#include "services/Ads.h"
 
 namespace sg {
 
@@ -83,10 +83,9 @@ void GameMgr::InitShow() {
     GameYinSiSystem::Instance().ShowView();
     return;
   }
-  Ads* ads = Ads::Ensure(*GetScene());
-  ads->InitAds();
+  const bool loggedIn = AdsLink::StartServices(*GetScene());
   GameYinSiSystem::Instance().CloseView();
-  if (!ads->bLogin) {
+  if (!loggedIn) {
     gameLoginSystem::Instance().OnLogin();
     return;
   }

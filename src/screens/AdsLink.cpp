@@ -6,6 +6,12 @@ namespace sg {
 
 Ads* AdsLink::Find() { return Ads::instance.get(); }
 
+bool AdsLink::StartServices(Scene& scene) {
+  Ads* ads = Ads::Ensure(scene);
+  ads->InitAds();
+  return ads->bLogin;
+}
+
 bool AdsLink::IsAndroid() {
   const Ads* ads = Find();
   return ads && ads->bAndroid;

@@ -8,6 +8,7 @@
 namespace sg {
 
 class Ads;
+class Scene;
 
 class AdsLink final {
  public:
@@ -16,6 +17,9 @@ class AdsLink final {
 
   /// The facade, or null.
   static Ads* Find();
+  /// Starts the store and advertising services through the facade (made on `scene` when there
+  /// is none yet) and answers whether the player is logged in.
+  static bool StartServices(Scene& scene);
   static bool Exists() { return Find() != nullptr; }
   /// The facade exists and its bAndroid switch is on.
   static bool IsAndroid();

@@ -27,7 +27,7 @@
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessHost.h"
 #include "progress/GameConfig.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/MapMgr.h"
 #include "shapes/ShapeEntity.h"
 

@@ -25,7 +25,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
 #include "platform/headless/HeadlessHost.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/GameMgr.h"
 
 namespace sg {

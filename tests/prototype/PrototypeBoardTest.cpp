@@ -13,7 +13,7 @@
 #include "prototype/LevelEntity.h"
 #include "prototype/PrototypeStarter.h"
 #include "prototype/Shapegraph.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/MapMgr.h"
 #include "screens/GameOverSystem.h"
 

@@ -10,7 +10,7 @@
 #include "platform/Services.h"
 #include "platform/headless/HeadlessHost.h"
 #include "progress/GameConfig.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
 #include "screens/GameInitSystem.h"

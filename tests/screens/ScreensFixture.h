@@ -17,7 +17,7 @@
 #include "platform/Ui.h"
 #include "platform/headless/HeadlessHost.h"
 #include "progress/GameConfig.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
 #include "services/Ads.h"

@@ -13,7 +13,7 @@
 #include "platform/Ui.h"
 #include "platform/headless/HeadlessHost.h"
 #include "progress/GameConfig.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/GameMgr.h"
 #include "services/Ads.h"
 #include "services/AdsProviders.h"

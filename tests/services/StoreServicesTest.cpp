@@ -15,7 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessHost.h"
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 #include "run/GameMgr.h"
 #include "screens/GameInitSystem.h"
 #include "screens/GameLoginPanel.h"

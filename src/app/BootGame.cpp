@@ -1,4 +1,4 @@
-#include "run/BootGame.h"
+#include "app/BootGame.h"
 
 #include "art/Art.h"
 #include "art/screens/ScreenArt.h"
@@ -8,6 +8,7 @@
 #include "progress/GameConfig.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
+#include "services/Ads.h"
 
 namespace sg {
 
@@ -39,6 +40,8 @@ GameObjects BootGame(Scene& scene) {
   GameObjects objects;
   RegisterArt(scene.Resources());
   objects.config = scene.CreateNode("GameConfig")->AddComponent<GameConfig>();
+  // The player record's start-up made the object the facade lives on (or found a pre-placed one).
+  Ads::Ensure(scene);
   objects.map = scene.CreateNode("MapMgr")->AddComponent<MapMgr>();
   scene.CreateNode("Main Camera");
   objects.mgr = scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
