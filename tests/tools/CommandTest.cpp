@@ -75,6 +75,12 @@ TEST_F(LevelSolveCommand, SolvedLevelPrintsItsMovesAsJson) {
   EXPECT_EQ(move["door"], 0);
   // The guide's figures come with it, and --moves-only leaves them out.
   EXPECT_EQ(j["figures"]["repositions"], 0);
+  EXPECT_EQ(j["figures"]["depth"], 0);
+  EXPECT_EQ(j["figures"]["colouredDepth"], 0);
+  EXPECT_EQ(j["figures"]["openingDepartures"], 1);
+  EXPECT_EQ(j["figures"]["drags"], 1);
+  EXPECT_FALSE(j["figures"].contains("headline")) << "no mechanic, no headline";
+  EXPECT_TRUE(j["figures"]["bombs"].is_array());
   EXPECT_EQ(j["figures"]["firstMoveShare"], 1.0);
   EXPECT_TRUE(j["figures"]["mechanics"].is_array());
   ASSERT_EQ(Run("--json --moves-only " + file), 0);

@@ -46,7 +46,10 @@ TEST(Figures, AMechanicMattersWhenTakingItOutChangesTheFewestDrags) {
   ASSERT_EQ(f.mechanics.size(), 1u);
   EXPECT_EQ(f.mechanics[0].name, "arrows");
   EXPECT_TRUE(f.mechanics[0].matters);
+  EXPECT_TRUE(f.mechanics[0].addsDepth);
   EXPECT_EQ(f.mechanics[0].without, "solved in 0");
+  ASSERT_NE(f.Headline(), nullptr);
+  EXPECT_EQ(f.Headline()->name, "arrows");
 
   // A floor tile of the red colour where nothing else would go changes nothing.
   LevelSketch tile = Corridor();
@@ -55,6 +58,48 @@ TEST(Figures, AMechanicMattersWhenTakingItOutChangesTheFewestDrags) {
   ASSERT_EQ(t.mechanics.size(), 1u);
   EXPECT_EQ(t.mechanics[0].name, "floor tiles");
   EXPECT_FALSE(t.mechanics[0].matters);
+}
+
+// Corridor() with a blue piece beside the red one that leaves by a door of its own on the right:
+// blue can go at once, then the grey block is moved and red leaves up. With a bomb on red that
+// allows two drags, blue must wait: the block first, red, then blue.
+LevelSketch CorridorWithAFreePiece(int redBoom) {
+  LevelSketch s = Corridor();
+  s.doors.push_back({kRight, 0, 1, 2, false});
+  s.pieces.push_back(Piece(1, 2, {1, 0}));
+  s.pieces[0].boom = redBoom;
+  return s;
+}
+
+TEST(Figures, DepthCountsEveryRepositionColouredDepthOnlyTheColouredPiecesAndOpeningDeparturesWhatGoesAtOnce) {
+  const LevelFigures f = Measure(CorridorWithAFreePiece(0));
+  ASSERT_EQ(f.solution.status, SolveStatus::Solved);
+  EXPECT_EQ(f.depth, 1);
+  EXPECT_EQ(f.colouredDepth, 0) << "the only reposition is the grey block's";
+  EXPECT_EQ(f.openingDepartures, 1);
+  EXPECT_EQ(f.play.moves.size(), 3u);
+  EXPECT_TRUE(f.headline.empty());
+  EXPECT_TRUE(f.bombs.empty());
+}
+
+TEST(Figures, ABombBindsOnlyWhenLeavingItsPieceToTheEndLoses) {
+  const LevelFigures tight = Measure(CorridorWithAFreePiece(2 * kSecondsPerMove));
+  ASSERT_EQ(tight.solution.status, SolveStatus::Solved);
+  EXPECT_EQ(tight.depth, 1);
+  EXPECT_EQ(tight.openingDepartures, 1) << "blue could go at once; the bomb makes that a mistake";
+  ASSERT_EQ(tight.bombs.size(), 1u);
+  EXPECT_EQ(tight.bombs[0].drags, 2);
+  EXPECT_EQ(tight.bombs[0].leavesAt, 2);
+  EXPECT_TRUE(Binds(tight.bombs[0], tight.play));
+  ASSERT_NE(tight.Headline(), nullptr);
+  EXPECT_EQ(tight.Headline()->name, "bombs");
+  EXPECT_TRUE(tight.Headline()->matters) << "blue first, the answer without the bomb, sets it off";
+  EXPECT_FALSE(tight.Headline()->addsDepth) << "one reposition either way";
+
+  // Three drags allowed where three win: no order of play sets it off.
+  const LevelFigures loose = Measure(CorridorWithAFreePiece(3 * kSecondsPerMove));
+  ASSERT_EQ(loose.bombs.size(), 1u);
+  EXPECT_FALSE(Binds(loose.bombs[0], loose.play));
 }
 
 TEST(Figures, EachDoorRuleAndTheBombComeOutOneByOne) {

@@ -164,6 +164,65 @@ class Player final {
 
 }  // namespace
 
+const std::vector<std::string>& MechanicsByIntroduction() {
+  static const std::vector<std::string> order{
+      "floor tiles",     "arrows",          "ice",      "locks and keys", "ropes and scissors",
+      "glued groups",    "star doors",      "bombs",    "embedded pieces", "mechanical doors",
+      "door ice",        "door locks",      "covers"};
+  return order;
+}
+
+std::string HeadlineOf(const LevelConfig& level) {
+  const std::vector<std::string> used = MechanicsOf(level);
+  const auto& order = MechanicsByIntroduction();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (std::find(used.begin(), used.end(), *it) != used.end()) return *it;
+  return {};
+}
+
+int OpeningDepartures(const Puzzle& puzzle) {
+  const RuleSet rules = RuleSet::For(puzzle);
+  const DoorFit fit(puzzle, rules);
+  Reach reach(puzzle, rules, fit);
+  GroupReach groups(puzzle, rules, fit);
+  BoardState s = rules.InitialState(puzzle);
+  auto pickable = [&](int p) {
+    return s.Present(p) && std::all_of(rules.Rules().begin(), rules.Rules().end(),
+                                       [&](const auto& rule) { return rule->CanPick(puzzle, s, p); });
+  };
+  for (bool left = true; left && !Won(puzzle, s);) {
+    left = false;
+    const Occupancy owner = BuildOccupancy(puzzle, s);
+    for (int p = 0; p < static_cast<int>(puzzle.Pieces().size()) && !left; ++p) {
+      if (!pickable(p)) continue;
+      if (groups.IsGroup(s, p)) {
+        groups.Explore(s, owner, p);
+        if (groups.Exits().empty()) continue;
+        groups.Drop(s, p, groups.Exits().front().anchor);
+      } else {
+        reach.Explore(s, owner, p);
+        if (reach.Exits().empty()) continue;
+        const ReachExit exit = reach.Exits().front();
+        s.Place(p, exit.anchor);
+        rules.Leave(puzzle, s, p, exit.door);
+      }
+      left = true;
+    }
+  }
+  return Departed(puzzle, s);
+}
+
+bool Binds(const BombFigure& bomb, const SolveResult& play) {
+  const int drags = static_cast<int>(play.moves.size());
+  return bomb.leavesAt == 0 ? bomb.drags <= drags : bomb.drags < drags;
+}
+
+const MechanicFigure* LevelFigures::Headline() const {
+  for (const MechanicFigure& m : mechanics)
+    if (m.name == headline) return &m;
+  return nullptr;
+}
+
 std::vector<std::string> MechanicsOf(const LevelConfig& l) {
   std::vector<std::string> out;
   if (!l.walkDatas.empty()) out.push_back("floor tiles");
@@ -299,7 +358,7 @@ Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResul
 // `own`: what is known of the level's fewest drags, its minimal solution in `solution`.
 MechanicFigure MeasureAgainst(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
                               const Fewest& own, const std::string& name, const SolveBudget& budget) {
-  MechanicFigure m{name, false, "not measured"};
+  MechanicFigure m{name, false, false, "not measured"};
   std::string error;
   const LevelConfig without = Without(level, name);
   const auto plain = Puzzle::FromLevel(without, error);
@@ -308,7 +367,7 @@ MechanicFigure MeasureAgainst(const LevelConfig& level, const Puzzle& puzzle, co
   if (w.unsolvable || w.noWinWithinBombs) {
     // The level as it is wins within its bombs.
     m.without = w.unsolvable ? "unsolvable" : "no win within the bombs";
-    m.matters = true;
+    m.matters = m.addsDepth = true;
     return m;
   }
   if (w.high >= 0) m.without = "solved in " + std::to_string(w.high) + (w.Exact() ? "" : " or fewer");
@@ -319,6 +378,7 @@ MechanicFigure MeasureAgainst(const LevelConfig& level, const Puzzle& puzzle, co
   if ((w.high >= 0 && w.high < own.low) || w.low > own.high) {
     if (w.high < 0) m.without = "needs " + std::to_string(w.low) + " or more";
     m.matters = true;
+    m.addsDepth = w.high >= 0 && w.high < own.low;
     return m;
   }
   if (!w.Exact() || !own.Exact()) {
@@ -347,9 +407,11 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
   SolveOptions options;
   options.firstMoves = firstMoves;
   f.solution = Solve(puzzle, budget, options);
+  f.headline = HeadlineOf(level);
+  f.openingDepartures = OpeningDepartures(puzzle);
   if (f.solution.status != SolveStatus::Solved) return f;
   for (const SolutionMove& m : f.solution.moves) {
-    if (m.door >= 0) continue;
+    if (!m.reposition) continue;
     f.greyKeyMove = puzzle.Pieces()[m.piece].colour == kNeutralColor;
     break;
   }
@@ -359,6 +421,18 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
   SolveBudget without = budget;
   without.maxStates = std::min(budget.maxStates, std::max(kLeastStatesWithout, kStatesWithoutPerState * f.solution.states));
   const Fewest own = FewestOf(level, puzzle, f.solution, without);
+  f.play = own.Exact() ? own.play : f.solution;
+  f.depth = f.play.repositions;
+  for (const SolutionMove& m : f.play.moves)
+    f.colouredDepth += m.reposition && puzzle.Pieces()[m.piece].colour != kNeutralColor ? 1 : 0;
+  for (int p = 0; p < static_cast<int>(puzzle.Pieces().size()); ++p) {
+    const int seconds = puzzle.Pieces()[p].boom;
+    if (seconds <= 0) continue;
+    BombFigure b{p, seconds, seconds / kSecondsPerMove, 0};
+    for (std::size_t i = 0; i < f.play.moves.size(); ++i)
+      if (f.play.moves[i].piece == p && f.play.moves[i].door >= 0) b.leavesAt = static_cast<int>(i) + 1;
+    f.bombs.push_back(b);
+  }
   for (const std::string& name : MechanicsOf(level))
     f.mechanics.push_back(MeasureAgainst(level, puzzle, f.solution, own, name, without));
   return f;

@@ -1,11 +1,15 @@
 #pragma once
-// LevelFigures: what the design guide reads off a level: the fewest repositioning drags, how
-// many first moves work, whether a tempting wrong move exists, whether the key move is a grey
-// block's, and which of the level's mechanics matter: taken out, the mechanic changes the fewest
-// drags or the pieces free to leave before the first drag, makes the level unsolvable, or gives
-// a minimal solution that does not play in the level as it is (a drag it cannot make, a
-// departure that does not happen, a bomb that goes off). Each of these proves that the minimal
-// solutions differ; a mechanic none of them catches is called idle.
+// LevelFigures: what the design guide reads off a level. Depth, the fewest repositioning drags of
+// a minimal solution, and its coloured depth (the repositions of coloured pieces); the opening
+// departures (pieces that can leave before any reposition); how many first moves work; whether
+// a tempting wrong move exists; whether the key move is a grey block's; the headline mechanic
+// (the newest the level uses) and what taking out each mechanic does to depth; and, for every
+// bomb, how many drags its fuse allows at human pace against the drags of the solution. A
+// mechanic matters when, taken out, it changes the fewest drags or the pieces free to leave
+// before the first drag, makes the level unsolvable, or gives a minimal solution that does not
+// play in the level as it is (a drag it cannot make, a departure that does not happen, a bomb
+// that goes off). Each of these proves that the minimal solutions differ; a mechanic none of
+// them catches is called idle.
 
 #include <string>
 #include <vector>
@@ -18,17 +22,46 @@ namespace sg::levels {
 struct MechanicFigure {
   std::string name;      // "floor tiles", "arrows", "star doors", "ice", ...
   bool matters = false;
+  /// Without it the level needs at least one reposition less for certain, or cannot be won.
+  bool addsDepth = false;
   std::string without;   // what the level is without it: "solved in N", "unsolvable", "not measured"
+};
+
+struct BombFigure {
+  int piece = 0;     // index in Puzzle::Pieces()
+  int seconds = 0;   // the fuse
+  int drags = 0;     // drags it allows at human pace, from the first touch
+  int leavesAt = 0;  // the drag of the minimal solution that takes its piece out; 0 if it never leaves (a grey block)
 };
 
 struct LevelFigures {
   SolveResult solution;  // with its first-move figures
+  /// The fewest repositions (with bombs: found with every departure a choice where that needs
+  /// fewer) and the coloured pieces' share of them, in the minimal solution `play`.
+  int depth = 0;
+  int colouredDepth = 0;
+  SolveResult play;
+  int openingDepartures = 0;
   bool greyKeyMove = false;  // the first repositioning drag of the solution moves a grey block
+  std::string headline;      // the newest mechanic the level uses, "" for none
   std::vector<MechanicFigure> mechanics;
+  std::vector<BombFigure> bombs;
+  /// The headline's figure, or null for a level without mechanics.
+  const MechanicFigure* Headline() const;
 };
 
 /// The mechanics a level contains, by the names the figures use.
 std::vector<std::string> MechanicsOf(const LevelConfig& level);
+/// Every mechanic name, in the order the game introduces them (floor tiles first, covers last).
+const std::vector<std::string>& MechanicsByIntroduction();
+/// The newest mechanic the level uses, "" for none.
+std::string HeadlineOf(const LevelConfig& level);
+/// Pieces that can leave at the start, one after another, before any reposition.
+int OpeningDepartures(const Puzzle& puzzle);
+/// A bomb binds when a player who leaves its piece to the end loses: its fuse allows fewer drags
+/// than the whole minimal solution (a bomb on a grey block, which never leaves, allows no spare
+/// drag at all). A longer fuse is decoration.
+bool Binds(const BombFigure& bomb, const SolveResult& play);
 /// The level with one mechanic taken out (tiles off, arrows off, star doors plain, ice 0, ...).
 LevelConfig Without(const LevelConfig& level, const std::string& mechanic);
 

@@ -74,6 +74,10 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& f) {
   nlohmann::ordered_json j;
   const SolveResult& r = f.solution;
   j["repositions"] = r.repositions;
+  j["depth"] = f.depth;
+  j["colouredDepth"] = f.colouredDepth;
+  j["openingDepartures"] = f.openingDepartures;
+  j["drags"] = f.play.moves.size();
   j["states"] = r.states;
   j["bytes"] = r.bytes;
   if (r.first.measured) {
@@ -83,9 +87,14 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& f) {
     j["temptingWrongMove"] = r.first.temptingWrongMove;
   }
   j["greyKeyMove"] = f.greyKeyMove;
+  if (const MechanicFigure* h = f.Headline())
+    j["headline"] = {{"name", h->name}, {"addsDepth", h->addsDepth}, {"without", h->without}};
   j["mechanics"] = nlohmann::ordered_json::array();
   for (const MechanicFigure& m : f.mechanics)
-    j["mechanics"].push_back({{"name", m.name}, {"matters", m.matters}, {"without", m.without}});
+    j["mechanics"].push_back({{"name", m.name}, {"matters", m.matters}, {"addsDepth", m.addsDepth}, {"without", m.without}});
+  j["bombs"] = nlohmann::ordered_json::array();
+  for (const BombFigure& b : f.bombs)
+    j["bombs"].push_back({{"seconds", b.seconds}, {"drags", b.drags}, {"leavesAt", b.leavesAt}, {"binds", Binds(b, f.play)}});
   return j;
 }
 

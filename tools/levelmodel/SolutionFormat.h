@@ -19,9 +19,14 @@ std::string SolutionText(const Puzzle& puzzle, const SolveResult& result);
 /// also has "child", its index in that record's Children.
 nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& result);
 
-/// The guide's figures: {"repositions": R, "states": N, "bytes": B, "firstMoves": F,
-/// "workingFirstMoves": W, "firstMoveShare": W / F, "temptingWrongMove": bool, "greyKeyMove": bool,
-/// "mechanics": [{"name": "floor tiles", "matters": true, "without": "solved in 1"}, ...]}.
+/// The guide's figures: {"repositions": R, "depth": D, "colouredDepth": C, "openingDepartures": O,
+/// "drags": M, "states": N, "bytes": B, "firstMoves": F, "workingFirstMoves": W,
+/// "firstMoveShare": W / F, "temptingWrongMove": bool, "greyKeyMove": bool,
+/// "headline": {"name": "ice", "addsDepth": true, "without": "solved in 2"},
+/// "mechanics": [{"name": "floor tiles", "matters": true, "addsDepth": false, "without": "solved in 1"}, ...],
+/// "bombs": [{"seconds": 40, "drags": 6, "leavesAt": 3, "binds": true}, ...]}; "repositions" is the
+/// quick search's count, "depth" the fewest (they differ only where a bomb makes a player put off
+/// a departure).
 nlohmann::ordered_json FiguresJson(const LevelFigures& figures);
 
 const char* StatusName(SolveStatus status);

@@ -682,12 +682,15 @@ SolveResult Search::Solved(std::uint32_t goal) {
       SolutionMove move{piece, groups_.PathTo(target), -1};
       const GroupReach::Release release = groups_.Drop(real, piece, target);
       move.door = release.mainDoor;
+      move.reposition = release.firstDoor < 0;
+      result.repositions += move.reposition ? 1 : 0;
       result.moves.push_back(std::move(move));
-      if (release.firstDoor < 0) ++result.repositions;
     } else {
       reach_.Explore(real, BuildOccupancy(puzzle_, real), piece);
-      result.moves.push_back({piece, reach_.PathTo(target), n.door});
-      if (Apply(real, piece, target, n.door) < 0) ++result.repositions;
+      SolutionMove move{piece, reach_.PathTo(target), n.door};
+      move.reposition = Apply(real, piece, target, n.door) < 0;
+      result.repositions += move.reposition ? 1 : 0;
+      result.moves.push_back(std::move(move));
     }
     Settle(real, &result.moves);
   }

@@ -41,7 +41,9 @@ enum class SolveStatus { Solved = 0, Unsolvable = 1, BudgetExhausted = 2 };
 struct SolutionMove {
   int piece = 0;              // index in Puzzle::Pieces() (for a top-level record, its index in shapeDatas)
   std::vector<Vec2i> path;    // anchor cells, from the start cell to the last one
-  int door = -1;              // index in Puzzle::Doors() of the door it leaves by; -1: repositioning
+  int door = -1;              // index in Puzzle::Doors() of the door it leaves by; -1: it stays
+  /// Nothing left by this drag (a glued group that stays may still have let a member go).
+  bool reposition = false;
 };
 
 /// How the first move of a level plays, measured over the level's whole shortest layer.
