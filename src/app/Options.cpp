@@ -117,6 +117,12 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          o.size = {w, h};
          return "";
        }},
+      {"--renderer", [](std::string_view v, AppOptions& o) -> std::string {
+         if (v != "auto" && v != "gpu" && v != "software")
+           return fmt::format("--renderer wants auto, gpu or software, not '{}'", v);
+         o.renderer = v;
+         return "";
+       }},
       {"--frames", [](std::string_view v, AppOptions& o) -> std::string {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0 || n > AppOptions::kMaxFrames)
@@ -219,7 +225,12 @@ std::string CommandLine::HelpText() {
       "  --frames K           frames to run in --headless, before --screenshot or after a scenario; with the\n"
       "                       window open, it closes after K frames\n"
       "  --stats              on closing the window, print its frame count, average fps and median, 95th\n"
-      "                       percentile and worst frame time (update, draw, present) to stderr\n"
+      "                       percentile and worst frame time (update, draw, present), the frames drawn and\n"
+      "                       the share of their pixels painted, the time to the first frame, and the\n"
+      "                       renderer with the reason it was chosen, to stderr\n"
+      "  --renderer auto|gpu|software\n"
+      "                       the window's renderer: auto (the default) draws with the GPU where the machine\n"
+      "                       has one and with SDL's software renderer otherwise; gpu or software forces one\n"
       "  --dump               print the game's state as one JSON line at the end of a run without a window\n"
       "  --colorblind         every colour also carries its own small glyph on pieces and doors\n"
       "  --demo               a draggable demo box instead of the game\n"

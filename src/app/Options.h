@@ -32,6 +32,7 @@ struct AppOptions {
   std::optional<int> frames;  // a window run ends after them too
   std::optional<std::pair<int, int>> size;  // --size WxH: the window's or the screenshot's pixels
   bool stats = false;         // --stats: frame-time figures of a window run on stderr at its end
+  std::string renderer = "auto";  // --renderer auto|gpu|software: the window's renderer
   std::optional<std::filesystem::path> prototype;  // --prototype FILE: the prototype board of that scene
   std::optional<int> editLevel;                     // --edit N: the editor on Config/levelN.json
   std::optional<std::filesystem::path> editFile;    // --edit FILE: the editor on that level file

@@ -162,6 +162,7 @@ int RunWindow(const AppOptions& o) {
   Prepare(host.GetScene(), o, !Editing(o));
   std::string error;
   sg::SdlHost::Options windowOptions{.maxFrames = o.frames, .stats = o.stats};
+  sg::ParseRendererWish(o.renderer, windowOptions.renderer);
   if (o.size) windowOptions.width = o.size->first, windowOptions.height = o.size->second;
   if (!host.Open(windowOptions, error)) {
     std::fprintf(stderr, "slidegate: %s\n", error.c_str());

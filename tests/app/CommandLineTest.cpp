@@ -107,7 +107,7 @@ TEST(CommandLine, BadArgumentsExitTwoWithOneLine) {
       "--scenario x.json --screen home",
       "--stats --headless", "--stats --dump",  "--stats --screen home", "--screenshot s.png --stats", "--stats=1",
       "--edit 0",         "--edit 301",      "--edit",           "--edit 3 --demo",   "--edit 3 --screen home",
-      "--edit 3 --prototype p.json", "--prototype", "--prototype p.json --demo",
+      "--edit 3 --prototype p.json", "--prototype", "--prototype p.json --demo", "--renderer opengl", "--renderer",
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);
@@ -125,7 +125,7 @@ TEST(CommandLine, HelpListsEveryOption) {
   for (const char* option : {"--level N", "--lang en|zh", "--data-dir DIR", "--resources DIR", "--ads test|sim",
                              "--seed N", "--headless", "--scenario FILE", "--screenshot FILE.png", "--frames K",
                              "--screen home|level|result", "--dump", "--colorblind", "--demo", "--stats", "--help",
-                             "--edit N|FILE", "--prototype FILE"})
+                             "--edit N|FILE", "--prototype FILE", "--renderer auto|gpu|software"})
     EXPECT_NE(o.out.find(option), std::string::npos) << option;
   EXPECT_EQ(o.out.find("not yet used: runs headless"), std::string::npos);
 }
@@ -285,22 +285,26 @@ TEST(CommandLine, GoodOptionsRunHeadlessAndQuietOnStdout) {
 }
 
 // The window opens on SDL's offscreen driver too: --frames ends it, --stats sums it up in one line.
-// The software renderer drawing straight into the window keeps the system's GL driver (and the
-// memory it never gives back) out of the run.
+// That driver has no GPU behind it, so the window draws with the software renderer into its own
+// pixels, unless told otherwise.
 TEST(CommandLine, WindowRunEndsAfterItsFramesAndReportsThem) {
   // The dummy audio driver: a machine without a sound card would add its driver's own lines.
-  const std::string noGl = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy";
+  const std::string env = "SDL_AUDIODRIVER=dummy";
   const auto data = TempPath("window");
   std::filesystem::remove_all(data);
   struct Case {
     const char* args;
     const char* stats;  // the start of the stats line, or nullptr for none
+    const char* renderer;
   };
-  for (const Case& c : {Case{"--frames 4 --stats", "slidegate: stats: 4 frames, "},
-                        Case{"--stats --frames 0", "slidegate: stats: 0 frames, 0.0 fps average"},
-                        Case{"--frames 3", nullptr}, Case{"--demo --frames 2 --stats", "slidegate: stats: 2 frames, "}}) {
+  constexpr const char* kChosen = "(renderer software: no GPU: the offscreen video driver draws into memory)";
+  for (const Case& c : {Case{"--frames 4 --stats", "slidegate: stats: 4 frames, ", kChosen},
+                        Case{"--stats --frames 0", "slidegate: stats: 0 frames, 0.0 fps average", kChosen},
+                        Case{"--frames 3", nullptr, nullptr},
+                        Case{"--demo --frames 2 --stats --renderer software", "slidegate: stats: 2 frames, ",
+                             "(renderer software: forced by --renderer software)"}}) {
     SCOPED_TRACE(c.args);
-    const Outcome o = RunApp(std::string(c.args) + " --level 24 --data-dir '" + data.string() + "'", noGl);
+    const Outcome o = RunApp(std::string(c.args) + " --level 24 --data-dir '" + data.string() + "'", env);
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(o.out.empty()) << o.out;
     if (!c.stats) {
@@ -309,9 +313,10 @@ TEST(CommandLine, WindowRunEndsAfterItsFramesAndReportsThem) {
     }
     ASSERT_EQ(Lines(o.err), 1) << o.err;
     EXPECT_TRUE(o.err.starts_with(c.stats)) << o.err;
-    for (const char* part : {" fps average, frame time median ", " ms, 95th percentile ", " ms, worst ", " (renderer "})
+    for (const char* part : {" fps average, frame time median ", " ms, 95th percentile ", " ms, worst ", " frames drawn (",
+                             " % of their pixels), first frame ", " ms after start (renderer "})
       EXPECT_NE(o.err.find(part), std::string::npos) << part;
-    EXPECT_NE(o.err.find("(renderer software)"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(c.renderer), std::string::npos) << o.err;
   }
   std::filesystem::remove_all(data);
 }

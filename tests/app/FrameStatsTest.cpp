@@ -53,11 +53,26 @@ TEST(FrameStats, AverageFpsIsOverTheWallTimeAndNeverDividesByZero) {
   EXPECT_EQ(none.worstMs, 0.0);
 }
 
+// The share painted is of the drawn frames' pixels, over all of them, not an average of shares.
+TEST(FrameStats, PaintedShareIsOverTheDrawnFramesAndTheFirstFrameIsKept) {
+  FrameStats stats = Of({0.001, 0.001, 0.001});
+  stats.Drawn(100, 100);  // a whole frame
+  stats.Drawn(10, 300);   // a small change on a larger one
+  stats.FirstFrame(0.1825);
+  const FrameStats::Summary s = stats.Summarize(1.0);
+  EXPECT_EQ(s.drawnFrames, 2);
+  EXPECT_DOUBLE_EQ(s.paintedShare, 110.0 / 400.0);
+  EXPECT_DOUBLE_EQ(s.firstFrameMs, 182.5);
+  EXPECT_EQ(FrameStats{}.Summarize(1.0).paintedShare, 0.0);
+}
+
 TEST(FrameStats, FormatsOneLine) {
-  const FrameStats::Summary s{.frames = 600, .averageFps = 59.94, .medianMs = 3.456, .p95Ms = 5.0, .worstMs = 120.25};
-  EXPECT_EQ(FrameStats::Format(s, "software"),
-            "stats: 600 frames, 59.9 fps average, frame time median 3.46 ms, 95th percentile 5.00 ms, worst 120.25 ms "
-            "(renderer software)");
+  const FrameStats::Summary s{.frames = 600, .averageFps = 59.94, .medianMs = 3.456, .p95Ms = 5.0, .worstMs = 120.25,
+                              .drawnFrames = 31, .paintedShare = 0.0425, .firstFrameMs = 182.4};
+  EXPECT_EQ(FrameStats::Format(s, "software", "no GPU: no render node in /dev/dri"),
+            "stats: 600 frames, 59.9 fps average, frame time median 3.46 ms, 95th percentile 5.00 ms, worst 120.25 ms, "
+            "31 frames drawn (4.2 % of their pixels), first frame 182 ms after start "
+            "(renderer software: no GPU: no render node in /dev/dri)");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void PaintedPictures::Picture::Free() {
   uncut = {};
 }
 
-PaintedPictures::PaintedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+PaintedPictures::PaintedPictures(SDL_Renderer* renderer) : renderer_(renderer), immediate_(renderer), out_(&immediate_) {}
 
 PaintedPictures::~PaintedPictures() { Clear(); }
 
@@ -128,24 +128,22 @@ void PaintedPictures::Copy(Picture& k, Place at, float alpha) {
   k.lastUse = frame_;
   if (!k.texture || alpha <= 0) return;
   const std::uint8_t alpha8 = Channel(alpha);
-  SDL_SetTextureAlphaMod(k.texture, alpha8);
+  const SDL_Color mod{255, 255, 255, alpha8};
   const int x = static_cast<int>(at.whole.x) + k.left, y = static_cast<int>(at.whole.y) + k.top;
+  auto place = [x, y](const SDL_Rect& part) {
+    return SDL_FRect{static_cast<float>(x + part.x), static_cast<float>(y + part.y), static_cast<float>(part.w),
+                     static_cast<float>(part.h)};
+  };
   if (!k.cut) {
-    const SDL_Rect to{x, y, k.w, k.h};
-    SDL_RenderCopy(renderer_, k.texture, nullptr, &to);
+    out_->Copy(k.texture, k.serial, nullptr, place({0, 0, k.w, k.h}), mod);
     return;
   }
   // An opaque pixel blended at full alpha is the picture's own colour: the same as a plain copy.
   // Faded, the opaque blocks are blended like the rest.
-  SDL_Texture* const solid = alpha8 == 255 && k.solid ? k.solid : k.texture;
-  for (const SDL_Rect& part : k.solidParts) {
-    const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-    SDL_RenderCopy(renderer_, solid, &part, &to);
-  }
-  for (const SDL_Rect& part : k.blendedParts) {
-    const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-    SDL_RenderCopy(renderer_, k.texture, &part, &to);
-  }
+  const bool plain = alpha8 == 255 && k.solid;
+  for (const SDL_Rect& part : k.solidParts)
+    out_->Copy(plain ? k.solid : k.texture, plain ? k.solidSerial : k.serial, &part, place(part), mod);
+  for (const SDL_Rect& part : k.blendedParts) out_->Copy(k.texture, k.serial, &part, place(part), mod);
 }
 
 void PaintedPictures::CutUp(Picture& k) {
@@ -157,6 +155,7 @@ void PaintedPictures::CutUp(Picture& k) {
   if (!parts.solid.empty()) {
     k.solid = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
     if (!k.solid) return;
+    k.solidSerial = NewTextureSerial();
     SDL_UpdateTexture(k.solid, nullptr, pixels.data(), k.w * 4);
     SDL_SetTextureBlendMode(k.solid, SDL_BLENDMODE_NONE);
     keptPixels_ += static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h);
@@ -221,6 +220,7 @@ PaintedPictures::Picture PaintedPictures::Paint(Vec2 phase) const {
   // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
   k.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
   if (k.texture) {
+    k.serial = NewTextureSerial();
     SDL_UpdateTexture(k.texture, nullptr, data, stride);
     SDL_SetTextureBlendMode(k.texture, SDL_BLENDMODE_BLEND);
     if (k.w * k.h >= kMinCutArea) {

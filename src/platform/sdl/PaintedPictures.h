@@ -24,6 +24,7 @@
 #include <SDL.h>
 
 #include "platform/Math.h"
+#include "platform/sdl/DrawRecord.h"
 
 namespace sg {
 
@@ -53,6 +54,10 @@ class PaintedPictures final {
   PaintedPictures(const PaintedPictures&) = delete;
   PaintedPictures& operator=(const PaintedPictures&) = delete;
 
+  /// Where the copies go: into `record`, or (null, the default) straight onto the renderer.
+  /// A recorded copy's texture lives until the frame's EndFrame.
+  void CopyInto(DrawRecord* record) { out_ = record ? record : &immediate_; }
+
   /// Starts a picture.
   void Begin();
   /// A convex polygon of the picture, in pixels from its anchor (y down), with its colour.
@@ -79,6 +84,7 @@ class PaintedPictures final {
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0, solidSerial = 0;
     int left = 0, top = 0, w = 0, h = 0;  // from the anchor's whole pixel
     std::uint64_t lastUse = 0;
     // A large picture that is copied again in a later frame is cut into parts (see SolidParts):
@@ -102,6 +108,8 @@ class PaintedPictures final {
   void Trim(std::size_t budget);
 
   SDL_Renderer* renderer_;
+  DrawRecord immediate_;
+  DrawRecord* out_;
   std::vector<float> points_;  // x, y pairs of every polygon in turn
   std::vector<std::uint32_t> counts_;
   std::vector<Color> colours_;

@@ -53,7 +53,7 @@ SceneryLayer::Plan SceneryLayer::Prepare(const FrameKey& frame, std::vector<Spri
   return Plan::Paint;
 }
 
-bool SceneryLayer::BeginPaint() {
+bool SceneryLayer::Paint(const DrawRecord& layer) {
   if (!texture_ || textureW_ != frame_.width || textureH_ != frame_.height) {
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_RendererInfo info{};
@@ -62,35 +62,38 @@ bool SceneryLayer::BeginPaint() {
     texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, frame_.width, frame_.height);
     textureW_ = texture_ ? frame_.width : 0;
     textureH_ = texture_ ? frame_.height : 0;
-    if (!texture_) return false;
+    if (!texture_) {
+      valid_ = false;
+      return false;
+    }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   }
-  savedTarget_ = SDL_GetRenderTarget(renderer_);
-  SDL_RenderGetViewport(renderer_, &savedViewport_);
-  if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
+  SDL_Texture* const savedTarget = SDL_GetRenderTarget(renderer_);
+  SDL_Rect savedViewport{};
+  SDL_RenderGetViewport(renderer_, &savedViewport);
+  if (SDL_SetRenderTarget(renderer_, texture_) != 0) {
+    valid_ = false;
+    return false;
+  }
   SDL_RenderSetViewport(renderer_, nullptr);
+  layer.Replay(renderer_);
+  SDL_SetRenderTarget(renderer_, savedTarget);
+  SDL_RenderSetViewport(renderer_, &savedViewport);
+  serial_ = NewTextureSerial();
+  valid_ = true;
+  shift_ = {0, 0};
   return true;
 }
 
-void SceneryLayer::EndPaint() {
-  SDL_SetRenderTarget(renderer_, savedTarget_);
-  SDL_RenderSetViewport(renderer_, &savedViewport_);
-  valid_ = true;
-  shift_ = {0, 0};
-  CopyInto();
-}
-
-void SceneryLayer::FillBackground() const {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(frame_.background.r), Channel(frame_.background.g), Channel(frame_.background.b), 255);
-  SDL_RenderFillRect(renderer_, nullptr);
-}
-
-void SceneryLayer::CopyInto() {
+void SceneryLayer::CopyInto(DrawRecord& frame) const {
+  frame.Item(this);
   // Shifted, the texture leaves a strip of the frame uncovered; the background shows there.
-  if (shift_.x != 0 || shift_.y != 0) FillBackground();
-  const SDL_Rect to{shift_.x, shift_.y, frame_.width, frame_.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+  if (shift_.x != 0 || shift_.y != 0)
+    frame.Fill(nullptr, {Channel(frame_.background.r), Channel(frame_.background.g), Channel(frame_.background.b), 255},
+               SDL_BLENDMODE_NONE);
+  const SDL_FRect to{static_cast<float>(shift_.x), static_cast<float>(shift_.y), static_cast<float>(frame_.width),
+                     static_cast<float>(frame_.height)};
+  frame.Copy(texture_, serial_, nullptr, to, {255, 255, 255, 255});
 }
 
 void SceneryLayer::Invalidate() {

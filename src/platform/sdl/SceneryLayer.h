@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "platform/Math.h"
+#include "platform/sdl/DrawRecord.h"
 
 namespace sg {
 
@@ -51,24 +52,24 @@ class SceneryLayer final {
   SceneryLayer(const SceneryLayer&) = delete;
   SceneryLayer& operator=(const SceneryLayer&) = delete;
 
-  /// Decides how this frame's layer is drawn. Copy: call CopyInto now. Paint: call BeginPaint,
-  /// draw the layer, then EndPaint (which also copies it into the frame). Direct: draw the layer
-  /// straight into the frame.
+  /// Decides how this frame's layer is drawn. Copy: call CopyInto now. Paint: record the layer
+  /// at the frame's size and Paint it, then CopyInto (or, when Paint fails, draw the recorded layer
+  /// into the frame). Direct: draw the layer straight into the frame.
   Plan Prepare(const FrameKey& frame, std::vector<SpriteKey> sprites);
-  /// Points drawing at the texture (sized to the frame) with the viewport covering it; false if
-  /// the renderer has no texture targets, and drawing still goes to the frame.
-  bool BeginPaint();
-  void EndPaint();
-  void CopyInto();
+  /// Paints the recorded layer into the texture (sized to the frame); false if the renderer has
+  /// no texture targets, and the layer is not kept.
+  bool Paint(const DrawRecord& layer);
+  /// Records the kept layer's copy into the frame.
+  void CopyInto(DrawRecord& frame) const;
   /// Forgets the texture's contents (say, after the renderer lost its targets).
   void Invalidate();
 
  private:
   bool Matches(const std::vector<SpriteKey>& sprites, SDL_Point& shift) const;
-  void FillBackground() const;
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
+  std::uint64_t serial_ = 0;  // the texture's pixels, new with each paint
   int textureW_ = 0, textureH_ = 0;
   FrameKey frame_;                    // the texture's
   std::vector<SpriteKey> painted_;    // the texture's, valid if `valid_`
@@ -76,8 +77,6 @@ class SceneryLayer final {
   FrameKey lastFrame_;                // the previous frame's, to spot a layer that holds still
   std::vector<SpriteKey> last_;
   SDL_Point shift_{0, 0};
-  SDL_Texture* savedTarget_ = nullptr;
-  SDL_Rect savedViewport_{};
 };
 
 }  // namespace sg

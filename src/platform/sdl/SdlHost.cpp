@@ -1,8 +1,10 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,11 +22,17 @@
 
 namespace sg {
 
+namespace {
+// As near the program's start as the host can see: its static objects are made before main.
+const std::chrono::steady_clock::time_point gProgramStart = std::chrono::steady_clock::now();
+}  // namespace
+
 SdlHost::SdlHost() : scene_(std::make_unique<Scene>()) {}
 
 SdlHost::~SdlHost() {
   scene_.reset();  // its vibrator may hold a haptic device
   painter_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
@@ -39,6 +47,9 @@ bool SdlHost::Open(const Options& options, std::string& error) {
     return false;
   }
   sdlStarted_ = true;
+  const RendererChoice choice = ChooseRenderer(options.renderer, ReadGraphicsFacts());
+  // Without it SDL shows the software renderer's pixels through a GL texture, loading GL after all.
+  if (!choice.gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE;
 #ifdef __EMSCRIPTEN__
   flags |= SDL_WINDOW_ALLOW_HIGHDPI;  // a phone's page: draw at its device pixels, not its CSS pixels
@@ -50,14 +61,7 @@ bool SdlHost::Open(const Options& options, std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kAspectW * 20, kAspectH * 20);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    error = fmt::format("cannot create a renderer: {}", SDL_GetError());
-    return false;
-  }
-  SDL_RendererInfo info{};
-  rendererName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+  if (!CreateRenderer(choice, error)) return false;
   maxFrames_ = options.maxFrames;
   afterFrame_ = options.afterFrame;
   if (options.stats) stats_.emplace();
@@ -70,6 +74,34 @@ bool SdlHost::Open(const Options& options, std::string& error) {
   else
     Log::Info(audioError + "; the game plays without sound");
   UpdateViewport();
+  return true;
+}
+
+bool SdlHost::CreateRenderer(const RendererChoice& choice, std::string& error) {
+  rendererWhy_ = choice.why;
+  if (choice.gpu) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+      rendererWhy_ = fmt::format("the GPU renderer failed ({}), after {}", SDL_GetError(), choice.why);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+  }
+  if (!renderer_) {
+    // By its index, so that SDL_RENDER_DRIVER cannot swap another in.
+    for (int i = 0; i < SDL_GetNumRenderDrivers() && !renderer_; ++i) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::string_view(info.name) == "software")
+        renderer_ = SDL_CreateRenderer(window_, i, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (!renderer_) {
+    error = fmt::format("cannot create a renderer: {}", SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info{};
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  rendererName_ = known && info.name ? info.name : "unknown";
+  intoWindow_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   return true;
 }
 
@@ -136,7 +168,7 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
       break;
     }
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:  // the kept scenery went with the textures
+    case SDL_RENDER_DEVICE_RESET:  // the kept scenery and frame went with the textures
       if (painter_) painter_->ForgetScenery();
       redraw_ = true;
       break;
@@ -155,19 +187,69 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
   }
 }
 
+SDL_Texture* SdlHost::FrameTexture() {
+  if (frame_ && frameW_ == viewport_.w && frameH_ == viewport_.h) return frame_;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = nullptr;
+  frameW_ = frameH_ = 0;
+  if (viewport_.w <= 0 || viewport_.h <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport_.w, viewport_.h);
+  if (!frame_) return nullptr;
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  frameW_ = viewport_.w, frameH_ = viewport_.h;
+  redraw_ = true;  // a new texture holds no frame yet
+  return frame_;
+}
+
 void SdlHost::DrawFrame() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
   const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-  SDL_RenderSetViewport(renderer_, &vp);
-  painter_->Draw(*scene_);
-  SDL_RenderPresent(renderer_);
+  SDL_Texture* const kept = intoWindow_ ? nullptr : FrameTexture();
+  const bool whole = redraw_;
+  redraw_ = false;
+  if (whole) painter_->Repaint();
+  if (kept) {
+    SDL_SetRenderTarget(renderer_, kept);
+    SDL_RenderSetViewport(renderer_, nullptr);
+  } else {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (whole || !intoWindow_) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+      SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &vp);
+    // A renderer that keeps no frame paints it whole every time.
+    if (!intoWindow_) painter_->Repaint();
+  }
+  std::vector<SDL_Rect> rects = painter_->DrawChanged(*scene_);
+  if (stats_) {
+    double pixels = 0;
+    for (const SDL_Rect& r : rects) pixels += static_cast<double>(r.w) * r.h;
+    if (!rects.empty()) stats_->Drawn(pixels, static_cast<double>(vp.w) * vp.h);
+  }
+  if (kept) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (rects.empty() && !whole) return;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, kept, nullptr, &vp);
+    SDL_RenderPresent(renderer_);
+  } else if (whole || !intoWindow_) {
+    SDL_RenderPresent(renderer_);
+  } else if (!rects.empty()) {
+    // The software renderer's pixels are the window's: show just the rectangles painted.
+    SDL_RenderFlush(renderer_);
+    for (SDL_Rect& r : rects) r.x += vp.x, r.y += vp.y;
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  if (!presented_ && stats_)
+    stats_->FirstFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - gProgramStart).count());
+  presented_ = true;
 }
 
 void SdlHost::ReportStats(double wallSeconds) const {
   if (!stats_) return;
-  const std::string line = FrameStats::Format(stats_->Summarize(wallSeconds), rendererName_);
+  const std::string line = FrameStats::Format(stats_->Summarize(wallSeconds), rendererName_, rendererWhy_);
   std::fprintf(stderr, "slidegate: %s\n", line.c_str());
 }
 
@@ -188,10 +270,7 @@ bool SdlHost::Step() {
   scene_->Frame(dt_);
   // A frame that would look like the one on screen is neither painted nor presented.
   const bool drawn = !painter_->Unchanged(*scene_) || redraw_;
-  if (drawn) {
-    DrawFrame();
-    redraw_ = false;
-  }
+  if (drawn) DrawFrame();
   ++frames_;
   const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - begin) / ticksPerSecond_;
   if (stats_) stats_->Add(seconds);

@@ -1,8 +1,12 @@
 #pragma once
 // The SDL2 host: a resizable portrait window that keeps the game's 9:16 frame (letterboxed), the
 // mouse or the first finger as the pointer, frames at the display rate (capped at the
-// application's target frame rate) with the measured dt, and the scene drawn after each frame
-// that changed what is on screen.
+// application's target frame rate) with the measured dt, and after each frame that changed what
+// is on screen, only the parts that changed painted and presented.
+//
+// The renderer is chosen by what the machine has (see RendererChoice). The software renderer
+// paints into the window's own pixels, which keep the last frame, and presents only the changed
+// rectangles; a GPU renderer paints into a texture that keeps it, and presents that whole.
 
 #include <functional>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "platform/Scene.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace sg {
 
@@ -32,6 +37,7 @@ class SdlHost final {
     std::string title = "Slidegate";
     std::optional<int> maxFrames;  // end the run after this many frames (an unattended measurement)
     bool stats = false;            // print the frame-time figures to stderr when the run ends
+    RendererWish renderer = RendererWish::Auto;
     /// Called after every frame with its own work in seconds and whether it was drawn.
     std::function<void(double seconds, bool drawn)> afterFrame;
   };
@@ -56,12 +62,19 @@ class SdlHost final {
   void HandleEvent(const SDL_Event& e);
   void PointerAt(Vec2 windowPx, bool down);
   void UpdateViewport();
+  bool CreateRenderer(const RendererChoice& choice, std::string& error);
+  /// Paints what changed since the last frame (all of it after `redraw_`) and presents it.
   void DrawFrame();
+  /// The texture a GPU renderer keeps the frame in, sized to the viewport; null if it has none.
+  SDL_Texture* FrameTexture();
   void ReportStats(double wallSeconds) const;
 
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool intoWindow_ = false;            // the software renderer, painting the window's own pixels
+  SDL_Texture* frame_ = nullptr;       // otherwise the frame kept between presents
+  int frameW_ = 0, frameH_ = 0;
   std::unique_ptr<SdlPainter> painter_;
   std::unique_ptr<Scene> scene_;  // after painter_ and the SDL objects: it goes first
   Viewport viewport_;
@@ -79,6 +92,8 @@ class SdlHost final {
   int frames_ = 0;
   std::optional<FrameStats> stats_;
   std::string rendererName_;
+  std::string rendererWhy_;
+  bool presented_ = false;  // a first frame is on screen
 };
 
 }  // namespace sg

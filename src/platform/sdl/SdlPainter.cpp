@@ -98,34 +98,33 @@ std::vector<Vec2> CellCentres(const Node& node, Vec2 scale) {
 // Limits drawing to the near side of a node's clip line, if it has one, while it lives.
 class ClipScope {
  public:
-  ClipScope(SDL_Renderer* renderer, const Camera& cam, const Node* node) : renderer_(renderer) {
+  ClipScope(DrawRecord& record, const Camera& cam, const Node* node) : record_(record) {
     const DrawStyle* style = node ? DrawStyle::ClipOf(*node) : nullptr;
     if (!style) return;
-    SDL_Rect view{};
-    SDL_RenderGetViewport(renderer, &view);
-    SDL_Rect keep{0, 0, view.w, view.h};
+    const int viewW = record.Width(), viewH = record.Height();
+    SDL_Rect keep{0, 0, viewW, viewH};
     const Vec2 at = cam.WorldToScreen({style->clipLine, style->clipLine, 0});
     const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
     switch (style->clipSide) {
-      case DrawStyle::ClipSide::Up: keep.y = y, keep.h = view.h - y; break;  // screen y runs down
+      case DrawStyle::ClipSide::Up: keep.y = y, keep.h = viewH - y; break;  // screen y runs down
       case DrawStyle::ClipSide::Down: keep.h = y; break;
-      case DrawStyle::ClipSide::Left: keep.x = x, keep.w = view.w - x; break;
+      case DrawStyle::ClipSide::Left: keep.x = x, keep.w = viewW - x; break;
       case DrawStyle::ClipSide::Right: keep.w = x; break;
       case DrawStyle::ClipSide::None: return;
     }
     keep.w = std::max(keep.w, 0), keep.h = std::max(keep.h, 0);
-    SDL_RenderSetClipRect(renderer, &keep);
+    record.Clip(&keep);
     active_ = true;
   }
   ~ClipScope() {
-    if (active_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (active_) record_.Clip(nullptr);
   }
   ClipScope(const ClipScope&) = delete;
   ClipScope& operator=(const ClipScope&) = delete;
   bool Active() const { return active_; }
 
  private:
-  SDL_Renderer* renderer_;
+  DrawRecord& record_;
   bool active_ = false;
 };
 
@@ -183,45 +182,79 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer),
       text_(std::make_unique<SdlText>(renderer, std::move(fontPath))),
       pictures_(renderer),
-      scenery_(renderer) {}
+      scenery_(renderer) {
+  Into(now_);
+}
 
 SdlPainter::~SdlPainter() = default;
 
-void SdlPainter::DrawBackground() {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_Color bg = ToSdl(background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(renderer_, nullptr);
+void SdlPainter::Into(DrawRecord& record) {
+  into_ = &record;
+  pictures_.CopyInto(&record);
+  text_->CopyInto(&record);
 }
 
-void SdlPainter::Draw(const Scene& scene) {
+void SdlPainter::DrawBackground() {
+  into_->Item(this);
+  const SDL_Color bg = ToSdl(background);
+  into_->Fill(nullptr, {bg.r, bg.g, bg.b, 255}, SDL_BLENDMODE_NONE);
+}
+
+void SdlPainter::Record(const Scene& scene) {
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  now_.Begin(viewport.w, viewport.h);
+  Into(now_);
   const std::vector<SpriteRenderer*> order = SpriteDrawOrder(scene);
   // The scenery is the run of the board's own pictures at the bottom of the order.
   std::size_t sceneryCount = 0;
   while (sceneryCount < order.size() && PictureBook::IsScenery(order[sceneryCount]->sprite.name)) ++sceneryCount;
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer_, &viewport);
   const SceneryLayer::FrameKey frame{viewport.w, viewport.h, scene.Camera().UnitsPerPixel(), background, scene.Ui().colorBlind};
   std::vector<SceneryLayer::SpriteKey> keys;
   keys.reserve(sceneryCount);
   for (std::size_t i = 0; i < sceneryCount; ++i) keys.push_back(KeyOf(scene, *order[i]));
   lastPlan_ = scenery_.Prepare(frame, std::move(keys));
-  if (lastPlan_ == SceneryLayer::Plan::Copy) {
-    scenery_.CopyInto();
-  } else {
-    const bool intoTexture = lastPlan_ == SceneryLayer::Plan::Paint && scenery_.BeginPaint();
-    if (lastPlan_ == SceneryLayer::Plan::Paint && !intoTexture) {
-      scenery_.Invalidate();
-      lastPlan_ = SceneryLayer::Plan::Direct;
-    }
+  if (lastPlan_ == SceneryLayer::Plan::Paint) {
+    layer_.Begin(viewport.w, viewport.h);
+    Into(layer_);
+  }
+  if (lastPlan_ != SceneryLayer::Plan::Copy) {
     DrawBackground();
     for (std::size_t i = 0; i < sceneryCount; ++i) DrawSprite(scene, *order[i]);
-    if (intoTexture) scenery_.EndPaint();
   }
+  if (lastPlan_ == SceneryLayer::Plan::Paint) {
+    Into(now_);
+    if (!scenery_.Paint(layer_)) {
+      scenery_.Invalidate();
+      lastPlan_ = SceneryLayer::Plan::Direct;
+      now_.Append(layer_);
+    }
+  }
+  if (lastPlan_ != SceneryLayer::Plan::Direct) scenery_.CopyInto(now_);
   for (std::size_t i = sceneryCount; i < order.size(); ++i) DrawSprite(scene, *order[i]);
   for (const Text* t : WorldTextOrder(scene)) DrawWorldLabel(scene, *t);
   for (const UiElement* e : scene.Ui().DrawOrder()) DrawElement(scene, *e);
+}
+
+void SdlPainter::EndFrame() {
+  // Textures the record copies from are dropped only once it is painted.
   pictures_.EndFrame();
+  text_->EndFrame();
+  std::swap(before_, now_);
+}
+
+void SdlPainter::Draw(const Scene& scene) {
+  Record(scene);
+  now_.Replay(renderer_);
+  EndFrame();
+}
+
+std::vector<SDL_Rect> SdlPainter::DrawChanged(const Scene& scene) {
+  Record(scene);
+  std::vector<SDL_Rect> rects = DrawRecord::Changes(before_, now_);
+  now_.Replay(renderer_, rects);
+  EndFrame();
+  return rects;
 }
 
 SdlPainter::SpriteInputs SdlPainter::InputsOf(const Scene& scene, const SpriteRenderer& renderer) {
@@ -264,12 +297,13 @@ SceneryLayer::SpriteKey SdlPainter::KeyOf(const Scene& scene, const SpriteRender
 
 void SdlPainter::DrawSprite(const Scene& scene, const SpriteRenderer& renderer) {
   if (renderer.color.a <= 0) return;
+  into_->Item(&renderer);
   const SpriteInputs in = InputsOf(scene, renderer);
   const SpritePlacement& place = in.place;
   const std::string_view name = in.picture;
   const Color tint = Multiply(in.color, PictureBook::ColourOf(name));
   const Camera& cam = scene.Camera();
-  const ClipScope clip(renderer_, cam, renderer.GetNode());
+  const ClipScope clip(*into_, cam, renderer.GetNode());
   const int side = in.direction;
   const bool vanishing = in.vanish >= 0 && side >= 1 && side <= 4 && !clip.Active();
   if (vanishing && in.vanish >= 1) return;
@@ -361,12 +395,14 @@ void SdlPainter::DrawWorldLabel(const Scene& scene, const Text& text) {
   const Vec2 drawn = DrawStyle::DrawnAt(*node);
   const Vec2 centre = cam.WorldToScreen({drawn.x, drawn.y, 0});
   const float w = 3.f * pixelsPerUnit * scale, h = lineUnits * 1.6f * pixelsPerUnit;
-  const ClipScope clip(renderer_, cam, node);
+  into_->Item(&text);
+  const ClipScope clip(*into_, cam, node);
   text_->Draw(text.Runs(), px, text.color, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, ToSdlAlign(text.align), true);
 }
 
 void SdlPainter::DrawElement(const Scene& scene, const UiElement& element) {
   if (element.color.a <= 0) return;
+  into_->Item(&element);
   const auto rect = scene.Ui().RectOf(element);
   if (!rect || rect->w <= 0 || rect->h <= 0) return;
   if (const auto* text = dynamic_cast<const Text*>(&element)) {

@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include "platform/Math.h"
+#include "platform/sdl/DrawRecord.h"
 #include "platform/sdl/PaintedPictures.h"
 #include "platform/sdl/PictureBook.h"
 #include "platform/sdl/SceneryLayer.h"
@@ -49,12 +50,19 @@ class SdlPainter final {
   /// Paints one whole frame of the scene (does not present). The board's scenery at the bottom
   /// of the frame is kept in a texture while it stays as it is (see SceneryLayer).
   void Draw(const Scene& scene);
+  /// Paints only where the frame differs from the last one this painter drew (see DrawRecord),
+  /// which the target must still hold, and answers those rectangles (viewport pixels; empty when
+  /// nothing differs). The first frame, and the first after Repaint, is painted whole.
+  std::vector<SDL_Rect> DrawChanged(const Scene& scene);
+  /// The target no longer holds the last frame (a new window surface, say): paint the next one whole.
+  void Repaint() { before_.Clear(); }
   /// Paints the next frame without the kept scenery, which is painted afresh once it holds still
   /// (after the renderer lost its textures, say).
   void ForgetScenery() {
     scenery_.Invalidate();
     pictures_.Clear();
     onScreen_.reset();
+    before_.Clear();
   }
   /// How the scenery of the last frame was drawn.
   SceneryLayer::Plan LastSceneryPlan() const { return lastPlan_; }
@@ -68,6 +76,10 @@ class SdlPainter final {
   struct SpriteInputs;
   static SpriteInputs InputsOf(const Scene& scene, const SpriteRenderer& renderer);
   static SceneryLayer::SpriteKey KeyOf(const Scene& scene, const SpriteRenderer& renderer);
+  void Record(const Scene& scene);
+  void EndFrame();
+  /// Points the drawing at `record`.
+  void Into(DrawRecord& record);
   void DrawBackground();
   void DrawSprite(const Scene& scene, const SpriteRenderer& renderer);
   void DrawWorldLabel(const Scene& scene, const Text& text);
@@ -78,6 +90,9 @@ class SdlPainter final {
   PaintedPictures pictures_;
   SceneryLayer scenery_;
   SceneryLayer::Plan lastPlan_ = SceneryLayer::Plan::Direct;
+  DrawRecord now_, before_;  // this frame's calls, and those of the frame last drawn
+  DrawRecord layer_;         // the scenery's, while it is painted into its texture
+  DrawRecord* into_ = nullptr;
 
   /// A label or a control as it would be painted.
   struct Mark {

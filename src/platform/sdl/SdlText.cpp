@@ -131,12 +131,17 @@ struct SdlText::Line {
   int w = 0, h = 0;
 };
 
-SdlText::SdlText(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+SdlText::SdlText(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), immediate_(renderer), out_(&immediate_), fontPath_(std::move(fontPath)) {}
 
 SdlText::~SdlText() {
   ClearCache();
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
   if (ttfStarted_) TTF_Quit();
+}
+
+void SdlText::EndFrame() {
+  if (cache_.size() >= kMaxCachedLines) ClearCache();
 }
 
 void SdlText::ClearCache() {
@@ -182,7 +187,7 @@ const SdlText::Cached* SdlText::Render(const std::string& text, int pixelSize) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  const Cached c{texture, surface->w, surface->h};
+  const Cached c{texture, NewTextureSerial(), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   return &cache_.emplace(key, c).first->second;
@@ -237,7 +242,7 @@ const SdlText::Cached* SdlText::RenderOutlined(const std::string& text, int pixe
   }
   SDL_FreeSurface(glyphs);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
-  const Cached c{texture, w, h};
+  const Cached c{texture, NewTextureSerial(), w, h};
   SDL_FreeSurface(out);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -316,8 +321,9 @@ SdlText::Layout SdlText::FitLayout(const std::vector<TextRun>& runs, int pixelSi
 void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color, const ScreenRect& rect, Align align,
                    bool outlined, float scale, bool fit) {
   if (!Ready() || runs.empty() || color.a <= 0 || scale <= 0) return;
-  // Trimmed only here, never while this call still holds textures from the cache.
-  if (cache_.size() >= kMaxCachedLines) ClearCache();
+  // Trimmed only here, never while this call still holds textures from the cache; a recorded
+  // frame holds them to its end.
+  if (out_ == &immediate_) EndFrame();
   std::vector<Pieces> laidOut;
   if (fit) {
     const Fitted& f = Fit(runs, pixelSize, rect.w, rect.h);
@@ -369,31 +375,22 @@ void SdlText::Draw(const std::vector<TextRun>& runs, int pixelSize, Color color,
         }
         SDL_Point at{};
         if (const Cached* whole = RenderOutlined(text, pixelSize, fg, ring, at)) {
-          SDL_SetTextureAlphaMod(whole->texture, 255);
-          const SDL_Rect to{line.x + at.x, line.y + at.y, whole->w, whole->h};
-          SDL_RenderCopy(renderer_, whole->texture, nullptr, &to);
+          const SDL_FRect to{static_cast<float>(line.x + at.x), static_cast<float>(line.y + at.y),
+                             static_cast<float>(whole->w), static_cast<float>(whole->h)};
+          out_->Copy(whole->texture, whole->serial, nullptr, to, {255, 255, 255, 255});
           x += c->w;
           continue;
         }
       }
-      SDL_SetTextureAlphaMod(c->texture, fg.a);
       if (outlined) {
         const float o = std::max(1.f, pixelSize / 14.f);
-        SDL_SetTextureColorMod(c->texture, 24, 28, 40);
-        for (auto [dx, dy] : {std::pair{-o, 0.f}, {o, 0.f}, {0.f, -o}, {0.f, o}, {-o, -o}, {o, o}, {-o, o}, {o, -o}}) {
-          const SDL_FRect ring = place(x + dx, y + dy);
-          SDL_RenderCopyF(renderer_, c->texture, nullptr, &ring);
-        }
+        for (auto [dx, dy] : {std::pair{-o, 0.f}, {o, 0.f}, {0.f, -o}, {0.f, o}, {-o, -o}, {o, o}, {-o, o}, {o, -o}})
+          out_->Copy(c->texture, c->serial, nullptr, place(x + dx, y + dy), {kInk.r, kInk.g, kInk.b, fg.a});
       } else if (digit) {
         // The digit sprites stand out from plain text with a soft shadow.
-        SDL_SetTextureColorMod(c->texture, 0, 0, 0);
-        SDL_SetTextureAlphaMod(c->texture, shadow.a);
-        const SDL_FRect back = place(x + shadowOffset, y + shadowOffset);
-        SDL_RenderCopyF(renderer_, c->texture, nullptr, &back);
-        SDL_SetTextureAlphaMod(c->texture, fg.a);
+        out_->Copy(c->texture, c->serial, nullptr, place(x + shadowOffset, y + shadowOffset), {0, 0, 0, shadow.a});
       }
-      SDL_SetTextureColorMod(c->texture, fg.r, fg.g, fg.b);
-      SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+      out_->Copy(c->texture, c->serial, nullptr, dst, {fg.r, fg.g, fg.b, fg.a});
       x += c->w;
     }
     y += line.h;

@@ -13,6 +13,7 @@
 #include "platform/Math.h"
 #include "platform/RichText.h"
 #include "platform/UiSystem.h"
+#include "platform/sdl/DrawRecord.h"
 
 namespace sg {
 
@@ -30,6 +31,12 @@ class SdlText final {
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
+
+  /// Where the lines go: into `record`, or (null, the default) straight onto the renderer. A
+  /// recorded line's texture lives until the frame's EndFrame.
+  void CopyInto(DrawRecord* record) { out_ = record ? record : &immediate_; }
+  /// Ends a recorded frame: lines that change every frame must not pile up.
+  void EndFrame();
 
   /// False when the font could not be opened (one error line was written); text is then skipped.
   bool Ready();
@@ -56,6 +63,7 @@ class SdlText final {
   };
   struct Cached {
     SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;
     int w = 0, h = 0;
   };
   struct Ring;
@@ -73,6 +81,8 @@ class SdlText final {
   const Fitted& Fit(const std::vector<TextRun>& runs, int pixelSize, float width, float height);
 
   SDL_Renderer* renderer_;
+  DrawRecord immediate_;
+  DrawRecord* out_;
   std::string fontPath_;
   bool ttfStarted_ = false;
   bool failed_ = false;
