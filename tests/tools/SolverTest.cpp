@@ -214,8 +214,22 @@ TEST(Budget, RunningOutIsNotAProof) {
   EXPECT_EQ(r.limit, "states");
 }
 
+// 8 x 6: the red piece in the bottom-left corner, its door above the top-right corner, behind two
+// walls of grey blocks across the board; every grey block can go almost anywhere, so the
+// search's tables grow well past a few kilobytes before the two drags are found.
+LevelSketch WalledIn() {
+  LevelSketch s;
+  s.width = 8;
+  s.height = 6;
+  s.doors = {{kUp, 7, 1, 1, false}};
+  s.pieces = {Piece(1, 1, {0, 0})};
+  for (int y : {2, 4})
+    for (int x = 0; x < 8; ++x) s.pieces.push_back(Piece(1, kGrey, {x, y}));
+  return s;
+}
+
 TEST(Budget, TheMemoryCapEndsTheSearchBeforeItsTablesPassIt) {
-  const Puzzle p = ShippedLevel(24);
+  const Puzzle p = Read(WalledIn());
   SolveBudget budget;
   budget.maxBytes = 64 * 1024;
   const SolveResult r = Solve(p, budget);
