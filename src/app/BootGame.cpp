@@ -3,11 +3,13 @@
 #include "art/Art.h"
 #include "art/screens/ScreenArt.h"
 #include "guides/GameSound.h"
+#include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "progress/GameConfig.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
+#include "screens/BackKey.h"
 #include "services/Ads.h"
 
 namespace sg {
@@ -34,6 +36,27 @@ void BuildErrorBox(Scene& scene, GameMgr& mgr) {
   mgr.uErrorlog = box;
   mgr.txtErrorlog = text;
 }
+/// Builds every view under the scene root, the level screen lowest, and gives the boot component
+/// its roots; the back key and its quit question come last.
+void BuildScreens(Scene& scene, GameMgr& mgr) {
+  Node* root = scene.Root();
+  // Tree order breaks ties between canvases of one layer: dialogs added later draw on top.
+  mgr.uiLevelPanel = root->AddChild(BuildLevelView());
+  mgr.uiInitPanel = root->AddChild(BuildHomeView());
+  mgr.uiOverPanel = root->AddChild(BuildResultView());
+  mgr.uiRevivePanel = root->AddChild(BuildReviveView());
+  mgr.uiCostPanel = root->AddChild(BuildCostView());
+  mgr.uiPause = root->AddChild(BuildPauseView());
+  mgr.uiUseItemPanel = root->AddChild(BuildUseItemView());
+  mgr.uiRankVornPanel = root->AddChild(BuildRankView());
+  mgr.uiGuidePanel = root->AddChild(BuildGuideView());
+  mgr.uiBuyPanel = root->AddChild(BuildShopView());
+  mgr.uiLogin = root->AddChild(BuildLoginView());
+  mgr.uiYingSi = root->AddChild(BuildPrivacyView());
+  root->AddChild(BuildQuitView());
+  root->CreateChild("BackKey")->AddComponent<BackKey>();
+}
+
 }  // namespace
 
 GameObjects BootGame(Scene& scene) {

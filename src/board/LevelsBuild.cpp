@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "board/LevelHint.h"
 #include "board/LevelsEntity.h"
 #include "data/LevelGroupCheck.h"
 #include "board/ObsEntity.h"
@@ -13,7 +14,6 @@
 #include "board/WallEntity.h"
 #include "data/PointVer3.h"
 #include "data/WallType.h"
-#include "guides/LevelGuide.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -263,7 +263,7 @@ bool LevelsEntity::CreateGuide(const std::optional<PointVer3>& startPoint, const
   Node* hint = Resources::Instantiate(*tpl, GetNode());
   hint->name = "Guide";
   hint->SetLocalPosition({0, 0, 0});
-  if (auto* guide = hint->GetComponent<LevelGuide>()) {
+  if (auto* guide = hint->GetComponent<LevelHint>()) {
     std::string fault;
     if (!guide->InitGuide(startPoint, endPoint, &fault)) {
       BuildFault(fault);

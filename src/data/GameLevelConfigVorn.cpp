@@ -176,6 +176,7 @@ std::string GameLevelConfigVorn::Getlanguage(std::string_view key) {
 void GameLevelConfigVorn::SetLanguageSource(LanguageSource source) { gLanguageSource = source; }
 void GameLevelConfigVorn::SetLanguage(int language) { gLanguage = language; }
 int GameLevelConfigVorn::CurrentLanguage() { return gLanguageSource ? gLanguageSource() : gLanguage; }
+bool GameLevelConfigVorn::HasLanguageSource() { return gLanguageSource != nullptr; }
 
 std::vector<Vec2i> GameLevelConfigVorn::CellsFromMask(std::string_view mask, int rowLength) {
   std::vector<Vec2i> cells;

@@ -39,6 +39,8 @@ class GameLevelConfigVorn final {
   static void SetLanguageSource(LanguageSource source);
   static void SetLanguage(int language);
   static int CurrentLanguage();
+  /// Whether the game has given its language source yet (the boot component does).
+  static bool HasLanguageSource();
 
   /// The mask-to-cell rule: cut `mask` into rows of `rowLength`, walk rows upwards and each row
   /// left to right; the first '1' is (0, 0), every other '1' is its offset from it.

@@ -5,7 +5,8 @@
 // player sees next. A rule names no dialog and no level run: a new rule that ends a level, or a
 // new dialog that holds the board, changes this interface and the flow, never the other side.
 //
-// Everything runs on the main thread; Raise acts at once, inside the rule's own call.
+// The sounds and the level screen's hints read the same answers. Everything runs on the main
+// thread; Raise acts at once, inside the rule's own call.
 
 #include "data/GameEnums.h"
 
@@ -56,6 +57,12 @@ class PlayFlow {
   virtual bool ClockWaiting() const = 0;
   /// The level is decided (won or lost).
   virtual bool RunOver() const = 0;
+  /// Whether the level run is won, lost or still open (None also without a level run).
+  virtual GameRunState RunState() const = 0;
+  /// A level is running and its clock has started.
+  virtual bool LevelInPlay() const = 0;
+  /// The level run's board, or null when no level is built.
+  virtual LevelsEntity* Board() const = 0;
   /// The booster armed on the level screen.
   virtual UseItemType ArmedBooster() const = 0;
 };

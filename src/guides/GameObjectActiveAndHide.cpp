@@ -1,8 +1,8 @@
 #include "guides/GameObjectActiveAndHide.h"
 
 #include "data/GameEnums.h"
+#include "data/GameLevelConfigVorn.h"
 #include "platform/Node.h"
-#include "run/GameMgr.h"
 
 namespace sg {
 
@@ -11,8 +11,8 @@ void GameObjectActiveAndHide::OnEnable() {
   Node* en = uiEn.get();
   if (!zw || !en) return;
   // Before the boot has chosen a language there is none, which shows the English variant.
-  const GameMgr* mgr = GameMgr::Instance();
-  const bool chinese = mgr && mgr->language == LanguageEnum::Zw;
+  const bool chinese = GameLevelConfigVorn::HasLanguageSource() &&
+                       GameLevelConfigVorn::CurrentLanguage() == static_cast<int>(LanguageEnum::Zw);
   zw->SetActive(chinese);
   en->SetActive(!chinese);
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "board/LevelsEntity.h"
+#include "data/PlayFlow.h"
 #include "guides/SoundBank.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/UiSystem.h"
 #include "progress/GameConfig.h"
-#include "run/MapMgr.h"
 #include "shapes/ShapeEntity.h"
 
 namespace sg {
@@ -79,14 +79,14 @@ void GameSound::Update(float /*dt*/) {
 }
 
 void GameSound::WatchBoard() {
-  MapMgr* map = MapMgr::Instance();
-  LevelsEntity* board = map ? map->Board() : nullptr;
+  const PlayFlow& flow = PlayFlow::Current();
+  LevelsEntity* board = flow.Board();
   if (board != board_.get()) {
     board_ = board;
     held_ = nullptr;
     leaving_.clear();
   }
-  const GameRunState state = map ? map->gameRunState : GameRunState::None;
+  const GameRunState state = flow.RunState();
   if (state != runState_) {
     if (state == GameRunState::Win) Play(sound::kWin);
     if (state == GameRunState::Lose) Play(sound::kLose);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "board/LevelHint.h"
 #include "data/PointVer3.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -15,7 +16,7 @@ namespace sg {
 class LevelsEntity;
 class Node;
 
-class LevelGuide final : public Component {
+class LevelGuide final : public Component, public LevelHint {
  public:
   static constexpr float kFirstPause = 0.8f;
   static constexpr float kSweepSeconds = 0.45f;
@@ -41,10 +42,8 @@ class LevelGuide final : public Component {
   bool bStartTime = false;
   Ref<LevelsEntity> levelEntity;
 
-  /// Reads both points (x, y, z as decimal text); an absent point or part that is not a number
-  /// answers false with `fault` saying which.
   bool InitGuide(const std::optional<PointVer3>& startPoint, const std::optional<PointVer3>& endPoint,
-                 std::string* fault = nullptr);
+                 std::string* fault = nullptr) override;
   /// One frame of the sweep; the board's OverHand ends the hint, its HideHand hides the hand.
   void Update(float dt) override;
 };

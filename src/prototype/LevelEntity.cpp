@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "guides/HandMove.h"
+#include "prototype/HandMove.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"

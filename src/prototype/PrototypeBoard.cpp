@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "art/ArtMetrics.h"
-#include "guides/HandMove.h"
+#include "prototype/HandMove.h"
 #include "guides/LevelGuide.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"

@@ -119,6 +119,21 @@ bool LevelFlow::RunOver() const {
   return run && (run->gameRunState == GameRunState::Win || run->gameRunState == GameRunState::Lose);
 }
 
+GameRunState LevelFlow::RunState() const {
+  const MapMgr* run = MapMgr::Instance();
+  return run ? run->gameRunState : GameRunState::None;
+}
+
+bool LevelFlow::LevelInPlay() const {
+  const MapMgr* run = MapMgr::Instance();
+  return run && run->bPlay && run->bStart;
+}
+
+LevelsEntity* LevelFlow::Board() const {
+  const MapMgr* run = MapMgr::Instance();
+  return run ? run->Board() : nullptr;
+}
+
 UseItemType LevelFlow::ArmedBooster() const {
   const GameLevelSystem* hud = GameLevelSystem::Existing();
   return hud ? hud->useItem : UseItemType::None;

@@ -18,6 +18,9 @@ class LevelFlow final : public PlayFlow {
   bool BombsPaused() const override;
   bool ClockWaiting() const override;
   bool RunOver() const override;
+  GameRunState RunState() const override;
+  bool LevelInPlay() const override;
+  LevelsEntity* Board() const override;
   UseItemType ArmedBooster() const override;
 
   /// The tutorial of the stored level, when it is one shown on the built board and not yet seen.

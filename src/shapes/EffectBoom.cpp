@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/PlayFlow.h"
-#include "guides/VibrationHelper.h"
+#include "platform/VibrationHelper.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "progress/GameConfig.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "board/LevelsEntity.h"
-#include "guides/VibrationHelper.h"
+#include "platform/VibrationHelper.h"
 #include "platform/DrawStyle.h"
 #include "platform/Node.h"
 #include "platform/Physics2D.h"

@@ -7,7 +7,7 @@
 
 #include "board/LevelsEntity.h"
 #include "board/WallEntity.h"
-#include "guides/VibrationHelper.h"
+#include "platform/VibrationHelper.h"
 #include "platform/DrawStyle.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"

@@ -14,7 +14,7 @@
 #include "guides/EffectShanGuang.h"
 #include "guides/GameObjectActiveAndHide.h"
 #include "guides/ScaleAnim.h"
-#include "guides/VibrationHelper.h"
+#include "platform/VibrationHelper.h"
 #include "guides/XiChenQi.h"
 #include "platform/Log.h"
 #include "platform/Node.h"

@@ -6,9 +6,9 @@
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
+#include "data/PlayFlow.h"
 #include "guides/LevelGuide.h"
 #include "guides/ScaleAnim.h"
-#include "run/MapMgr.h"
 #include "screens/GameLevelPanel.h"
 
 namespace sg {
@@ -41,10 +41,7 @@ void TopBand(Node* view, GameLevelPanel* panel) {
   AddCaptionButton(root, "btnexit", {-455, 880}, kCorner, kBlue, "homeui", Call(panel, &GameLevelPanel::OnBtnBackMain), 28);
   Button* restart = AddCaptionButton(root, "btnReplayGame", {-305, 880}, kCorner, kOrange, "chongwan",
                                      Call(panel, &GameLevelPanel::OnBtnReplayGame), 28);
-  art::NudgeWhenIdle(restart, [] {
-    const MapMgr* map = MapMgr::Instance();
-    return !map || !map->bPlay || !map->bStart;
-  }, "tip.firstmove", {200, -130});
+  art::NudgeWhenIdle(restart, [] { return !PlayFlow::Current().LevelInPlay(); }, "tip.firstmove", {200, -130});
   AddCaptionButton(root, "btnstop", {455, 880}, kCorner, kBlue, "zanting", Call(panel, &GameLevelPanel::OnBtnPause), 32);
   panel->uiKunNan = Badge(root, "uiKunNan", kHardBadge, panel->uiKNLv);
   panel->uiPuTongNan = Badge(root, "uiPuTongNan", kBlue, panel->uiLv);

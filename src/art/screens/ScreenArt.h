@@ -9,8 +9,6 @@
 namespace sg {
 
 class Node;
-class Scene;
-class GameMgr;
 
 /// Drawing order of the views' canvases; the error box draws above all of them.
 namespace art::layer {
@@ -35,9 +33,5 @@ std::unique_ptr<Node> BuildLoginView();
 std::unique_ptr<Node> BuildPrivacyView();
 /// The quit question of the back key, hidden.
 std::unique_ptr<Node> BuildQuitView();
-
-/// Builds every view under the scene root, the level screen lowest, and gives the boot
-/// component its roots; the back key and its quit question come last.
-void BuildScreens(Scene& scene, GameMgr& mgr);
 
 }  // namespace sg

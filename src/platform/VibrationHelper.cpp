@@ -1,4 +1,4 @@
-#include "guides/VibrationHelper.h"
+#include "platform/VibrationHelper.h"
 
 #include <fmt/format.h>
 

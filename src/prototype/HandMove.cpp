@@ -1,4 +1,4 @@
-#include "guides/HandMove.h"
+#include "prototype/HandMove.h"
 
 #include "platform/Node.h"
 #include "platform/Scene.h"
