@@ -10,6 +10,8 @@
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
 #include "screens/BackKey.h"
+#include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
 #include "services/Ads.h"
 
 namespace sg {
@@ -72,6 +74,15 @@ GameObjects BootGame(Scene& scene) {
   BuildScreens(scene, *objects.mgr);
   BuildErrorBox(scene, *objects.mgr);
   return objects;
+}
+
+void OpenLevelScreen(const GameObjects& objects) {
+  GameLevelSystem* level = GameLevelSystem::Existing();
+  if (level && level->uiView) {
+    level->ShowView();
+    if (GameInitSystem* home = GameInitSystem::Existing()) home->CloseView();
+  }
+  if (objects.map && !objects.map->Board()) objects.map->InitMap();
 }
 
 }  // namespace sg

@@ -18,4 +18,8 @@ struct GameObjects {
 
 GameObjects BootGame(Scene& scene);
 
+/// Opens the level screen in place of the home screen, as its start control does (the lives
+/// check aside), and its set-up builds the stored level; without screens the level run builds it.
+void OpenLevelScreen(const GameObjects& objects);
+
 }  // namespace sg

@@ -1,6 +1,5 @@
 #include "screens/ScreenPicture.h"
 
-#include "platform/headless/HeadlessHost.h"
 #include "progress/GameConfig.h"
 #include "run/MapMgr.h"
 #include "screens/GameInitSystem.h"
@@ -16,8 +15,6 @@
 namespace sg {
 
 namespace {
-/// Long enough for the won title to finish growing.
-constexpr double kSettleSeconds = 1.2;
 
 bool OpenLevel(std::string& error) {
   GameLevelSystem::Instance().ShowView();
@@ -38,7 +35,7 @@ bool ScreenPicture::Known(std::string_view screen) {
   return false;
 }
 
-bool ScreenPicture::Open(HeadlessHost& host, std::string_view screen, std::string& error) {
+bool ScreenPicture::Show(std::string_view screen, std::string& error) {
   if (screen == "home") {
     if (MapMgr* map = MapMgr::Instance()) map->ClearMap();
     GameLevelSystem::Instance().CloseView();
@@ -85,7 +82,6 @@ bool ScreenPicture::Open(HeadlessHost& host, std::string_view screen, std::strin
     error = "unknown screen \"" + std::string(screen) + "\" (" + std::string(kNames) + ")";
     return false;
   }
-  host.RunSeconds(kSettleSeconds);
   return true;
 }
 

@@ -10,16 +10,25 @@
 
 namespace sg {
 
-class HeadlessHost;
-
 class ScreenPicture final {
  public:
   /// The names accepted, for help texts.
   static constexpr std::string_view kNames = "home|level|result|pause|shop|revive|guide|privacy|login";
   /// Whether `screen` is one of kNames.
   static bool Known(std::string_view screen);
-  /// False with a one-line reason when the name is unknown or the level could not be built.
-  static bool Open(HeadlessHost& host, std::string_view screen, std::string& error);
+  /// Long enough for the won title to finish growing.
+  static constexpr double kSettleSeconds = 1.2;
+
+  /// Shows the screen and lets `host` (the headless host, whatever runs frames) run until it has
+  /// settled. False with a one-line reason when the name is unknown or the level could not be built.
+  template <class Host>
+  static bool Open(Host& host, std::string_view screen, std::string& error) {
+    if (!Show(screen, error)) return false;
+    host.RunSeconds(kSettleSeconds);
+    return true;
+  }
+  /// Shows the screen at once; the same answers as Open.
+  static bool Show(std::string_view screen, std::string& error);
 };
 
 }  // namespace sg

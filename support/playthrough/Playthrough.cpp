@@ -1,8 +1,5 @@
 #include "playthrough/Playthrough.h"
 
-#include "screens/GameInitSystem.h"
-#include "screens/GameLevelSystem.h"
-
 namespace sg::play {
 
 Playthrough::Playthrough(const std::string& levelText, const Options& options) : host_(MakeHostOptions(options)) {
@@ -57,14 +54,7 @@ HeadlessHost::Options Playthrough::MakeHostOptions(const Options& o) {
   return h;
 }
 
-void Playthrough::OpenLevel() {
-  GameLevelSystem* level = GameLevelSystem::Existing();
-  if (level && level->uiView) {
-    level->ShowView();
-    if (GameInitSystem* home = GameInitSystem::Existing()) home->CloseView();
-  }
-  if (!Board()) objects_.map->InitMap();
-}
+void Playthrough::OpenLevel() { OpenLevelScreen(objects_); }
 
 ShapeEntity* Playthrough::Resolve(const Move& move, std::string& why) const {
   if (move.path.empty()) {
