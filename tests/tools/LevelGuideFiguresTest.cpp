@@ -1,9 +1,9 @@
 // The level design guide's rules that need the solver's figures, held over every shipped level:
 // few first moves work (normal levels below one half, hard levels below one fifth), every hard
-// level has a tempting wrong move, and every mechanic a level contains matters. Measuring a level
-// costs a full search of its shortest layer and one search per mechanic, so the levels are
-// checked five at a time, each five its own test that ctest can run beside the others, and in the
-// release build only (the sanitizer build runs the same searches on the solver's own fixtures).
+// level has a tempting wrong move, and every mechanic a level contains matters. Each level is
+// measured once per test run for all the checks (ShippedRecords.h); they are read five levels a
+// test, in the release build only (the sanitizer build runs the same searches on the solver's own
+// fixtures and on a sample of the shipped levels).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "Curriculum.h"
 #include "LevelFigures.h"
 #include "LevelFile.h"
+#include "ShippedRecords.h"
 
 namespace sg::levels::test {
 namespace {
@@ -25,12 +26,6 @@ constexpr double kNormalShare = 0.5;
 constexpr double kHardShare = 0.2;
 // The hand-made levels that teach one thing each: their first move is meant to be plain.
 constexpr std::array kTutorials{7, 8, 12, 15, 16, 25, 35, 44, 52, 61, 70, 85, 120, 170, 220, 270, 272};
-// Budgets in states only, so that the answer is the same on a slow machine: one for the level and
-// its first moves, one for a mechanic the figures' smaller search left unmeasured (without it, a
-// tight bomb has to be proven too tight by trying every play within it).
-constexpr double kNoTimeLimit = std::numeric_limits<double>::max();
-constexpr SolveBudget kLevelBudget{10'000'000, kNoTimeLimit, std::size_t{1} << 31};
-constexpr SolveBudget kMechanicBudget{20'000'000, kNoTimeLimit, std::size_t{1} << 31};
 
 bool Tutorial(int n) { return std::find(kTutorials.begin(), kTutorials.end(), n) != kTutorials.end(); }
 
@@ -47,12 +42,11 @@ TEST_P(LevelGuideFigures, FewFirstMovesWorkHardLevelsTemptAWrongOneAndEveryMecha
 #endif
   const int first = GetParam();
   for (int n = first; n < first + kPerTest && n <= kShipped; ++n) {
-    std::string error;
-    const auto config = LoadLevelConfig(std::string(SLIDEGATE_RESOURCES) + "/Config/level" + std::to_string(n) + ".json", error);
-    ASSERT_TRUE(config) << "level " << n << ": " << error;
-    const auto puzzle = Puzzle::FromLevel(*config, error);
-    ASSERT_TRUE(puzzle) << "level " << n << ": " << error;
-    LevelFigures f = MeasureLevel(*config, *puzzle, kLevelBudget);
+    const LevelRecord& record = ShippedRecord(n);
+    ASSERT_TRUE(record.error.empty()) << "level " << n << ": " << record.error;
+    // Measured with the budgets kRecordLevelBudget and, for a mechanic left unmeasured by it,
+    // kRecordMechanicBudget.
+    const LevelFigures& f = record.figures;
     ASSERT_EQ(f.solution.status, SolveStatus::Solved) << "level " << n;
     const FirstMoveFigures& moves = f.solution.first;
     // A level won without repositioning has no first drag to choose; a tutorial's is meant to
@@ -66,8 +60,7 @@ TEST_P(LevelGuideFigures, FewFirstMovesWorkHardLevelsTemptAWrongOneAndEveryMecha
         EXPECT_TRUE(moves.temptingWrongMove) << "hard level " << n << " tempts no wrong move";
       }
     }
-    for (MechanicFigure& m : f.mechanics) {
-      if (m.without == "not measured") m = MeasureMechanic(*config, *puzzle, f.solution, m.name, kMechanicBudget);
+    for (const MechanicFigure& m : f.mechanics) {
       EXPECT_TRUE(m.matters) << "level " << n << ": " << m.name << " is idle (without it: " << m.without << ")";
     }
   }

@@ -20,6 +20,7 @@
 #include "LevelFigures.h"
 #include "LevelFile.h"
 #include "LevelGenerator.h"
+#include "ShippedRecords.h"
 #include "data/WallType.h"
 
 namespace sg::levels::test {
@@ -33,27 +34,17 @@ constexpr int kTightClockLevel = 8;
 constexpr int kLastShapedObstacleFree = 7;  // obstacle ids 8 and on are the shaped ones
 
 struct Shipped {
+  int level = 0;
   LevelConfig config;
   std::optional<Puzzle> puzzle;  // nothing: the solver does not model one of its mechanics yet
   std::string unmodelled;
-  // Solved on first use, so that the tests that only read the files do not wait for the solver.
-  mutable std::optional<SolveResult> solved;
-  mutable bool greyKey = false;
-  const SolveResult& Solution() const {
-    if (!solved) {
-      solved = Solve(*puzzle);
-      for (const SolutionMove& m : solved->moves) {
-        if (m.door >= 0) continue;
-        greyKey = puzzle->Pieces()[m.piece].colour == kNeutralColor;
-        break;
-      }
-    }
-    return *solved;
-  }
-  bool GreyKey() const { return puzzle && (Solution(), greyKey); }
+  // Measured once per test run for every check (ShippedRecords.h), read on first use.
+  const LevelRecord& Record() const { return ShippedRecord(level); }
+  const SolveResult& Solution() const { return Record().figures.solution; }
+  bool GreyKey() const { return puzzle && Record().figures.greyKeyMove; }
 };
 
-std::string Path(int n) { return std::string(SLIDEGATE_RESOURCES) + "/Config/level" + std::to_string(n) + ".json"; }
+std::string Path(int n) { return ShippedLevelPath(n); }
 
 // Read and solved once for all the tests below.
 const std::vector<Shipped>& Levels() {
@@ -61,6 +52,7 @@ const std::vector<Shipped>& Levels() {
     std::vector<Shipped> out(kShipped + 1);
     for (int n = 1; n <= kShipped; ++n) {
       Shipped& s = out[n];
+      s.level = n;
       std::string error;
       const auto config = LoadLevelConfig(Path(n), error);
       EXPECT_TRUE(config) << "level " << n << ": " << error;
@@ -148,11 +140,8 @@ TEST(LevelGuide, AtMostHalfOfAnyTenLevelsInARowHaveAGreyBlockInTheirKeyMove) {
 // the bomb's time and may need fewer drags, so a bomb level's depth is searched with every
 // departure as a choice. The quick count stays where that search runs out of states.
 int FewestDrags(const Shipped& s) {
-  const auto& pieces = s.puzzle->Pieces();
-  if (std::none_of(pieces.begin(), pieces.end(), [](const PuzzlePiece& p) { return p.boom > 0; }))
-    return s.Solution().repositions;
-  constexpr SolveBudget kEveryOrder{10'000'000, std::numeric_limits<double>::max(), std::size_t{1} << 31};
-  const SolveResult r = Solve(*s.puzzle, kEveryOrder, SolveOptions{.greedyDepartures = false});
+  if (!s.Record().hasEveryOrder) return s.Solution().repositions;
+  const SolveResult& r = s.Record().everyOrder;
   return r.status == SolveStatus::Solved ? std::min(r.repositions, s.Solution().repositions) : s.Solution().repositions;
 }
 
@@ -250,7 +239,13 @@ TEST(LevelGuide, EachGuideLevelShowsItsMechanicAndTheMechanicMatters) {
       std::string error;
       const auto plain = Puzzle::FromLevel(Stripped(s.config, name), error);
       ASSERT_TRUE(plain) << "level " << n << " without " << name << ": " << error;
-      const SolveResult r = Solve(*plain);
+      // The record searched the level without each mechanic it names; a travelling lock is a
+      // door lock there.
+      const std::string named = name == "travelling locks" ? "door locks" : name;
+      const auto& figures = s.Record().figures.mechanics;
+      const auto measured = std::find_if(figures.begin(), figures.end(), [&](const MechanicFigure& m) { return m.name == named; });
+      ASSERT_NE(measured, figures.end()) << "level " << n << ": no figure for " << name;
+      const SolveResult& r = measured->solution;
       EXPECT_TRUE(r.status != s.Solution().status || r.repositions != s.Solution().repositions || !SameMoves(r, s.Solution()))
           << "level " << n << ": " << name << " is only decoration";
     }

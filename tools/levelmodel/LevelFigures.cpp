@@ -358,12 +358,13 @@ Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResul
 // `own`: what is known of the level's fewest drags, its minimal solution in `solution`.
 MechanicFigure MeasureAgainst(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
                               const Fewest& own, const std::string& name, const SolveBudget& budget) {
-  MechanicFigure m{name, false, false, "not measured"};
+  MechanicFigure m{name, false, false, "not measured", {}};
   std::string error;
   const LevelConfig without = Without(level, name);
   const auto plain = Puzzle::FromLevel(without, error);
   if (!plain || solution.status != SolveStatus::Solved) return m;
-  const Fewest w = FewestOf(without, *plain, Solve(*plain, budget), budget);
+  m.solution = Solve(*plain, budget);
+  const Fewest w = FewestOf(without, *plain, m.solution, budget);
   if (w.unsolvable || w.noWinWithinBombs) {
     // The level as it is wins within its bombs.
     m.without = w.unsolvable ? "unsolvable" : "no win within the bombs";

@@ -25,6 +25,7 @@ struct MechanicFigure {
   /// Without it the level needs at least one reposition less for certain, or cannot be won.
   bool addsDepth = false;
   std::string without;   // what the level is without it: "solved in N", "unsolvable", "not measured"
+  SolveResult solution;  // the level without it, as the solver answers it (no first moves)
 };
 
 struct BombFigure {

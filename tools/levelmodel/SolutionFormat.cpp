@@ -1,5 +1,7 @@
 #include "SolutionFormat.h"
 
+#include <stdexcept>
+
 namespace sg::levels {
 namespace {
 
@@ -20,6 +22,59 @@ const char* StatusName(SolveStatus status) {
     case SolveStatus::Unsolvable: return "unsolvable";
     default: return "budget exhausted";
   }
+}
+
+std::optional<SolveStatus> StatusFromName(const std::string& name) {
+  for (SolveStatus s : {SolveStatus::Solved, SolveStatus::Unsolvable, SolveStatus::BudgetExhausted})
+    if (name == StatusName(s)) return s;
+  return std::nullopt;
+}
+
+nlohmann::ordered_json ResultJson(const SolveResult& r) {
+  nlohmann::ordered_json j;
+  j["status"] = StatusName(r.status);
+  j["states"] = r.states;
+  j["bytes"] = r.bytes;
+  if (!r.limit.empty()) j["limit"] = r.limit;
+  j["repositions"] = r.repositions;
+  j["moves"] = nlohmann::ordered_json::array();
+  for (const SolutionMove& m : r.moves) {
+    nlohmann::ordered_json path = nlohmann::ordered_json::array();
+    for (Vec2i c : m.path) path.push_back({c.x, c.y});
+    j["moves"].push_back(
+        {{"index", m.piece}, {"path", std::move(path)}, {"doorIndex", m.door}, {"reposition", m.reposition}});
+  }
+  if (r.first.measured) {
+    j["first"] = {{"firstMoves", r.first.firstMoves}, {"working", r.first.working},
+                  {"temptingWrongMove", r.first.temptingWrongMove}};
+  }
+  return j;
+}
+
+SolveResult ResultFromJson(const nlohmann::json& j) {
+  SolveResult r;
+  const auto status = StatusFromName(j.at("status").get<std::string>());
+  if (!status) throw std::runtime_error("unknown status");
+  r.status = *status;
+  r.states = j.at("states").get<std::size_t>();
+  r.bytes = j.value("bytes", std::size_t{0});
+  r.limit = j.value("limit", std::string());
+  r.repositions = j.value("repositions", 0);
+  for (const nlohmann::json& m : j.value("moves", nlohmann::json::array())) {
+    SolutionMove move;
+    move.piece = m.at("index").get<int>();
+    move.door = m.at("doorIndex").get<int>();
+    move.reposition = m.value("reposition", move.door < 0);
+    for (const nlohmann::json& c : m.at("path")) move.path.push_back({c.at(0).get<int>(), c.at(1).get<int>()});
+    r.moves.push_back(std::move(move));
+  }
+  if (const auto first = j.find("first"); first != j.end()) {
+    r.first.measured = true;
+    r.first.firstMoves = first->at("firstMoves").get<int>();
+    r.first.working = first->at("working").get<int>();
+    r.first.temptingWrongMove = first->at("temptingWrongMove").get<bool>();
+  }
+  return r;
 }
 
 std::string SolutionText(const Puzzle& puzzle, const SolveResult& result) {
@@ -65,6 +120,8 @@ nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& res
     move["side"] = leaves ? puzzle.Doors()[m.door].side : 0;
     move["door"] = leaves ? puzzle.Doors()[m.door].sideIndex : -1;
     move["wall"] = leaves ? puzzle.Doors()[m.door].wall : -1;
+    move["index"] = m.piece;
+    move["doorIndex"] = m.door;
     j["moves"].push_back(std::move(move));
   }
   return j;

@@ -2,6 +2,7 @@
 // How a solve result is printed: a readable list of drags, or one JSON object per level.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "LevelFigures.h"
@@ -14,9 +15,10 @@ namespace sg::levels {
 std::string SolutionText(const Puzzle& puzzle, const SolveResult& result);
 
 /// {"status": "solved", "states": N, "repositions": R, "moves": [{"piece": 0, "path": [[x, y], ...],
-///  "leaves": true, "side": 1, "door": 0, "wall": 7}, ...]}; side 0 and door -1 mark a repositioning.
-/// "piece" is the index of the piece's record in shapeDatas; a glued member or an embedded child
-/// also has "child", its index in that record's Children.
+///  "leaves": true, "side": 1, "door": 0, "wall": 7, "index": 0, "doorIndex": 2}, ...]}; side 0 and
+/// door -1 mark a repositioning. "piece" is the index of the piece's record in shapeDatas; a glued
+/// member or an embedded child also has "child", its index in that record's Children; "index"
+/// and "doorIndex" are the solver's own piece and door.
 nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& result);
 
 /// The guide's figures: {"repositions": R, "depth": D, "colouredDepth": C, "openingDepartures": O,
@@ -30,5 +32,14 @@ nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& res
 nlohmann::ordered_json FiguresJson(const LevelFigures& figures);
 
 const char* StatusName(SolveStatus status);
+/// The status of a name StatusName gives, or nothing.
+std::optional<SolveStatus> StatusFromName(const std::string& name);
+
+/// A solve result without the puzzle it belongs to: pieces and doors by their index in the
+/// puzzle's lists, first-move figures when measured. ResultFromJson reads it back, and reads the
+/// moves of SolutionJson too.
+nlohmann::ordered_json ResultJson(const SolveResult& result);
+/// Throws a std::exception when `j` is not such an object.
+SolveResult ResultFromJson(const nlohmann::json& j);
 
 }  // namespace sg::levels

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <exception>
+#include <fstream>
 
 namespace sg::replay {
 namespace {
@@ -60,12 +61,9 @@ ChildOutput Run(const std::vector<std::string>& args) {
 
 Vec2i Cell(const nlohmann::json& pair) { return {pair.at(0).get<int>(), pair.at(1).get<int>()}; }
 
-}  // namespace
-
-Solution ParseSolution(const std::string& text) {
+Solution ReadAnswer(const nlohmann::json& answer) {
   Solution solution;
   try {
-    const nlohmann::json answer = nlohmann::json::parse(text);
     const std::string status = answer.at("status").get<std::string>();
     if (status != "solved") {
       solution.why = "the solver says " + status;
@@ -87,6 +85,28 @@ Solution ParseSolution(const std::string& text) {
     solution.why = std::string("unreadable solver answer: ") + e.what();
   }
   return solution;
+}
+
+}  // namespace
+
+Solution ParseSolution(const std::string& text) {
+  const nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+  if (answer.is_discarded()) return {false, {}, "unreadable solver answer: not JSON"};
+  return ReadAnswer(answer);
+}
+
+std::map<std::string, Solution> ReadRecordedSolutions(const std::vector<std::filesystem::path>& files) {
+  std::map<std::string, Solution> out;
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+      if (record.is_discarded() || !record.contains("hash") || !record.contains("solution")) continue;
+      Solution s = ReadAnswer(record["solution"]);
+      if (s.solved) out.emplace(record["hash"].get<std::string>(), std::move(s));
+    }
+  }
+  return out;
 }
 
 Solution SolveLevel(const std::filesystem::path& solver, const std::filesystem::path& level) {

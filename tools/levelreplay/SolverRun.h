@@ -3,6 +3,7 @@
 // process (no shell in between, so a file name is only ever a file name) and reads its answer.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,9 @@ Solution SolveLevel(const std::filesystem::path& solver, const std::filesystem::
 
 /// Reads the solver's JSON answer (one object with "status" and "moves").
 Solution ParseSolution(const std::string& json);
+
+/// The solutions in files of level records (`levelsolve --record`), by the hash of their level's
+/// text (TextHash.h); a file that cannot be read adds none.
+std::map<std::string, Solution> ReadRecordedSolutions(const std::vector<std::filesystem::path>& files);
 
 }  // namespace sg::replay

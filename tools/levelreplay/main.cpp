@@ -1,8 +1,10 @@
-// levelreplay [--solver PATH] [--resources DIR] [--jobs N] [FILE...]: gets each level's solution
-// from the level solver and plays it through the real game, headless (real pointer, real Box2D,
-// real door rules); every level must end in the win. Without FILE it replays every shipped level,
-// DIR/Config/levelN.json. --jobs N shares the levels out between N processes. Exit status: 0 every level won, 1 some level not won (one line each
-// says why), 2 bad arguments or no level to replay.
+// levelreplay [--solver PATH] [--resources DIR] [--jobs N] [--solutions RECORDS]... [FILE...]: gets
+// each level's solution from the level solver and plays it through the real game, headless (real
+// pointer, real Box2D, real door rules); every level must end in the win. Without FILE it replays
+// every shipped level, DIR/Config/levelN.json. --jobs N shares the levels out between N
+// processes. --solutions takes the solutions of a file of level records (`levelsolve --record`)
+// for the levels whose text it holds, so that only the others are solved. Exit status: 0 every
+// level won, 1 some level not won (one line each says why), 2 bad arguments or no level to replay.
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -22,6 +25,7 @@
 
 #include "LevelReplay.h"
 #include "SolverRun.h"
+#include "TextHash.h"
 #include "platform/Log.h"
 
 namespace {
@@ -36,18 +40,25 @@ struct Options {
   fs::path solver = SLIDEGATE_LEVELSOLVE;
   fs::path resources = SLIDEGATE_RESOURCES;
   std::vector<fs::path> files;
+  std::vector<fs::path> solutions;
   int jobs = 1;
 };
 
+using Known = std::map<std::string, sg::replay::Solution>;
+
 constexpr int kMostJobs = 64;
 
-void Usage() { std::cerr << "usage: levelreplay [--solver PATH] [--resources DIR] [--jobs N] [FILE...]\n"; }
+void Usage() {
+  std::cerr << "usage: levelreplay [--solver PATH] [--resources DIR] [--jobs N] [--solutions RECORDS]... [FILE...]\n";
+}
 
 bool ParseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if ((a == "--solver" || a == "--resources") && i + 1 < argc) {
       (a == "--solver" ? o.solver : o.resources) = argv[++i];
+    } else if (a == "--solutions" && i + 1 < argc) {
+      o.solutions.emplace_back(argv[++i]);
     } else if (a == "--jobs" && i + 1 < argc) {
       const std::string_view v = argv[++i];
       const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.jobs);
@@ -96,14 +107,16 @@ std::optional<std::string> ReadText(const fs::path& file) {
 }
 
 /// Replays one level; prints its line and answers whether it was won.
-bool ReplayFile(const fs::path& file, const fs::path& solver) {
+bool ReplayFile(const fs::path& file, const fs::path& solver, const Known& known) {
   const std::optional<int> number = LevelNumber(file);
   const std::optional<std::string> text = ReadText(file);
   if (!text) {
     std::cout << file.string() << ": NOT WON: cannot read the file\n";
     return false;
   }
-  const sg::replay::Solution solution = sg::replay::SolveLevel(solver, file);
+  const auto recorded = known.find(sg::levels::TextHash(*text));
+  const sg::replay::Solution solution =
+      recorded != known.end() ? recorded->second : sg::replay::SolveLevel(solver, file);
   if (!solution.solved) {
     std::cout << file.string() << ": NOT WON: no solution to play: " << solution.why << "\n";
     return false;
@@ -117,16 +130,17 @@ bool ReplayFile(const fs::path& file, const fs::path& solver) {
 }
 
 /// Replays every `jobs`-th file from `first` on; answers how many were won.
-int ReplayShare(const std::vector<fs::path>& files, const fs::path& solver, std::size_t first, std::size_t jobs) {
+int ReplayShare(const std::vector<fs::path>& files, const fs::path& solver, const Known& known, std::size_t first,
+                std::size_t jobs) {
   int won = 0;
-  for (std::size_t i = first; i < files.size(); i += jobs) won += ReplayFile(files[i], solver) ? 1 : 0;
+  for (std::size_t i = first; i < files.size(); i += jobs) won += ReplayFile(files[i], solver, known) ? 1 : 0;
   return won;
 }
 
 /// Shares the files out between `jobs` child processes (each replays every `jobs`-th level, the
 /// game being one per process) and prints their lines, one child after the other. A level counts
 /// as won only by its "won" line, so a child that dies loses every level it had not reported.
-int ReplayInChildren(const std::vector<fs::path>& files, const fs::path& solver, int jobs) {
+int ReplayInChildren(const std::vector<fs::path>& files, const fs::path& solver, const Known& known, int jobs) {
   std::vector<std::pair<pid_t, int>> children;  // pid, read end of its output
   std::cout.flush();
   for (int k = 0; k < jobs; ++k) {
@@ -143,7 +157,7 @@ int ReplayInChildren(const std::vector<fs::path>& files, const fs::path& solver,
       close(fds[0]);
       dup2(fds[1], STDOUT_FILENO);
       close(fds[1]);
-      ReplayShare(files, solver, static_cast<std::size_t>(k), static_cast<std::size_t>(jobs));
+      ReplayShare(files, solver, known, static_cast<std::size_t>(k), static_cast<std::size_t>(jobs));
       std::cout.flush();
       _exit(0);
     }
@@ -187,8 +201,9 @@ int main(int argc, char** argv) {
   }
   sg::Log::SetEcho(false);
   const auto start = std::chrono::steady_clock::now();
-  const int won = options.jobs > 1 ? ReplayInChildren(options.files, options.solver, options.jobs)
-                                   : ReplayShare(options.files, options.solver, 0, 1);
+  const Known known = sg::replay::ReadRecordedSolutions(options.solutions);
+  const int won = options.jobs > 1 ? ReplayInChildren(options.files, options.solver, known, options.jobs)
+                                   : ReplayShare(options.files, options.solver, known, 0, 1);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::cout << won << " of " << options.files.size() << " levels won in " << took.count() << " s\n";
   return won == static_cast<int>(options.files.size()) ? kAllWon : kNotWon;
