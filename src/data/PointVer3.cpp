@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace sg {
 namespace {
@@ -46,8 +48,17 @@ std::optional<float> ReadFloat(std::string_view text) {
   s = StripPlus(s);
   if (!IsPlainDecimal(s)) return std::nullopt;
   float value = 0.f;
+#ifdef __EMSCRIPTEN__
+  // The web build's C++ library reads no floating text with from_chars; the text is a checked
+  // plain decimal and a page's locale is always "C", so strtof reads it the same.
+  const std::string copy(s);
+  char* endPtr = nullptr;
+  value = std::strtof(copy.c_str(), &endPtr);
+  if (endPtr != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+#else
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
   if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+#endif
   return value;
 }
 

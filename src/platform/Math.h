@@ -3,6 +3,7 @@
 // name says pixels.
 
 #include <cmath>
+#include <compare>
 
 namespace sg {
 
