@@ -78,7 +78,9 @@ target_compile_options(slidegate PRIVATE ${SLIDEGATE_WARNINGS})
 target_link_libraries(slidegate PRIVATE sg_game sg_sdl)
 set_target_properties(slidegate PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT})
 # Only the level files and the settings are packed: the page has no other use for resources/.
-target_link_options(slidegate PRIVATE
+# The code is compiled at -O3; the link's whole-program pass at -O2 costs a third less time and
+# the page no measurable speed.
+target_link_options(slidegate PRIVATE -O2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   -sMAX_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=[UTF8ToString] -sEXPORTED_FUNCTIONS=[_main,_free,_malloc]
   # Functions of Emscripten's own JavaScript that SDL's audio calls by name (a file: a "$" would

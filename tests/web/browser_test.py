@@ -65,7 +65,7 @@ class Page:
         probe = self.wait(lambda p: name in p["buttons"], f"the button {name}")
         self.tab.tap(*self.css(probe["buttons"][name], probe))
 
-    def tap_until(self, name, test, what, timeout=10):
+    def tap_until(self, name, test, what, timeout=10, mouse=False):
         """Taps the button until the game shows `test`: a screen still arriving takes no taps, and a
         player taps again."""
         deadline = time.monotonic() + timeout
@@ -74,7 +74,7 @@ class Page:
             if test(probe):
                 return probe
             if name in probe["buttons"]:
-                self.tab.tap(*self.css(probe["buttons"][name], probe))
+                (self.tab.click if mouse else self.tab.tap)(*self.css(probe["buttons"][name], probe))
             time.sleep(0.4)
         raise AssertionError(f"tapped {name} for {timeout} s without {what}")
 
@@ -135,7 +135,9 @@ def case_play_and_keep(chromium, url):
         assert (after["record"]["level"], after["record"]["gold"]) == (2, gold), f"after a reload: {after['record']}"
 
         # The back gesture is the game's back key: on a level it opens the pause.
-        page.tap_until("btnStartLevel", lambda p: "level" in p["screens"] and p["shapes"], "level 2 on screen")
+        # The mouse is the same pointer as the finger.
+        page.tap_until("btnStartLevel", lambda p: "level" in p["screens"] and p["shapes"], "level 2 on screen",
+                       mouse=True)
         page.tab.evaluate("history.back()")
         page.wait(lambda p: "pause" in p["screens"], "the pause after a back gesture", timeout=5)
 

@@ -161,5 +161,11 @@ class Tab:
         time.sleep(0.05)
         self.touch("touchEnd")
 
+    def click(self, x, y):
+        """A mouse's click: the desktop browser's way to the same pointer."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+            time.sleep(0.05)
+
     def close(self):
         self.browser.send("Target.closeTarget", {"targetId": self.target})

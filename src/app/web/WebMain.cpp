@@ -54,6 +54,9 @@ EMSCRIPTEN_KEEPALIVE const char* slidegate_probe() {
   return gProbe.c_str();
 }
 
+/// Starts the probe's frame figures afresh (a measurement of what follows).
+EMSCRIPTEN_KEEPALIVE void slidegate_forget_frames() { sg::web::ForgetFrames(); }
+
 }  // extern "C"
 
 int main(int argc, char** argv) {

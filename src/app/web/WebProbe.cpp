@@ -70,6 +70,8 @@ void CountFrame(double seconds, bool drawn) {
   if (gFrameMs.size() > kKeptFrames) gFrameMs.pop_front();
 }
 
+void ForgetFrames() { gFrameMs.clear(); }
+
 std::string Probe(const Scene& scene) {
   Json j;
   int canvasW = 0, canvasH = 0;

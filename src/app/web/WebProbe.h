@@ -16,5 +16,7 @@ std::string Probe(const Scene& scene);
 
 /// Keeps the work time of the latest frames for the probe's figures.
 void CountFrame(double seconds, bool drawn);
+/// Forgets the frames counted so far, so the figures cover what comes next.
+void ForgetFrames();
 
 }  // namespace sg::web
