@@ -66,7 +66,8 @@ foreach(dir ${GAME_DIRS})
   file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS src/${dir}/*.cpp)
   list(APPEND GAME_SOURCES ${dir_sources})
 endforeach()
-add_library(sg_game STATIC ${GAME_SOURCES} src/app/GameVersion.cpp)
+# As in the desktop build: the scene's assembly belongs to the game library.
+add_library(sg_game STATIC ${GAME_SOURCES} src/app/GameVersion.cpp src/app/BootGame.cpp)
 target_compile_options(sg_game PRIVATE ${SLIDEGATE_WARNINGS})
 target_link_libraries(sg_game PUBLIC sg_platform)
 

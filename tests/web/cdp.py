@@ -146,7 +146,10 @@ class Tab:
     def wait_for(self, expression, timeout=20, what=None):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except CdpError:  # the page is between two documents
+                value = None
             if value:
                 return value
             time.sleep(0.05)
