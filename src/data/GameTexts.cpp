@@ -137,6 +137,19 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"guide.item.hairdryer", {"送你2个吹风机。点“试试看”，再点一个方块。",
                                 "Here are 2 hairdryers. Press Try it, then tap a piece."}},
       {"guide.try", {"试试看", "Try it"}},
+      // the desktop stand-in share sheet and the other-games list
+      {"share.title", {"分享给好友", "SHARE WITH FRIENDS"}},
+      {"share.note", {"代替手机分享面板的演示画面", "A stand-in for the phone's share sheet"}},
+      {"share.text", {"我在玩滑门方块，来和我比一比吧！", "I'm playing Slidegate. Come and try to beat me!"}},
+      {"share.send", {"发送", "Send"}},
+      {"more.title", {"更多游戏", "MORE GAMES"}},
+      {"more.note", {"游戏商店会在这里列出我们的其他游戏", "The store lists our other games here"}},
+      {"more.this", {"滑门方块", "Slidegate"}},
+      {"more.playing", {"正在玩", "Playing now"}},
+      {"more.next", {"新游戏", "A new game"}},
+      {"more.soon", {"即将推出", "Coming soon"}},
+      // the home screen's title
+      {"home.title", {"滑门方块", "SLIDEGATE"}},
       // the home screen's dock
       {"home.rank", {"记录", "Record"}},
       {"home.share", {"分享", "Share"}},

@@ -54,6 +54,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
 }
 
 void Prefs::Write(std::string_view key, std::optional<Value> value) {
+  ++revision_;
   if (openTransactions_ == 0) {
     Commit({{std::string(key), std::move(value)}});
     return;

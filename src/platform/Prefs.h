@@ -11,6 +11,7 @@
 //
 // A store is reached from the main thread only.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,10 @@ class Prefs {
     Prefs& prefs_;
   };
 
+  /// Counts the writes made so far: a label that shows a stored figure reads it again only when
+  /// this has moved.
+  std::uint64_t Revision() const { return revision_; }
+
   /// True while writes that the file refused are held in memory only (always, for a store that
   /// stands in for a file that could not be opened or written).
   virtual bool HoldsUnsavedWrites() const { return false; }
@@ -79,6 +84,7 @@ class Prefs {
   void Write(std::string_view key, std::optional<Value> value);
 
   int openTransactions_ = 0;
+  std::uint64_t revision_ = 0;
   /// The open Transaction's writes, newest per key, in the order their keys were first written.
   Changes gathered_;
 };

@@ -1,6 +1,7 @@
 #include "screens/BackKey.h"
 
 #include <string_view>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Node.h"
@@ -13,8 +14,8 @@ namespace sg {
 namespace {
 // The controls that back stands for in a dialog, most specific first: close, continue the game,
 // cancel the armed booster, leave for home.
-constexpr std::string_view kCancelControls[] = {"btnClose", "btnNo", "btnContinue", "btnCloseOtherGame", "btnTipNoSure",
-                                                "btnBackMain", "btnHome"};
+constexpr std::string_view kCancelControls[] = {"btnClose", "btnNo", "btnStoreCancel", "btnContinue", "btnCloseOtherGame",
+                                                "btnTipNoSure", "btnBackMain", "btnHome"};
 
 // A view counts when something of it is on screen (the error box's canvas stays on, empty).
 bool Showing(const Node& view) {
@@ -46,12 +47,24 @@ void BackKey::Update(float /*dt*/) {
 }
 
 Node* BackKey::TopView() const {
+  // The screens' views sit under the root; the services' cards (an advertisement, the store's
+  // login, the share sheet) under their own objects.
   Node* top = nullptr;
   int topOrder = 0;
-  for (const auto& child : GetScene()->Root()->Children()) {
-    const Canvas* canvas = child->GetComponent<Canvas>();
-    if (!canvas || !child->ActiveSelf() || !Showing(*child)) continue;
-    if (!top || canvas->sortingOrder >= topOrder) top = child.get(), topOrder = canvas->sortingOrder;
+  std::vector<Node*> todo{GetScene()->Root()};
+  while (!todo.empty()) {
+    Node* node = todo.back();
+    todo.pop_back();
+    for (const auto& child : node->Children()) {
+      if (!child->ActiveSelf()) continue;
+      const Canvas* canvas = child->GetComponent<Canvas>();
+      if (!canvas) {
+        todo.push_back(child.get());
+        continue;
+      }
+      if (!Showing(*child)) continue;
+      if (!top || canvas->sortingOrder >= topOrder) top = child.get(), topOrder = canvas->sortingOrder;
+    }
   }
   return top;
 }
@@ -66,6 +79,8 @@ void BackKey::Back() {
     return;
   }
   if (mgr && top == mgr->uiInitPanel.get()) {
+    // A card over the home screen closes first; only the home screen itself asks to quit.
+    if (Press(top, "btnCloseOtherGame")) return;
     if (Node* quit = GetScene()->Root()->Find(kQuitView)) quit->SetActive(true);
     return;
   }

@@ -164,6 +164,10 @@ void GameOverPanel::OnBtnBackMain() {
 void GameOverPanel::OnBtnShare() { AdsLink::Share(); }
 
 void GameOverPanel::HideView() {
+  // However the player leaves a win (continue, home, a shop's close), its reward is paid now, and
+  // the next screen's gold counts up to it.
+  if (shownWon_)
+    if (GameConfig* config = GameConfig::Instance()) config->PayPendingGold();
   screen::SetActive(uEffect, false);
   if (shownWon_) SetCanvasMode(false);
 }

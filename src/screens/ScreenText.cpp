@@ -4,6 +4,12 @@
 
 namespace sg::screen {
 
-std::string LevelCaption(int level) { return GameLevelConfigVorn::Getlanguage("levelname") + std::to_string(level); }
+std::string LevelCaption(int level) {
+  std::string caption = GameLevelConfigVorn::Getlanguage("levelname");
+  // The Chinese entry ends in its own space and the English one in none; the number never
+  // runs into the word.
+  if (!caption.empty() && caption.back() != ' ') caption += ' ';
+  return caption + std::to_string(level);
+}
 
 }  // namespace sg::screen

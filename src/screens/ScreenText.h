@@ -30,7 +30,7 @@ inline bool IsActive(const Ref<Node>& node) {
   return n && n->ActiveSelf();
 }
 
-/// "关卡 12" / "LEVEL12": the table's own spacing is kept.
+/// "关卡 12" / "LEVEL 12": the table's word, one space, the number.
 std::string LevelCaption(int level);
 
 }  // namespace sg::screen

@@ -7,7 +7,10 @@
 
 namespace sg {
 
-void AdsSim::Awake() { card_.Build(*GetNode(), "AdsSimPanel", kCardLayer, art::ui::Call(this, &AdsSim::OnBtnClose)); }
+void AdsSim::Awake() {
+  card_.Build(*GetNode(), "AdsSimPanel", kCardLayer, art::ui::Call(this, &AdsSim::OnBtnClose));
+  share_.Build(*GetNode());
+}
 
 void AdsSim::InitSDK() { isInit = true; }
 

@@ -11,6 +11,7 @@
 #include "platform/Routine.h"
 #include "platform/Ui.h"
 #include "services/AdsBase.h"
+#include "services/ShareCard.h"
 #include "services/StandInCard.h"
 
 namespace sg {
@@ -31,6 +32,8 @@ class AdsSim final : public AdsBase {
   void CloseBanner() override {}
   void ShowInterAds(Callback action) override;
   void ShowRewardAds(Callback succ, Callback fai) override;
+  /// Shows the stand-in share card.
+  void OnShare() override { share_.Show(); }
 
   /// The card on screen, or None.
   Kind Showing() const { return kind_; }
@@ -50,6 +53,7 @@ class AdsSim final : public AdsBase {
   Routine CountDown();
 
   StandInCard card_;
+  ShareCard share_;
   RoutineHandle countdown_;
   Kind kind_ = Kind::None;
   int left_ = 0;

@@ -60,6 +60,10 @@ void TapSdk::OnDestroy() {
 }
 
 adnet::AdSdk* TapSdk::Network() const { return network_.get(); }
+
+void TapSdk::OnShare() {
+  if (tap::StoreSdk* store = Store()) store->Share();
+}
 tap::StoreSdk* TapSdk::Store() const { return store_.get(); }
 
 adnet::AdNative* TapSdk::Loader(const char* format, adnet::AdSdk*& sdk) {

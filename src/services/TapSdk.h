@@ -52,7 +52,7 @@ class TapSdk final : public AdsBase {
 
   void InitSDK() override;
   void OnLogin() override;
-  void OnShare() override {}
+  void OnShare() override;
   void LoadAds() override;
   void ShowOpenAds() override;
   void ShowBanner() override;

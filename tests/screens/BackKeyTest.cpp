@@ -44,6 +44,19 @@ TEST_F(BackKeyTest, OnTheHomeScreenItAsksWhetherToQuitAndBackAgainStays) {
   EXPECT_TRUE(GetScene().Services().App().QuitRequested());
 }
 
+TEST_F(BackKeyTest, MoreGamesListsGamesAndBackClosesOnlyThatCard) {
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnOtherGame"));
+  ASSERT_TRUE(ShownIn(Mgr().uiInitPanel, "uOtherGame"));
+  int games = 0;
+  for (const auto& child : In(Mgr().uiInitPanel, "uOtherGame/Box")->Children()) games += child->name == "Game";
+  EXPECT_EQ(games, 3);
+  PressBack();
+  EXPECT_FALSE(ShownIn(Mgr().uiInitPanel, "uOtherGame"));
+  EXPECT_FALSE(Quit()->ActiveSelf()) << "no quit question over the card";
+  PressBack();
+  EXPECT_TRUE(Quit()->ActiveSelf());
+}
+
 TEST_F(BackKeyTest, InALevelItPausesThenClosesTheDialogOnTop) {
   StartLevel();
   PressBack();

@@ -169,6 +169,27 @@ TEST_F(BootAndHome, ShowingAVisibleScreenAgainRereadsWhatItShows) {
   EXPECT_TRUE(ShownIn(Mgr().uiInitPanel, "uKun2"));
 }
 
+TEST_F(BootAndHome, TheGoldAndLivesCountersFollowTheStoreOnEveryScreenAtOnce) {
+  SeedPlayer(12, 4, 240);
+  Boot();
+  InstallAds();
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnAddGameGold"));
+  ASSERT_TRUE(Shown(Mgr().uiBuyPanel));
+  // The daily bonus of the gold shop: 300 more.
+  ASSERT_TRUE(Press(Mgr().uiBuyPanel, "btnAdsGold"));
+  EXPECT_EQ(Gold(), 540);
+  EXPECT_EQ(TextIn(Mgr().uiBuyPanel, "TopBar/uiGold"), "540");
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "TopBar/uiGold"), "540");
+  ASSERT_TRUE(Press(Mgr().uiBuyPanel, "btnClose"));
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "TopBar/uiGold"), "540") << "no older figure comes back with the close";
+  // A write from anywhere shows within a frame.
+  Store().SetInt("tap_levelGold", 75);
+  Store().SetInt("tap_levelHP", 2);
+  host_.Frame();
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "TopBar/uiGold"), "75");
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "TopBar/uiHp"), "2");
+}
+
 TEST_F(BootAndHome, RankOpensInPlaceOfHomeAndLeadsBack) {
   SeedPlayer(12);
   Boot();

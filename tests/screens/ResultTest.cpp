@@ -104,16 +104,25 @@ TEST_F(Result, TheWinArrivesTitleGrowingGoldCountingSparklesInFrontAndContinueFa
   EXPECT_FLOAT_EQ(button->color.a, 1);
 }
 
-TEST_F(Result, LeavingAWonLevelForHomeKeepsTheAdvanceButNotTheGold) {
+TEST_F(Result, LeavingAWonLevelForHomeKeepsTheAdvanceAndPaysTheRewardSeenCountingUp) {
   PlayLevel(20, 5, 100);
   WinLevel();
   host_.RunSeconds(1.1);
   ASSERT_TRUE(Press(Over(), "btnBackMain"));
   EXPECT_EQ(Level(), 21);
-  EXPECT_EQ(Gold(), 100);
+  EXPECT_EQ(Gold(), 140);
+  EXPECT_EQ(Config().GamePendingGold(), 0);
   EXPECT_TRUE(Shown(Mgr().uiInitPanel));
   EXPECT_FALSE(Shown(Mgr().uiLevelPanel));
   EXPECT_EQ(Map().LevObj.get(), nullptr);
+  // Home's gold reads 140 and is drawn counting up to it from the 100 it showed before.
+  const Text* gold = In(Mgr().uiInitPanel, "TopBar/uiGold")->GetComponent<Text>();
+  EXPECT_EQ(gold->text, "140");
+  ASSERT_TRUE(gold->shown.has_value());
+  EXPECT_LT(std::stoi(*gold->shown), 140);
+  EXPECT_GE(std::stoi(*gold->shown), 100);
+  host_.RunSeconds(1);
+  EXPECT_FALSE(gold->shown.has_value());
 }
 
 struct WinCase {

@@ -46,6 +46,15 @@ TEST_F(Revive, TheClockRunningOutOpensTheOfferAndHoldsTheLevel) {
   EXPECT_NE(Map().LevObj.get(), nullptr);
 }
 
+TEST_F(Revive, TheOfferSaysWhichLevelWithASpaceAndMarksItsPaidControls) {
+  TimeOutAt(20, 5, 0);
+  Mgr().SetDisplayLanguage(LanguageEnum::En);
+  GameReviveSystem::Instance().ShowView();
+  EXPECT_EQ(TextIn(Offer(), "uTime/Level"), "LEVEL 20");
+  EXPECT_TRUE(ShownIn(Offer(), "uTime/btnAdsRevive/AdMark")) << "the advertisement control carries the ad mark";
+  EXPECT_EQ(TextIn(Offer(), "uTime/btnGoldRevive/Price"), "900") << "the gold control its price";
+}
+
 TEST_F(Revive, GoldBuysTwentySecondsAndExactlyNineHundredLeavesNothing) {
   TimeOutAt(20, 5, 900, true);
   ASSERT_TRUE(ShownIn(Offer(), "uTime/btnGoldRevive"));

@@ -234,6 +234,31 @@ TEST_F(StoreServices, TheFirstPressHidesTheButtonSoASecondLoginIsNotStarted) {
   EXPECT_TRUE(GameInitSystem::IsShowing());
 }
 
+TEST_F(StoreServices, TheBackKeyCancelsTheStoresLoginDialog) {
+  Boot(true, Answer::Dialog);
+  host_->Frames(2);
+  ASSERT_TRUE(store_->DialogOpen());
+  scene().Input().PressBack();
+  host_->Frames(3);
+  EXPECT_FALSE(store_->DialogOpen()) << "as its cancel control does";
+  EXPECT_FALSE(ads_->bLogin);
+  EXPECT_TRUE(Visible("btnLogin")) << "the login screen offers the button again";
+}
+
+TEST_F(StoreServices, ShareShowsTheStandInShareCardWhichSendOrBackCloses) {
+  BootLoggedIn();
+  host_->RunSeconds(AdSdkSim::kOpenSeconds + 1);  // the opening advertisement ends by itself
+  ASSERT_TRUE(Click("btnShare"));
+  EXPECT_TRUE(store_->ShareShowing());
+  ASSERT_TRUE(Click("btnShareSend"));
+  EXPECT_FALSE(store_->ShareShowing());
+  ASSERT_TRUE(Click("btnShare"));
+  scene().Input().PressBack();
+  host_->Frame();
+  EXPECT_FALSE(store_->ShareShowing());
+  EXPECT_FALSE(scene().Root()->FindDeep("QuitPanel")->ActiveSelf()) << "back closed only the card";
+}
+
 TEST_F(StoreServices, DisagreeingQuitsAndLeavesConsentUnstored) {
   Boot(false);
   ASSERT_TRUE(Click("btnNoAgree"));

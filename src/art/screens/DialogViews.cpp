@@ -60,7 +60,9 @@ void LostGroup(Node* box, GameOverPanel* panel) {
   panel->uLost = lost;
   AddText(lost, "Title", {0, 330}, kTitle, kTitleFont, kRed, "shibai");
   panel->uLevel = AddText(lost, "uLevel", {0, 190}, kCaption, kCaptionFont, kInk);
-  AddImage(lost, "Heart", {0, 40}, {130, 130}, "icon/heart", kRed);
+  // What the loss cost: one life.
+  AddImage(lost, "Heart", {-50, 40}, {130, 130}, "icon/heart", kRed);
+  AddText(lost, "Cost", {70, 40}, {140, 110}, 64, kRed, {}, "-1");
   AddCaptionButton(lost, "btnRestart", {0, -170}, kWide, kGreen, "zaishiyici", Call(panel, &GameOverPanel::OnBtnRestart));
 }
 
@@ -83,8 +85,9 @@ ReviveGroup Revive(Node* box, GameRevivePanel* panel, const char* name, const ch
   AddText(gold->GetNode(), "Price", {-60, 0}, {150, 80}, 48, kWhite, {}, std::to_string(GameRevivePanel::kRevivePrice));
   AddText(gold->GetNode(), "Text", {110, 0}, {200, 80}, 48, kWhite, "fuhuo");
   out.gold = gold->GetNode();
-  out.ads = AddCaptionButton(group, "btnAdsRevive", {0, -80}, kWide, kGreen, "fuhuo",
-                             Call(panel, &GameRevivePanel::OnBtnAdsRevive))->GetNode();
+  Button* ads = AddCaptionButton(group, "btnAdsRevive", {0, -80}, kWide, kGreen, "fuhuo", Call(panel, &GameRevivePanel::OnBtnAdsRevive));
+  MarkAsAdvertisement(ads);
+  out.ads = ads->GetNode();
   return out;
 }
 

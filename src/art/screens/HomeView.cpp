@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "art/screens/GameTitle.h"
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
+#include "art/screens/StoreCounter.h"
 #include "art/screens/UiKit.h"
 #include "guides/ScaleAnim.h"
 #include "screens/GameInitPanel.h"
@@ -37,7 +40,10 @@ constexpr Vec2 kCurrentStop{160, 160};
 constexpr Vec2 kHardMark{54, 54};
 constexpr Vec2 kStart{560, 160};
 constexpr float kStartY = -545;
-constexpr Vec2 kLivesTipAt{-220, -120};  // under the lives "+", clear of the screen's edge
+constexpr Vec2 kLivesTipAt{-220, -120};
+constexpr float kTitleY = 690;
+constexpr Color kRowBack = Color::FromRgb8(236, 228, 210);
+constexpr Color kRowInk = Color::FromRgb8(120, 104, 90);  // under the lives "+", clear of the screen's edge
 // On a screen taller than 9:16 the start control and the strip's foot go most of the way down
 // with the dock, and the strip's stops spread upwards toward the top bar, so the extra height is
 // shared out rather than left as two bands of empty background.
@@ -49,10 +55,12 @@ void TopBar(Node* view, GameInitPanel* panel) {
   AddImage(bar, "Back", {}, {1080, 140}, "rect", kPanel);
   AddImage(bar, "GoldIcon", {-440, 0}, kIcon, "icon/coin", kGold);
   panel->uiGold = AddText(bar, "uiGold", {-310, 0}, {180, 70}, 48, kWhite);
+  panel->uiGold->GetNode()->AddComponent<art::StoreCounter>()->read = art::GoldFigure;
   AddCaptionButton(bar, "btnAddGameGold", {-180, 0}, kPlus, kGreen, {}, Call(panel, &GameInitPanel::AddGameGold));
   bar->Find("btnAddGameGold/Text")->GetComponent<Text>()->text = "+";
   AddImage(bar, "HpIcon", {60, 0}, kIcon, "icon/heart", kRed);
   panel->uiHp = AddText(bar, "uiHp", {140, 0}, {90, 70}, 48, kWhite);
+  panel->uiHp->GetNode()->AddComponent<art::StoreCounter>()->read = art::LivesFigure;
   Node* time = Group(bar, "uiHPTime", {300, 0});
   AddText(time, "Text", {}, {220, 70}, 44, kWhite);
   panel->uiHPTime = time;
@@ -83,15 +91,30 @@ void SideControls(Node* view, GameInitPanel* panel) {
   panel->uDibu = bottom;
 }
 
+/// One game of the list: its picture (a piece of its own), its name and a line under it.
+void GameRow(Node* box, float y, int colour, std::string_view nameKey, std::string_view lineKey) {
+  Node* row = AddImage(box, "Game", {0, y}, {760, 200}, "box", kRowBack)->GetNode();
+  AddImage(row, "Picture", {-270, 0}, {150, 150}, "shape/1/" + std::to_string(colour), kWhite);
+  AddText(row, "Name", {80, 30}, {480, 70}, 52, kInk, nameKey);
+  AddText(row, "Line", {80, -40}, {480, 56}, 36, kRowInk, lineKey);
+}
+
 void OtherGames(Node* view, GameInitPanel* panel) {
   Node* other = Group(view, "uOtherGame");
   AddImage(other, "Dim", {}, kCanvasSize, "rect", kDim, true);
-  AddImage(other, "Box", {}, {860, 1100}, "box", kDialog, true);
+  Node* box = AddImage(other, "Box", {}, {860, 1100}, "box", kDialog, true)->GetNode();
+  AddText(box, "Title", {0, 440}, {640, 100}, 68, kInk, "more.title");
+  AddText(box, "Note", {0, 360}, {760, 60}, 34, kRowInk, "more.note");
+  GameRow(box, 170, 1, "more.this", "more.playing");
+  GameRow(box, -60, 5, "more.next", "more.soon");
+  GameRow(box, -290, 3, "more.next", "more.soon");
   AddButton(other, "btnCloseOtherGame", {360, 480}, {100, 100}, "icon/close", kRed,
             Call(panel, &GameInitPanel::OnBtnCloseOtherGame));
   other->SetActive(false);
   panel->uOtherGame = other;
 }
+
+void Title(Node* view) { Pin(art::GameTitle(view, {0, kTitleY}), UiAnchor::Edge::Top); }
 
 void LevelStrip(Node* view, GameInitPanel* panel) {
   Node* strip = Group(view, "LevelStrip");
@@ -127,6 +150,7 @@ std::unique_ptr<Node> BuildHomeView() {
   auto view = View("GameInitPanel", art::layer::kHome);
   auto* panel = view->AddComponent<GameInitPanel>();
   AddImage(view.get(), "Background", {}, kCanvasSize, "rect", kBackground, true);
+  Title(view.get());
   LevelStrip(view.get(), panel);
   StartControl(view.get(), panel);
   SideControls(view.get(), panel);

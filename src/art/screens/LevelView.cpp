@@ -5,6 +5,7 @@
 
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
+#include "art/screens/StoreCounter.h"
 #include "art/screens/UiKit.h"
 #include "data/PlayFlow.h"
 #include "guides/LevelGuide.h"
@@ -20,7 +21,7 @@ constexpr Color kHardBadge = Color::FromRgb8(214, 62, 86);
 constexpr Color kUnlockedSlot = Color::FromRgb8(255, 226, 150);
 constexpr Color kLockedSlot = Color::FromRgb8(150, 150, 160);
 constexpr Color kMask{0, 0, 0, 0.55f};
-constexpr Vec2 kCorner{130, 110};
+constexpr float kRound = 116;
 constexpr Vec2 kBadge{320, 96};
 constexpr Vec2 kSlot{210, 210};
 constexpr Vec2 kSlotIcon{120, 120};
@@ -38,17 +39,19 @@ void TopBand(Node* view, GameLevelPanel* panel) {
   Node* root = Pin(Group(view, "URootLv"), UiAnchor::Edge::Top);
   panel->URootLv = root;
   AddImage(root, "Back", {0, 830}, {1080, 260}, "rect", kPanel);
-  AddCaptionButton(root, "btnexit", {-455, 880}, kCorner, kBlue, "homeui", Call(panel, &GameLevelPanel::OnBtnBackMain), 28);
-  Button* restart = AddCaptionButton(root, "btnReplayGame", {-305, 880}, kCorner, kOrange, "chongwan",
-                                     Call(panel, &GameLevelPanel::OnBtnReplayGame), 28);
-  art::NudgeWhenIdle(restart, [] { return !PlayFlow::Current().LevelInPlay(); }, "tip.firstmove", {200, -130});
-  AddCaptionButton(root, "btnstop", {455, 880}, kCorner, kBlue, "zanting", Call(panel, &GameLevelPanel::OnBtnPause), 32);
+  AddIconButton(root, "btnexit", {-455, 880}, kRound, kBlue, "icon/home", "homeui", Call(panel, &GameLevelPanel::OnBtnBackMain));
+  Button* restart = AddIconButton(root, "btnReplayGame", {-315, 880}, kRound, kOrange, "icon/retry", "chongwan",
+                                  Call(panel, &GameLevelPanel::OnBtnReplayGame));
+  // Below the band, clear of the time and gold row.
+  art::NudgeWhenIdle(restart, [] { return !PlayFlow::Current().LevelInPlay(); }, "tip.firstmove", {250, -320});
+  AddIconButton(root, "btnstop", {455, 880}, kRound, kBlue, "icon/pause", "zanting", Call(panel, &GameLevelPanel::OnBtnPause));
   panel->uiKunNan = Badge(root, "uiKunNan", kHardBadge, panel->uiKNLv);
   panel->uiPuTongNan = Badge(root, "uiPuTongNan", kBlue, panel->uiLv);
   AddImage(root, "TimeIcon", {-150, 770}, {64, 64}, "icon/clock", kWhite);
   panel->uiTime = AddText(root, "uiTime", {-30, 770}, {200, 70}, 48, kWhite);
   AddImage(root, "GoldIcon", {190, 770}, {64, 64}, "icon/coin", kGold);
   panel->uiGold = AddText(root, "uiGold", {300, 770}, {160, 70}, 48, kWhite);
+  panel->uiGold->GetNode()->AddComponent<art::StoreCounter>()->read = art::GoldFigure;
   Button* plus = AddCaptionButton(root, "btnbuygold", {420, 770}, {64, 64}, kGreen, {}, Call(panel, &GameLevelPanel::OnBtnBuyGold));
   plus->GetNode()->Find("Text")->GetComponent<Text>()->text = "+";
 }

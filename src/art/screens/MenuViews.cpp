@@ -6,6 +6,7 @@
 
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
+#include "art/screens/StoreCounter.h"
 #include "art/screens/UiKit.h"
 #include "screens/GameBuyPanel.h"
 #include "screens/GamePausePanel.h"
@@ -40,12 +41,14 @@ void TopBar(Node* view, GoldLivesPanel* panel, std::function<void()> addGold) {
   AddImage(bar, "Back", {}, {1080, 140}, "rect", kBarBack);
   AddImage(bar, "GoldIcon", {-440, 0}, kIcon, "icon/coin", kGold);
   panel->uiGold = AddText(bar, "uiGold", {-310, 0}, {180, 70}, 48, kWhite);
+  panel->uiGold->GetNode()->AddComponent<art::StoreCounter>()->read = art::GoldFigure;
   if (addGold) {
     Button* plus = AddCaptionButton(bar, "btnAddGameGold", {-180, 0}, kPlus, kGreen, {}, std::move(addGold));
     plus->GetNode()->Find("Text")->GetComponent<Text>()->text = "+";
   }
   AddImage(bar, "HpIcon", {60, 0}, kIcon, "icon/heart", kRed);
   panel->uiHp = AddText(bar, "uiHp", {140, 0}, {90, 70}, 48, kWhite);
+  panel->uiHp->GetNode()->AddComponent<art::StoreCounter>()->read = art::LivesFigure;
   Node* time = Group(bar, "uiHPTime", {300, 0});
   AddText(time, "Text", {}, {220, 70}, 44, kWhite);
   panel->uiHPTime = time;
@@ -111,6 +114,7 @@ std::unique_ptr<Node> BuildPauseView() {
                                     Call(panel, &GamePausePanel::OnBtnBackMain))->GetNode();
   Button* next = AddCaptionButton(setting, "btnNextLevel", {0, below - 340}, kWide, kPurple, "xiayiguan",
                                   Call(panel, &GamePausePanel::OnBtnNextLevel));
+  MarkAsAdvertisement(next);
   AddText(next->GetNode(), "Ad", {0, -95}, {520, 50}, 32, kInk, "set.skipad");
   panel->uNext = next->GetNode();
   panel->uClose = Close(setting, {350, 570}, Call(panel, &GamePausePanel::OnBtnContinue))->GetNode();
@@ -142,7 +146,9 @@ Button* GoldButton(Node* group, GameBuyPanel* panel, Vec2 at, Ref<Text>& price) 
 }
 
 Button* AdsButton(Node* group, GameBuyPanel* panel, Vec2 at, std::string_view captionKey) {
-  return AddCaptionButton(group, "btnAdsBuy", at, kWide, kGreen, captionKey, Call(panel, &GameBuyPanel::OnBtnAdsBuy), 44);
+  Button* button = AddCaptionButton(group, "btnAdsBuy", at, kWide, kGreen, captionKey, Call(panel, &GameBuyPanel::OnBtnAdsBuy), 44);
+  MarkAsAdvertisement(button);
+  return button;
 }
 
 struct BoosterOffer {
@@ -191,8 +197,10 @@ std::unique_ptr<Node> BuildShopView() {
   panel->TXTgold = AddText(gold, "TXTgold", {110, 220}, {220, 110}, 72, kInk);
   AdsButton(gold, panel, {0, 40}, "shop.watch");
   AddText(gold, "AdGoldCaption", {0, -120}, {760, 70}, 40, kInk, "shop.gold");
-  panel->btnAdsGold = AddCaptionButton(gold, "btnAdsGold", {0, -220}, kWide, kPurple, "shop.adgold",
-                                       Call(panel, &GameBuyPanel::OnBtnAdsGold), 44);
+  Button* adsGold = AddCaptionButton(gold, "btnAdsGold", {0, -220}, kWide, kPurple, "shop.adgold",
+                                     Call(panel, &GameBuyPanel::OnBtnAdsGold), 44);
+  MarkAsAdvertisement(adsGold);
+  panel->btnAdsGold = adsGold;
   panel->uAdsGoldLeft = AddText(gold, "uAdsGoldLeft", {0, -330}, {760, 70}, 40, kInk);
   gold->SetActive(false);
 
@@ -229,8 +237,9 @@ OfferGroup Offer(Node* box, GameUseItemPanel* panel, const char* name, const cha
   AddText(group, "Text", {0, -30}, {780, 130}, 42, kInk, text);
   OfferGroup out{group, nullptr, nullptr};
   out.use = AddCaptionButton(group, std::string(useName), {0, -220}, kWide, kGreen, "offer.use", Call(panel, use))->GetNode();
-  out.ads = AddCaptionButton(group, std::string(useName) + "Ads", {0, -220}, kWide, kPurple, "shop.watch",
-                             Call(panel, ads), 44)->GetNode();
+  Button* watch = AddCaptionButton(group, std::string(useName) + "Ads", {0, -220}, kWide, kPurple, "shop.watch", Call(panel, ads), 44);
+  MarkAsAdvertisement(watch);
+  out.ads = watch->GetNode();
   group->SetActive(false);
   return out;
 }

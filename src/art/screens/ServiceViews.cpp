@@ -1,6 +1,7 @@
-// The login screen (the game's title over the board colours and one login button) and the
+// The login screen (the game's title in pieces and one login button) and the
 // privacy terms (a short notice of our own with agree and disagree), both above every screen.
 
+#include "art/screens/GameTitle.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/UiKit.h"
 #include "screens/GameLoginPanel.h"
@@ -17,7 +18,9 @@ std::unique_ptr<Node> BuildLoginView() {
   auto view = View("GameLoginPanel", art::layer::kSystem);
   auto* panel = view->AddComponent<GameLoginPanel>();
   AddImage(view.get(), "Back", {}, kCanvasSize, "rect", kLoginBack, true);
-  AddText(view.get(), "Title", {0, 420}, {1000, 200}, 130, kGold, "login.title");
+  // The title as home draws it; its words stay on the screen for a screen reader.
+  Node* title = art::GameTitle(view.get(), {0, 420});
+  AddText(title, "Name", {}, {1000, 200}, 40, kWhite, "login.title")->color.a = 0;
   AddText(view.get(), "Note", {0, 250}, {1000, 90}, 44, kWhite, "login.note");
   panel->uLogin = AddCaptionButton(view.get(), "btnLogin", {0, -420}, {620, 150}, kGreen, "login.button",
                                    Call(panel, &GameLoginPanel::OnBtnLogin), 60)

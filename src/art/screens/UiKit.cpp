@@ -62,6 +62,30 @@ Button* AddCaptionButton(Node* parent, std::string name, Vec2 at, Vec2 size, Col
   return button;
 }
 
+Button* AddIconButton(Node* parent, std::string name, Vec2 at, float side, Color plate, std::string icon,
+                      std::string_view captionKey, std::function<void()> onClick) {
+  Button* button = AddButton(parent, std::move(name), at, {side, side}, "circle", plate, std::move(onClick));
+  Node* node = button->GetNode();
+  // A darker rim under the plate, as the board's pieces have.
+  AddImage(node, "Rim", {0, -side * 0.04f}, {side, side}, "circle", {plate.r * 0.7f, plate.g * 0.7f, plate.b * 0.7f, 1});
+  AddImage(node, "Face", {}, {side * 0.92f, side * 0.92f}, "circle", plate);
+  AddImage(node, "Icon", {}, {side * 0.56f, side * 0.56f}, std::move(icon), kWhite);
+  Text* caption = AddText(node, "Text", {}, {side, side}, 24, kWhite, captionKey);
+  caption->color.a = 0;
+  return button;
+}
+
+void MarkAsAdvertisement(Button* button) {
+  Node* node = button->GetNode();
+  const Vec2 size = node->GetComponent<Image>()->size;
+  const float side = size.y * 0.6f;
+  AddImage(node, "AdMark", {-size.x * 0.5f + side * 0.85f, 0}, {side, side}, "icon/ad", kWhite);
+  if (Node* caption = node->Find("Text")) {
+    caption->SetLocalPosition({side * 0.6f, 0, 0});
+    if (auto* text = caption->GetComponent<Text>()) text->size.x = size.x - side * 1.9f;
+  }
+}
+
 Node* Dialog(Node* view, Vec2 size) {
   AddImage(view, "Dim", {}, kCanvasSize, "rect", kDim, true);
   return AddImage(view, "Box", {}, size, "box", kDialog, true)->GetNode();

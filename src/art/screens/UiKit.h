@@ -47,6 +47,13 @@ Button* AddButton(Node* parent, std::string name, Vec2 at, Vec2 size, std::strin
 /// A button with a caption from the text table.
 Button* AddCaptionButton(Node* parent, std::string name, Vec2 at, Vec2 size, Color color, std::string_view key,
                          std::function<void()> onClick, int fontSize = 48);
+/// A round control that shows only its icon; its caption (from the text table) stays on it,
+/// never drawn, as the words a screen reader says and a test reads.
+Button* AddIconButton(Node* parent, std::string name, Vec2 at, float side, Color plate, std::string icon,
+                      std::string_view captionKey, std::function<void()> onClick);
+/// Puts the advertisement mark on the left of a caption button, its caption moved right of it.
+void MarkAsAdvertisement(Button* button);
+
 /// The dimmed full screen (it also takes every press meant for what lies under it) and the
 /// dialog box centred on it.
 Node* Dialog(Node* view, Vec2 size);

@@ -118,6 +118,50 @@ Polys Hairdryer(Vec2 s) {
   return out;
 }
 
+Polys House(Vec2 s) {
+  // A house: a roof over a body with a door cut out in the ink of the plate below it.
+  const float m = pic::Min(s);
+  return {pic::Triangle({-0.42f * m, 0.02f * m}, {0.42f * m, 0.02f * m}, {0, 0.4f * m}),
+          pic::Rect({0.24f * m, 0.28f * m}, {0.1f * m, 0.2f * m}),
+          pic::RoundedRect({0, -0.17f * m}, {0.6f * m, 0.42f * m}, 0.04f * m),
+          pic::Fixed(pic::RoundedRect({0, -0.24f * m}, {0.16f * m, 0.28f * m}, 0.04f * m), {0.1f, 0.12f, 0.2f, 0.55f})};
+}
+
+Polys Retry(Vec2 s) {
+  // Three quarters of a ring turning clockwise, its arrowhead at the open end.
+  const float m = pic::Min(s);
+  constexpr float kPi = 3.14159265f;
+  const float outer = 0.36f * m, inner = 0.23f * m;
+  Polys out;
+  constexpr int kSteps = 18;
+  const float from = 0.5f * kPi, to = 2.0f * kPi;  // from the top, round by the left and bottom
+  for (int i = 0; i < kSteps; ++i) {
+    const float a0 = from + (to - from) * static_cast<float>(i) / kSteps;
+    const float a1 = from + (to - from) * static_cast<float>(i + 1) / kSteps;
+    auto at = [](float r, float a) { return Vec2{r * std::cos(a), r * std::sin(a)}; };
+    out.push_back(pic::Quad(at(inner, a0), at(outer, a0), at(outer, a1), at(inner, a1)));
+  }
+  // The head at the ring's end on the right, pointing up (the way the ring turns).
+  const float mid = (outer + inner) * 0.5f;
+  out.push_back(pic::Triangle({mid - 0.2f * m, 0.02f * m}, {mid + 0.2f * m, 0.02f * m}, {mid, 0.26f * m}));
+  return out;
+}
+
+Polys PauseBars(Vec2 s) {
+  const float m = pic::Min(s);
+  return {pic::RoundedRect({-0.15f * m, 0}, {0.18f * m, 0.64f * m}, 0.05f * m),
+          pic::RoundedRect({0.15f * m, 0}, {0.18f * m, 0.64f * m}, 0.05f * m)};
+}
+
+Polys AdMark(Vec2 s) {
+  // The mark of a video advertisement: a play triangle on a white screen with a dark rim.
+  const float m = pic::Min(s);
+  constexpr Color kPlay = Color::FromRgb8(236, 96, 112);
+  return {pic::Fixed(pic::RoundedRect({0, 0}, {0.96f * m, 0.76f * m}, 0.16f * m), pic::look::kInk),
+          pic::Fixed(pic::RoundedRect({0, 0}, {0.84f * m, 0.64f * m}, 0.12f * m), pic::look::kWhite),
+          pic::Fixed(pic::Triangle({-0.14f * m, -0.2f * m}, {0.22f * m, 0}, {-0.14f * m, 0.2f * m}), kPlay)};
+}
+
 Polys Heart(Vec2 s) {
   const float m = pic::Min(s);
   return {pic::Ellipse({-0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}), pic::Ellipse({0.17f * m, 0.1f * m}, {0.42f * m, 0.42f * m}),
@@ -221,6 +265,10 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       {"icon/share", Sized(ShareMark)},
       {"icon/grid", Sized(Grid)},
       {"icon/heart", Sized(Heart)},
+      {"icon/home", Sized(House)},
+      {"icon/retry", Sized(Retry)},
+      {"icon/pause", Sized(PauseBars)},
+      {"icon/ad", Sized(AdMark)},
       {"icon/coin", Sized(Coin)},
       {"icon/close", Sized(Cross)},
       {"icon/scissors", Sized(pic::ScissorsIcon)},

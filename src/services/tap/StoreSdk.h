@@ -53,6 +53,8 @@ class StoreSdk : public Component {
   virtual void StartCompliance(const std::string& userId) = 0;
   virtual void GetCurrentAccount(std::function<void(const AccountResult&)> done) = 0;
   virtual void Login(const std::vector<std::string>& scopes, std::function<void(const LoginResult&)> done) = 0;
+  /// Opens the share sheet with the game's invitation for the player's friends.
+  virtual void Share() {}
 };
 
 }  // namespace sg::tap

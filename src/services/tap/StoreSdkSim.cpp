@@ -50,7 +50,10 @@ void StoreSdkSim::Awake() {
                    Call(this, &StoreSdkSim::OnBtnDialogCancel));
   view->SetActive(false);
   dialog_ = GetNode()->AddChild(std::move(view));
+  share_.Build(*GetNode());
 }
+
+void StoreSdkSim::Share() { share_.Show(); }
 
 void StoreSdkSim::Later(std::function<void()> fn) { queue_.push_back(std::move(fn)); }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Ref.h"
+#include "services/ShareCard.h"
 #include "services/tap/StoreSdk.h"
 
 namespace sg {
@@ -40,6 +41,9 @@ class StoreSdkSim final : public StoreSdk {
   void StartCompliance(const std::string& userId) override;
   void GetCurrentAccount(std::function<void(const AccountResult&)> done) override;
   void Login(const std::vector<std::string>& scopes, std::function<void(const LoginResult&)> done) override;
+  /// Shows the stand-in share card.
+  void Share() override;
+  bool ShareShowing() const { return share_.Showing(); }
 
   /// The store reports a compliance result with that code (next frame).
   void DeliverCompliance(int code);
@@ -71,6 +75,7 @@ class StoreSdkSim final : public StoreSdk {
   std::optional<StoreAccount> account_;
   std::function<void(const LoginResult&)> pendingLogin_;
   Ref<Node> dialog_;
+  ShareCard share_;
   bool dialogOpen_ = false;
 };
 

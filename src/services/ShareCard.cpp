@@ -1,0 +1,48 @@
+#include "services/ShareCard.h"
+
+#include "art/screens/UiKit.h"
+#include "platform/Log.h"
+
+namespace sg {
+
+namespace {
+using namespace art::ui;
+constexpr Color kStandIn = Color::FromRgb8(255, 210, 60);
+constexpr Color kMessage = Color::FromRgb8(232, 240, 250);
+}  // namespace
+
+void ShareCard::Build(Node& parent) {
+  auto view = View("ShareCard", kLayer);
+  Node* box = Dialog(view.get(), {820, 820});
+  AddImage(box, "Band", {0, 330}, {820, 150}, "rect", kStandIn);
+  AddText(box, "Title", {0, 345}, {740, 80}, 56, kInk, "share.title");
+  AddText(box, "Note", {0, 285}, {740, 50}, 32, kInk, "share.note");
+  Node* message = AddImage(box, "Message", {0, 90}, {700, 230}, "box", kMessage)->GetNode();
+  AddImage(message, "Logo", {-250, 0}, {140, 140}, "shape/1/1", kWhite);
+  AddText(message, "Text", {80, 0}, {480, 200}, 40, kInk, "share.text");
+  AddCaptionButton(box, "btnShareSend", {0, -140}, {520, 120}, kGreen, "share.send", [this] {
+    Log::Info("share: the invitation was sent");
+    Hide();
+  });
+  AddButton(box, "btnClose", {340, 340}, {90, 90}, "icon/close", kRed, [this] { Hide(); });
+  view->SetActive(false);
+  root_ = parent.AddChild(std::move(view));
+}
+
+void ShareCard::Show() {
+  if (Node* root = root_.get()) {
+    root->SetAsLastSibling();
+    root->SetActive(true);
+  }
+}
+
+void ShareCard::Hide() {
+  if (Node* root = root_.get()) root->SetActive(false);
+}
+
+bool ShareCard::Showing() const {
+  const Node* root = root_.get();
+  return root && root->ActiveSelf();
+}
+
+}  // namespace sg
