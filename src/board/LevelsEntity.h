@@ -58,6 +58,10 @@ class LevelsEntity final : public Component {
   std::vector<std::string> uibtn;
   bool chackWin = false;
   int delectcount = 0;
+  /// Presses on a piece that cannot move now (iced, locked or tied) so far, and the last such
+  /// piece: the feedback shakes it and plays its sound.
+  int refusedPresses = 0;
+  Ref<ShapeEntity> lastRefused;
 
   /// Builds the whole level; nothing when the record is missing. Answers false when the build
   /// stopped early (missing record or camera, or a fault in the record), so the level run does

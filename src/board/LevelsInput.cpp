@@ -55,7 +55,8 @@ void LevelsEntity::Update(float /*dt*/) {
   const bool boosterArmed = ArmedBooster() != UseItemType::None;
   const bool dryerShown = uHairdrye && uHairdrye->ActiveSelf();
   ShapeEntity* picked = uiTouchShape.get();
-  if (input.Held() && !picked) {
+  // A quick tap may press and release within one frame: it still counts as a press.
+  if ((input.Held() || input.PressedThisFrame()) && !picked) {
     PressOnBoard(PointerWorld());
   } else if (input.Held()) {
     if (!boosterArmed && !dryerShown) picked->MouseDrag();
@@ -113,7 +114,15 @@ void LevelsEntity::PressOnBoard(Vec2 world) {
     }
     return;
   }
-  if (!shape->bMoveShape || shape->bOverTouch || shape->Covered()) return;
+  if (shape->bOverTouch || shape->Covered()) return;
+  if (!shape->bMoveShape) {
+    // Once a press: a finger held on the piece asks again every frame.
+    if (GetScene()->Input().PressedThisFrame() || lastRefused.get() != shape) {
+      ++refusedPresses;
+      lastRefused = shape;
+    }
+    return;
+  }
   uiTouchShape = shape;
   shape->InputDown(true);
   previousPos = world;

@@ -6,6 +6,7 @@
 
 #include "board/LevelsEntity.h"
 #include "data/PlayFlow.h"
+#include "guides/RefusalShake.h"
 #include "guides/SoundBank.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -85,6 +86,7 @@ void GameSound::WatchBoard() {
     board_ = board;
     held_ = nullptr;
     leaving_.clear();
+    refused_ = board ? board->refusedPresses : 0;
   }
   const GameRunState state = flow.RunState();
   if (state != runState_) {
@@ -93,6 +95,12 @@ void GameSound::WatchBoard() {
     runState_ = state;
   }
   if (!board) return;
+  if (board->refusedPresses != refused_) {
+    // The piece that said no shakes as it is heard.
+    refused_ = board->refusedPresses;
+    Play(sound::kRefuse);
+    if (ShapeEntity* refused = board->lastRefused.get()) RefusalShake::Play(*refused->GetNode());
+  }
   WatchHeld(*board);
   std::erase_if(leaving_, [](const Ref<ShapeEntity>& s) { return !s; });
   for (const Ref<Node>& node : board->cShapeObject) {

@@ -1,7 +1,8 @@
 #pragma once
 // GameSound: what the player hears. It synthesises the sounds once an audible output exists,
 // plays the music loop while the music switch is on, and plays an effect for a button click, a
-// piece picked up, a piece that runs into something while dragged, a piece leaving through its
+// piece picked up, a piece that runs into something while dragged, a press on a piece that cannot
+// move (which also shakes it), a piece leaving through its
 // door, a win and a loss, while the sound switch is on. It watches the board and the level run
 // for those moments, so the pieces and screens need not know about sound. All output holds
 // while the game is in the background.
@@ -47,6 +48,7 @@ class GameSound final : public Singleton<GameSound> {
   bool heldMoving_ = false;
   std::vector<Ref<ShapeEntity>> leaving_;
   GameRunState runState_ = GameRunState::None;
+  int refused_ = 0;
 };
 
 }  // namespace sg

@@ -69,6 +69,14 @@ Samples Bump() {
   return s;
 }
 
+Samples Refuse() {
+  // Two quick low notes, the second lower: "no".
+  Samples s;
+  AddNote(s, 0, 0.07f, 330, 300, 0.5f, 0.003f, 30, &Warm);
+  AddNote(s, 0.09f, 0.09f, 250, 220, 0.5f, 0.003f, 26, &Warm);
+  return s;
+}
+
 Samples Depart() {
   Samples s;
   AddNote(s, 0, 0.32f, 380, 1250, 0.45f, 0.01f, 9, &Triangle);
@@ -133,6 +141,7 @@ std::map<std::string, AudioOut::Samples, std::less<>> Synthesise() {
   std::map<std::string, AudioOut::Samples, std::less<>> out;
   out.emplace(kPick, Pick());
   out.emplace(kBump, Bump());
+  out.emplace(kRefuse, Refuse());
   out.emplace(kDepart, Depart());
   out.emplace(kWin, Win());
   out.emplace(kLose, Lose());

@@ -22,6 +22,7 @@
 #include "app/BootGame.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
+#include "platform/DrawStyle.h"
 #include "support/SmallLevel.h"
 
 namespace sg::testing {
@@ -30,7 +31,7 @@ namespace {
 TEST(SoundBank, EverySoundIsShortAudibleBoundedAndStartsAndEndsInSilence) {
   const auto sounds = sound::Synthesise();
   for (const std::string_view id :
-       {sound::kPick, sound::kBump, sound::kDepart, sound::kWin, sound::kLose, sound::kButton, sound::kMusic}) {
+       {sound::kPick, sound::kBump, sound::kRefuse, sound::kDepart, sound::kWin, sound::kLose, sound::kButton, sound::kMusic}) {
     SCOPED_TRACE(std::string(id));
     const auto it = sounds.find(id);
     ASSERT_NE(it, sounds.end());
@@ -48,7 +49,7 @@ TEST(SoundBank, EverySoundIsShortAudibleBoundedAndStartsAndEndsInSilence) {
     EXPECT_LT(std::abs(s.front()), 0.01f);
     EXPECT_LT(std::abs(s.back()), 0.01f);
   }
-  EXPECT_EQ(sounds.size(), 7u);
+  EXPECT_EQ(sounds.size(), 8u);
 }
 
 /// A whole game booted headless on an output that is heard, counting what it is asked to play.
@@ -83,7 +84,7 @@ class Sound : public ::testing::Test {
 
 TEST_F(Sound, MusicAndEffectsFollowTheirSwitchesAtOnceAndHoldInTheBackground) {
   Boot();
-  EXPECT_EQ(audio_->loaded.size(), 7u) << "an audible output gets every sound";
+  EXPECT_EQ(audio_->loaded.size(), 8u) << "an audible output gets every sound";
   EXPECT_EQ(audio_->music, "music");
   // The settings window's switches: music off stops it, a second press starts it again.
   GameSound::Play(sound::kWin);
@@ -146,6 +147,28 @@ TEST_F(Sound, APieceDraggedIntoTheWallBumpsOnceAndOneHeldStillDoesNot) {
   host_.Release();
   host_.Frame();
   EXPECT_EQ(Plays(sound::kDepart), 0);
+}
+
+TEST_F(Sound, AnIcedPieceAnswersADragWithAShortShakeAndItsSoundAndStaysPut) {
+  std::string level = SmallLevel(12, 60);
+  level.insert(level.find(R"("ShapeID": 1)"), R"("Freeze": 2, )");
+  host_.GetScene().Resources().SetTextOverride("Config/level12", level);
+  Boot();
+  Node* start = objects_.mgr->uiInitPanel->FindDeep("btnStartLevel");
+  ASSERT_TRUE(host_.TapButton(*start->GetComponent<Button>()));
+  const Ref<Node> piece = objects_.map->Board()->cShapeObject.front();
+  ASSERT_TRUE(piece);
+  host_.PressWorld({1, 1});
+  host_.Frame();
+  host_.DragWorld({1, 4}, 6);
+  EXPECT_EQ(Plays(sound::kRefuse), 1);
+  EXPECT_EQ(Plays(sound::kPick), 0) << "nothing was picked up";
+  EXPECT_NE(DrawStyle::ShiftOf(*piece).x, 0.f) << "drawn shaking";
+  EXPECT_EQ(piece->Position().xy(), Vec2(1, 1));
+  host_.Release();
+  host_.RunSeconds(0.5);
+  EXPECT_EQ(DrawStyle::ShiftOf(*piece).x, 0.f) << "back at rest";
+  EXPECT_EQ(piece->Position().xy(), Vec2(1, 1));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/UiSystem.h"
 #include "progress/GameConfig.h"
 #include "screens/GameCostSystem.h"
+#include "screens/GameLevelPanel.h"
 #include "screens/GameLevelSystem.h"
 #include "playthrough/LevelJson.h"
 #include "playthrough/Playthrough.h"
@@ -112,6 +113,22 @@ TEST_F(FirstPress, OnAStandInHudButtonOverTheBoardLeavesTheClockStoppedUntilTheB
   EXPECT_EQ(play_.Map().GameRunTime, kRunTime);
   Tap({0, 3});
   EXPECT_TRUE(play_.Map().bPlay);
+}
+
+TEST_F(FirstPress, ATapPressedAndReleasedInOneFrameUsesTheArmedHammer) {
+  Log::SetEcho(false);
+  GameConfig& config = *GameConfig::Instance();
+  config.SetGameItemDOneLock(1);
+  config.SetGameItemDOne(2);
+  GameLevelSystem::Instance().ViewAs<GameLevelPanel>()->OnBtnHammer();
+  ASSERT_EQ(GameLevelSystem::Instance().useItem, UseItemType::Hammer);
+  play_.Host().PressWorld({1, 0});
+  play_.Host().Release();
+  play_.Frames(1);
+  EXPECT_TRUE(play_.Map().bPlay) << "the tap touched the board";
+  play_.Seconds(1);
+  EXPECT_EQ(config.GameItemDOne(), 1) << "the hammer struck";
+  EXPECT_TRUE(play_.Board()->cShapeObject.empty());
 }
 
 TEST_F(FirstPress, OnAButtonThatIsNotAHudButtonStartsTheClock) {
