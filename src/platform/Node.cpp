@@ -34,6 +34,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  if (raw->carriesPhysics_) MarkCarriesPhysics();
   if (scene_) scene_->NoteHierarchyChange();
   if (scene_ && !raw->scene_) raw->GoLive(scene_);
   return raw;
@@ -62,6 +63,7 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
   if (scene_) scene_->NoteHierarchyChange();
   self->parent_ = newParent;
   newParent->children_.push_back(std::move(self));
+  if (carriesPhysics_) newParent->MarkCarriesPhysics();
   if (keepWorld) {
     const Vec3 ps = newParent->LossyScale();
     SetLocalScale({SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)});
@@ -140,7 +142,12 @@ Vec3 Node::Position() const { return parent_ ? parent_->TransformPoint(localPosi
 void Node::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 void Node::NoteMoved() {
-  if (scene_) scene_->NoteTransformChange();
+  // The hint's hand, a label or a dialog moving every frame leaves the physics at rest.
+  if (scene_ && carriesPhysics_) scene_->NoteTransformChange();
+}
+
+void Node::MarkCarriesPhysics() {
+  for (Node* n = this; n && !n->carriesPhysics_; n = n->parent_) n->carriesPhysics_ = true;
 }
 
 Vec3 Node::LossyScale() const {

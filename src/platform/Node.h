@@ -40,6 +40,9 @@ class Node final : public Object {
   /// Moves this node under `newParent` (null: the scene root). With `keepWorld` the world position
   /// is kept, otherwise the local one.
   void SetParent(Node* newParent, bool keepWorld = true);
+  /// This node carries a collider or a body: its moves, and those of every node above it, concern
+  /// the physics (the scene's transform epoch). Once marked, a node stays marked.
+  void MarkCarriesPhysics();
   int SiblingIndex() const;
   /// Moves this node to the end of its parent's children (drawn above its siblings).
   void SetAsLastSibling();
@@ -142,7 +145,7 @@ class Node final : public Object {
   std::unique_ptr<Node> Detach();
   void GoLive(Scene* scene);
   void SetSceneRecursive(Scene* scene);
-  /// Tells the scene a transform changed, so what follows transforms looks again.
+  /// Tells the scene a transform the physics follows changed, so it looks again.
   void NoteMoved();
   void PropagateActive(bool nowActive);
   void TearDown();
@@ -156,6 +159,7 @@ class Node final : public Object {
   float localRotation_ = 0;
   bool activeSelf_ = true;
   bool destroying_ = false;
+  bool carriesPhysics_ = false;  // it or a node below it carries a collider or a body
 };
 
 }  // namespace sg

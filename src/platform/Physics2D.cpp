@@ -241,6 +241,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
   rb.syncedRotation_ = rotation;
   rb.syncedScale_ = node.LossyScale();
   bodies_.push_back(&rb);
+  node.MarkCarriesPhysics();
   // Colliders already in play below this node now belong to it (unless a nearer body holds them).
   for (BoxCollider2D* c : node.GetComponentsInChildren<BoxCollider2D>()) {
     if (c->physics_ != this || c->owner_ == &rb || FindOwner(*c) != &rb) continue;
@@ -363,6 +364,7 @@ void Physics2D::AddCollider(BoxCollider2D& c) {
   c.physics_ = this;
   c.order_ = nextOrder_++;
   colliders_.push_back(&c);
+  c.GetNode()->MarkCarriesPhysics();
   Attach(c, FindOwner(c));
 }
 

@@ -70,7 +70,8 @@ class Scene {
   /// shown or hidden, and whenever a component is added or freed.
   std::uint64_t HierarchyEpoch() const { return hierarchyEpoch_; }
   void NoteTransformChange() { ++transformEpoch_; }
-  /// Changes whenever a node's local position, scale or rotation changes.
+  /// Changes whenever the local position, scale or rotation changes of a node that carries a
+  /// collider or a body, or has one below it (see Node::MarkCarriesPhysics).
   std::uint64_t TransformEpoch() const { return transformEpoch_; }
 
   // --- timed routines (used by Component) ---
