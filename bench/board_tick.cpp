@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/HeldPiece.h"
 #include "support/LargeLevel.h"
 
 #include <fstream>
@@ -22,27 +23,12 @@ using sg::play::Playthrough;
 
 constexpr int kEndlessClock = 1'000'000'000;
 
-/// Picks up the first piece that the finger can hold without it fitting a door; null if none.
-sg::ShapeEntity* HoldSomePiece(Playthrough& play) {
-  for (int i = 0; i < static_cast<int>(play.PieceCount()); ++i) {
-    sg::ShapeEntity* piece = play.Piece(i);
-    if (!piece) continue;
-    play.Press(Playthrough::PositionOf(*piece));
-    if (play.Board()->uiTouchShape.get() == piece) {
-      play.Frames(3);
-      if (!piece->bOverTouch) return piece;
-    }
-    play.Release();
-  }
-  return nullptr;
-}
-
 void BM_BoardTickDraggingOnLargestBoard(benchmark::State& state) {
   sg::Log::SetEcho(false);
   Playthrough play(sg::bench::LargeLevelText(), {.level = 300});
   // The level clock must not run out during a long run: a board whose time is up ticks idle.
   play.Map().GameRunTime = kEndlessClock;
-  sg::ShapeEntity* held = HoldSomePiece(play);
+  sg::ShapeEntity* held = sg::bench::HoldSomePiece(play);
   if (!held) {
     state.SkipWithError("no piece of the large level can be held");
     return;

@@ -30,6 +30,13 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return !Empty(Intersection(a, b)); }
 
+// The whole pixels a float rectangle surely covers.
+SDL_Rect Inside(const SDL_FRect& r) {
+  const int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
+  const int x1 = static_cast<int>(std::floor(r.x + r.w)), y1 = static_cast<int>(std::floor(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
@@ -156,6 +163,12 @@ void DrawRecord::Add(DrawOp op) {
   bounds = Intersection(bounds, {0, 0, width_, height_});
   if (op.clipped) bounds = Intersection(bounds, op.clip);
   op.bounds = bounds;
+  // An unblended fill or copy replaces what it covers; the pixels at a stretched copy's edges
+  // depend on its filtering.
+  const bool replaces = op.kind == DrawOp::Kind::Fill
+                            ? op.blend == SDL_BLENDMODE_NONE
+                            : !op.stretched && SDL_GetTextureBlendMode(op.texture, &op.blend) == 0 && op.blend == SDL_BLENDMODE_NONE;
+  if (replaces) op.covers = Intersection(op.kind == DrawOp::Kind::Fill && op.whole ? bounds : Intersection(Inside(op.dst), bounds), bounds);
   if (spans_.empty()) Item(nullptr);
   Span& span = spans_.back();
   ++span.count;
@@ -209,9 +222,16 @@ void DrawRecord::Replay(SDL_Renderer* renderer) const {
 }
 
 void DrawRecord::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects) const {
-  for (const SDL_Rect& r : rects)
-    for (const DrawOp& op : ops_)
-      if (Overlap(op.bounds, r)) Execute(renderer, op, &r);
+  for (const SDL_Rect& r : rects) {
+    std::size_t first = 0;
+    for (std::size_t i = ops_.size(); i-- > 0;)
+      if (Contains(ops_[i].covers, r)) {
+        first = i;
+        break;
+      }
+    for (std::size_t i = first; i < ops_.size(); ++i)
+      if (Overlap(ops_[i].bounds, r)) Execute(renderer, ops_[i], &r);
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 

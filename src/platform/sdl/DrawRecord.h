@@ -6,6 +6,9 @@
 // them, gives the picture the whole frame would, since the first call of every frame covers it
 // opaquely and every call touches only the pixels of its bounds.
 //
+// A rectangle is painted from the last call that replaces all of it (an opaque fill, an unblended
+// copy): what lies under that call cannot show.
+//
 // One exception to clipping: SDL's software renderer scales a stretched copy from the clipped
 // part of its source, rounding differently from the whole copy, so a rectangle that touches a
 // stretched copy grows to hold all of it.
@@ -36,6 +39,7 @@ struct DrawOp {
   SDL_FRect dst{};
   SDL_Rect clip{};
   SDL_Rect bounds{};  // every pixel it can touch, inside the viewport and its clip
+  SDL_Rect covers{};  // pixels it surely replaces whole (colour and alpha), whatever lies under them
   bool stretched = false;
 
   /// The same pixels from the same place (the texture by its serial).
