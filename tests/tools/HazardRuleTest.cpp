@@ -125,18 +125,21 @@ TEST(Hazards, OutOfRangeCountsAreRefusedWithTheField) {
   }
 }
 
-// Ice is counted in bytes, sound only while no level has the departures to melt 127 steps.
-TEST(Hazards, MorePiecesThanIceCanCountAreRefused) {
-  for (int pieces : {126, 127}) {
+// Ice is counted in bytes, sound only while no level has the departures to melt 127 steps; a
+// board of at most 128 cells never has more pieces than that. A full 11 x 11 board reads, and
+// one cell column more is refused.
+TEST(Hazards, BoardsOfMoreThan128CellsAreRefusedAndAFullOneReads) {
+  for (int width : {11, 12}) {
     LevelSketch s;
-    s.width = 12;
+    s.width = width;
     s.height = 11;
     s.doors = {{kUp, 0, 1, 1, false}};
-    for (int i = 0; i < pieces; ++i) s.pieces.push_back(Piece(1, i == 0 ? 1 : kGrey, {i % 12, i / 12}));
+    for (int i = 0; i < width * 11; ++i) s.pieces.push_back(Piece(1, i == 0 ? 1 : kGrey, {i % width, i / width}));
+    s.pieces[0].freeze = 100;
     std::string error;
-    EXPECT_EQ(PuzzleFromText(LevelJson(ToLevelConfig(s)), error).has_value(), pieces == 126) << pieces;
-    if (pieces == 127) {
-      EXPECT_NE(error.find("more than 126 pieces"), std::string::npos) << error;
+    EXPECT_EQ(PuzzleFromText(LevelJson(ToLevelConfig(s)), error).has_value(), width == 11) << width << ": " << error;
+    if (width == 12) {
+      EXPECT_NE(error.find("more than 128 cells"), std::string::npos) << error;
     }
   }
 }

@@ -26,6 +26,9 @@ class DoorFit final {
   /// Index into Puzzle::Doors() of the door the piece leaves by from `anchor`, or -1. Every
   /// other piece found in the way is added to `blockers` (bit i for piece i; all bits from 64 on).
   int Find(const BoardState& state, const Occupancy& owner, int piece, Vec2i anchor, std::uint64_t& blockers) const;
+  /// The doors that fit the piece on `anchor` whatever the other pieces and the door states are,
+  /// in the order the game tries them.
+  const std::vector<int>& Candidates(int piece, Vec2i anchor) const { return candidates_[piece][puzzle_.Index(anchor)]; }
 
  private:
   bool StaticFit(int piece, Vec2i anchor, int door) const;

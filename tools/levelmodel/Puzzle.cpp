@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Cells.h"
 #include "data/GameLevelConfigVorn.h"
 #include "data/LevelGroupCheck.h"
 #include "data/PointVer3.h"
@@ -12,8 +13,6 @@
 namespace sg::levels {
 namespace {
 
-// State coordinates are kept in bytes; no real board comes near this.
-constexpr int kLargestSide = 64;
 constexpr int kLastPlainShape = 23;
 constexpr int kLastColour = 13;
 constexpr int kLastTileColour = 10;
@@ -62,7 +61,9 @@ std::optional<Puzzle> Puzzle::FromLevel(const LevelConfig& level, std::string& e
 
 bool Puzzle::ReadBoard(const LevelConfig& level, std::string& error) {
   if (level.Width <= 0 || level.Height <= 0) return Fail(error, "Width and Height must be positive");
-  if (level.Width > kLargestSide || level.Height > kLargestSide) return Fail(error, "board is too large");
+  // The solver keeps a board's cells in one 128-bit word; the game's boards have at most 9 x 12.
+  if (level.Width > kMostCells || level.Height > kMostCells || level.Width * level.Height > kMostCells)
+    return Fail(error, "board is too large: more than 128 cells");
   width_ = level.Width;
   height_ = level.Height;
   const auto count = static_cast<std::size_t>(width_ * height_);

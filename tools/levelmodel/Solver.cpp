@@ -1,12 +1,14 @@
 #include "Solver.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
+#include "BitReach.h"
 #include "GroupReach.h"
+#include "PairBound.h"
 #include "Reach.h"
 
 namespace sg::levels {
@@ -16,6 +18,9 @@ constexpr std::size_t kClockEvery = 256;
 constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
 constexpr std::uint32_t kEmptySlot = 0xFFFFFFFFu;
 constexpr std::size_t kFirstTableSize = 1024;
+constexpr std::uint8_t kGoneCell = 0xFF;
+// The pair tables take at most this share of the memory budget.
+constexpr std::size_t kPairShare = 8;
 
 int PresentCount(const BoardState& s) {
   int n = 0;
@@ -44,17 +49,21 @@ class Search final {
         rules_(RuleSet::For(puzzle)),
         fit_(puzzle, rules_),
         reach_(puzzle, rules_, fit_),
+        bits_(puzzle, rules_, fit_),
         groups_(puzzle, rules_, fit_),
         budget_(budget),
         greedy_(options.greedyDepartures && rules_.Monotone()),
         figures_(options.firstMoves),
-        lowerBound_(options.lowerBound),
         pieces_(static_cast<int>(puzzle.Pieces().size())),
-        wide_(puzzle.Width() * puzzle.Height() > 255),
-        stride_(static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1) + rules_.CounterCount())) {
+        stride_(static_cast<std::size_t>(pieces_ + rules_.CounterCount())) {
     for (const PuzzlePiece& p : puzzle.Pieces()) branching_ = branching_ || p.glue >= 0 || p.embedded >= 0;
     Classes();
-    BoundSetUp();
+    if (options.lowerBound && options.pairBound) {
+      pairs_ = std::make_unique<PairBound>(puzzle, bits_, budget.maxBytes / kPairShare);
+      bytes_ += pairs_->Bytes();
+    } else if (options.lowerBound) {
+      GreySetUp();
+    }
     BombSetUp(bombs);
   }
 
@@ -62,10 +71,15 @@ class Search final {
   bool HasBombs() const { return !bombs_.empty(); }
 
  private:
-  // --- packed states ---
+  // --- packed states: one byte per piece (its anchor cell, or gone), then the counters ---
   void Classes();
   void Pack(const BoardState& s, std::uint8_t* out) const;
-  BoardState Unpack(std::uint32_t id) const;
+  void Unpack(std::uint32_t id, BoardState& s) const;
+  BoardState Unpack(std::uint32_t id) const {
+    BoardState s(pieces_, rules_.CounterCount());
+    Unpack(id, s);
+    return s;
+  }
   std::uint64_t Hash(const std::uint8_t* bytes) const;
   const std::uint8_t* Bytes(std::uint32_t id) const { return arena_.data() + id * stride_; }
 
@@ -77,6 +91,7 @@ class Search final {
   // --- the search ---
   bool CanPick(const BoardState& s, int piece) const;
   void Leave(BoardState& s, int piece, int door) const;
+  bool IsGroup(const BoardState& s, int piece) const { return branching_ && groups_.IsGroup(s, piece); }
   /// Where a piece leaves from matters to what stays (a group's other members, a carrier's
   /// child), so its departures are moves of the search, never taken greedily.
   bool Branches(const BoardState& s, int piece) const {
@@ -84,8 +99,14 @@ class Search final {
   }
   /// Drags the piece to `target` and lets go; -1 when nothing left, else a door something left by.
   int Apply(BoardState& s, int piece, Vec2i target, int door) const;
-  void Settle(BoardState& s, std::vector<SolutionMove>* moves);
-  void SettleAfterMove(BoardState& s, int moved, std::uint64_t suspects);
+  /// Lets every piece that can leave leave, the first in settleOrder_ first, until none can.
+  /// With `known`, the pieces it marks are known not to be able to leave as long as no piece
+  /// leaves from the cells of their `zone` (and no departure changes a counter).
+  void Settle(BoardState& s, std::vector<SolutionMove>* moves, std::vector<char>* known = nullptr);
+  /// The pieces that dragging `moved` off the cells `freed` may let leave (Suspect).
+  void FindSuspects(const BoardState& s, int moved, Cells freed, Cells covered);
+  /// After `moved` was dragged in a settled state onto the cells `taken`, settles it again.
+  void SettleAfterMove(BoardState& s, int moved, Cells freed, Cells taken, Cells covered);
   // --- bombs: every bomb's piece gone, or the level won, within its number of moves ---
   void BombSetUp(bool bombs);
   /// Starts the clock of one transition: `moves` moves are done, counting the drag under way.
@@ -94,8 +115,9 @@ class Search final {
   void CountDeparture(int piece, bool ownMove);
   bool BombsHold(const BoardState& child, int depth) const;
   /// Stores or updates the child; false when a limit was reached.
+  /// `dragged`: only that piece moved from the parent, and nothing left.
   bool Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
-           std::size_t firstMove);
+           std::size_t firstMove, int dragged = -1);
   bool Expand(std::uint32_t id);
   bool OutOfBudget();
   SolveResult Finish(SolveStatus status);
@@ -107,14 +129,13 @@ class Search final {
   RuleSet rules_;
   DoorFit fit_;
   Reach reach_;
+  BitReach bits_;
   GroupReach groups_;
   bool branching_ = false;  // the level has glued groups or carriers
   SolveBudget budget_;
   bool greedy_;
   bool figures_;
-  bool lowerBound_;
   int pieces_;
-  bool wide_;
   std::size_t stride_;
   std::vector<int> classOf_;                // per piece: the first piece it is interchangeable with
   std::vector<std::vector<int>> classes_;   // groups of two or more interchangeable pieces
@@ -134,25 +155,59 @@ class Search final {
   // first, the last found first (a dive towards a goal).
   std::vector<std::vector<std::vector<std::uint32_t>>> open_;
   std::size_t openCount_ = 0;
+  std::size_t lowestOpen_ = 0;  // no open state has a lower total
   bool Push(std::uint32_t id);
   bool PopLowest(std::uint32_t& id, int& total);
   int LowestOpenTotal();
-  // The bound: grey blocks that stand in every way out of some coloured piece must each be
-  // dragged at least once, and a settled, unwon state needs at least one drag.
-  void BoundSetUp();
-  int Bound(const BoardState& s);
+  // The bound: the pair tables' count (or the grey blocks that stand in every way out of some
+  // coloured piece, each of which must be dragged at least once), and a settled, unwon state
+  // needs at least one drag. `moved`: the state differs from the one being expanded only by
+  // that piece's place.
+  int Bound(const BoardState& s, int moved = -1);
+  void GreySetUp();
+  int GreyBound(const BoardState& s);
+  /// Whether piece p alone with grey block g, each on its anchor, has no way out.
+  bool GreyBlocks(const BoardState& s, int p, int pc, int g, int gc);
+  bool GreyCounts(int p) const {
+    return greyIndex_[p] < 0 && !puzzle_.IsCover(p) && puzzle_.Pieces()[p].glue < 0;
+  }
+  /// Per grey block of the state being expanded: how many pieces it stands in every way out of.
+  void GreyPrepare(const BoardState& s);
+  int GreyAfterDrag(const BoardState& s, int moved);
+  std::vector<int> greyHolds_;
+  BoardState expanding_;  // the state being expanded
+  int greyNeededBase_ = 0;
   bool BranchExit(const BoardState& s);
-  bool useBound_ = false;
-  std::vector<int> greyIndex_;           // per piece: its place among the grey blocks, -1 for none
-  std::vector<std::uint8_t> blocked_;    // (piece, grey, piece cell, grey cell): 0 unknown, 1 blocks, 2 not
+  std::unique_ptr<PairBound> pairs_;
+  PairBound::Base base_;  // of the state being expanded
+  bool useGrey_ = false;
+  std::vector<int> greyIndex_;         // per piece: its place among the grey blocks, -1 for none
+  std::vector<std::uint8_t> blocked_;  // (piece, grey, piece cell, grey cell): 0 unknown, 1 blocks, 2 not
   std::vector<char> greyNeeded_;
-  std::vector<std::uint8_t> scratch_;
-  std::vector<std::vector<Vec2i>> resting_;
-  std::vector<std::vector<ReachExit>> exits_;
-  std::vector<std::uint64_t> blockers_;
-  std::vector<char> branches_;
   std::size_t bytes_ = 0;
   std::string limit_;
+
+  // Scratch of one expansion, per piece.
+  struct Moves {
+    BitReach::Explored explored;
+    std::vector<int> resting, exits;  // repositioning targets and departures, in Reach's order
+    std::vector<Vec2i> groupResting;
+    std::vector<ReachExit> groupExits;
+    bool group = false;
+    bool branches = false;
+    bool pickable = false;
+  };
+  std::vector<Moves> moves_;
+  struct Suspect {
+    int piece;
+    bool leaves;      // it would leave with the dragged piece gone
+    Cells blocked;    // what holds it then
+    Cells footprint;  // and what its way there covers
+  };
+  std::vector<Suspect> suspects_;
+  std::vector<char> known_;  // Settle's: pieces known not to be able to leave
+  std::vector<Cells> zone_;  // and the cells whose pieces hold them
+  std::vector<std::uint8_t> scratch_;
 
   // First-move figures: a bit per first move, carried along every shortest path.
   std::size_t maskWords_ = 0;
@@ -191,40 +246,26 @@ void Search::Classes() {
 }
 
 void Search::Pack(const BoardState& s, std::uint8_t* out) const {
-  const int gone = wide_ ? 0xFFFF : 0xFF;
-  auto code = [&](int p) { return s.Present(p) ? puzzle_.Index(s.At(p)) : gone; };
-  auto put = [&](int p, int v) {
-    if (wide_) {
-      out[2 * p] = static_cast<std::uint8_t>(v >> 8);
-      out[2 * p + 1] = static_cast<std::uint8_t>(v);
-    } else {
-      out[p] = static_cast<std::uint8_t>(v);
-    }
-  };
-  for (int p = 0; p < pieces_; ++p) put(p, code(p));
-  int sorted[64];
+  auto code = [&](int p) { return s.Present(p) ? static_cast<std::uint8_t>(puzzle_.Index(s.At(p))) : kGoneCell; };
+  for (int p = 0; p < pieces_; ++p) out[p] = code(p);
+  std::uint8_t sorted[kMostCells];
   for (const std::vector<int>& members : classes_) {
-    const int n = std::min<int>(static_cast<int>(members.size()), 64);
-    for (int i = 0; i < n; ++i) sorted[i] = code(members[i]);
+    const int n = static_cast<int>(members.size());
+    for (int i = 0; i < n; ++i) sorted[i] = out[members[i]];
     std::sort(sorted, sorted + n);
-    for (int i = 0; i < n; ++i) put(members[i], sorted[i]);
+    for (int i = 0; i < n; ++i) out[members[i]] = sorted[i];
   }
-  const std::size_t at = static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1));
-  for (int c = 0; c < rules_.CounterCount(); ++c) out[at + c] = static_cast<std::uint8_t>(s.Counter(c));
+  for (int c = 0; c < rules_.CounterCount(); ++c) out[pieces_ + c] = static_cast<std::uint8_t>(s.Counter(c));
 }
 
-BoardState Search::Unpack(std::uint32_t id) const {
+void Search::Unpack(std::uint32_t id, BoardState& s) const {
   const std::uint8_t* in = Bytes(id);
-  BoardState s(pieces_, rules_.CounterCount());
-  const int gone = wide_ ? 0xFFFF : 0xFF;
+  const int height = puzzle_.Height();
   for (int p = 0; p < pieces_; ++p) {
-    const int v = wide_ ? (in[2 * p] << 8 | in[2 * p + 1]) : in[p];
-    if (v == gone) s.Remove(p);
-    else s.Place(p, {v / puzzle_.Height(), v % puzzle_.Height()});
+    if (in[p] == kGoneCell) s.Remove(p);
+    else s.Place(p, {in[p] / height, in[p] % height});
   }
-  const std::size_t at = static_cast<std::size_t>(pieces_ * (wide_ ? 2 : 1));
-  for (int c = 0; c < rules_.CounterCount(); ++c) s.SetCounter(c, static_cast<std::int8_t>(in[at + c]));
-  return s;
+  for (int c = 0; c < rules_.CounterCount(); ++c) s.SetCounter(c, static_cast<std::int8_t>(in[pieces_ + c]));
 }
 
 std::uint64_t Search::Hash(const std::uint8_t* bytes) const {
@@ -286,26 +327,49 @@ bool Search::CanPick(const BoardState& s, int piece) const {
 void Search::Leave(BoardState& s, int piece, int door) const { rules_.Leave(puzzle_, s, piece, door); }
 
 int Search::Apply(BoardState& s, int piece, Vec2i target, int door) const {
-  if (branching_ && groups_.IsGroup(s, piece)) return groups_.Drop(s, piece, target).firstDoor;
+  if (IsGroup(s, piece)) return groups_.Drop(s, piece, target).firstDoor;
   // A carrier frees its child on the cell it leaves from.
   s.Place(piece, target);
   if (door >= 0) Leave(s, piece, door);
   return door;
 }
 
-void Search::Settle(BoardState& s, std::vector<SolutionMove>* moves) {
+void Search::Settle(BoardState& s, std::vector<SolutionMove>* moves, std::vector<char>* known) {
+  const bool counters = rules_.CounterCount() > 0;
+  BitReach::Explored explored;
   bool left = greedy_;
   while (left && !Won(puzzle_, s)) {
     left = false;
-    const Occupancy owner = BuildOccupancy(puzzle_, s);
+    const Cells covered = bits_.Covered(s);
     for (int p : settleOrder_) {
-      if (!CanPick(s, p) || Branches(s, p)) continue;
-      reach_.Explore(s, owner, p);
-      if (reach_.Exits().empty()) continue;
-      const ReachExit exit = reach_.Exits().front();
-      if (moves) moves->push_back({p, reach_.PathTo(exit.anchor), exit.door});
+      if ((known && (*known)[p]) || !CanPick(s, p) || Branches(s, p)) continue;
+      int door = -1;
+      if (known) {
+        bits_.Explore(s, p, covered, explored);
+        if (explored.exits == 0) {
+          (*known)[p] = 1;
+          zone_[p] = explored.blocked;
+          continue;
+        }
+        door = bits_.ExitDoor(s, p, LowestCell(explored.exits), covered & ~bits_.CellsAt(p, bits_.AnchorOf(s, p)));
+      } else if ((door = bits_.LeaveBy(s, p, covered)) < 0) {
+        continue;
+      }
+      // The search needs only that it leaves (by any door: none of the departure rules depends
+      // on which); the solution, the drag that takes it out.
+      if (moves) {
+        reach_.Explore(s, BuildOccupancy(puzzle_, s), p);
+        const ReachExit exit = reach_.Exits().front();
+        moves->push_back({p, reach_.PathTo(exit.anchor), exit.door});
+        door = exit.door;
+      }
+      const Cells gone = bits_.CellsAt(p, bits_.AnchorOf(s, p));
       CountDeparture(p, true);
-      Leave(s, p, exit.door);
+      Leave(s, p, door);
+      if (known) {
+        for (int q = 0; q < pieces_; ++q)
+          if (counters || (zone_[q] & gone) != 0) (*known)[q] = 0;
+      }
       left = true;
       break;
     }
@@ -350,19 +414,43 @@ bool Search::BombsHold(const BoardState& child, int depth) const {
   return true;
 }
 
-// After `moved` was repositioned in a settled state, only the pieces it stood in the way of
-// (`suspects`) can have gained a way out; the full settle runs only when one of them has. The
-// moved piece itself cannot: drags are reversible, so it still reaches exactly the cells it
-// reached before, none of which let it leave.
-void Search::SettleAfterMove(BoardState& s, int moved, std::uint64_t suspects) {
-  if (!greedy_ || suspects == 0) return;
-  const Occupancy owner = BuildOccupancy(puzzle_, s);
-  for (int p = 0; p < s.PieceCount(); ++p) {
-    if (p == moved || (suspects & PieceBit(p)) == 0) continue;
-    if (!CanPick(s, p) || Branches(s, p)) continue;
-    reach_.Explore(s, owner, p);
-    if (!reach_.Exits().empty()) return Settle(s, nullptr);
+// After a drag in a settled state, only the pieces the dragged one stood in the way of (those
+// whose way was blocked on a cell it left) can have gained a way out, and only those that could
+// leave with it gone altogether; the others still cannot. The dragged piece itself cannot: drags
+// are reversible, so it still reaches exactly the cells it reached before, none of which let it
+// leave. What holds each piece (its zone) is kept, so that a departure makes the settle look
+// again only at the pieces it stood in the way of.
+void Search::FindSuspects(const BoardState& s, int moved, Cells freed, Cells covered) {
+  suspects_.clear();
+  if (!greedy_) return;
+  for (int q = 0; q < pieces_; ++q) {
+    const Moves& m = moves_[q];
+    if (q == moved || !m.pickable || m.group || m.branches || (m.explored.blocked & freed) == 0) continue;
+    BitReach::Explored without;
+    bits_.Extend(s, q, m.explored, covered & ~freed & ~bits_.CellsAt(q, bits_.AnchorOf(s, q)), without);
+    suspects_.push_back({q, without.exits != 0, without.blocked, bits_.Footprint(q, without)});
   }
+}
+
+void Search::SettleAfterMove(BoardState& s, int moved, Cells freed, Cells taken, Cells covered) {
+  bool leaves = false;
+  const Cells now = (covered & ~freed) | taken;
+  for (const Suspect& q : suspects_) {
+    if (!q.leaves) continue;
+    // Where the dragged piece is not in its way, it leaves as it would with the piece gone.
+    leaves = (q.footprint & taken) == 0 || bits_.CanLeave(s, q.piece, now);
+    if (leaves) break;
+  }
+  if (!leaves) return;
+  known_.assign(static_cast<std::size_t>(pieces_), 1);
+  zone_.resize(static_cast<std::size_t>(pieces_));
+  for (int p = 0; p < pieces_; ++p) zone_[p] = moves_[p].explored.blocked | taken;
+  for (const Suspect& q : suspects_) {
+    known_[q.piece] = !q.leaves;
+    zone_[q.piece] = q.blocked | taken;
+  }
+  (void)moved;
+  Settle(s, nullptr, &known_);
 }
 
 bool Search::OutOfBudget() {
@@ -371,6 +459,10 @@ bool Search::OutOfBudget() {
     return true;
   }
   if (nodes_.size() % kClockEvery != 0) return false;
+  if (budget_.cancel && budget_.cancel->load(std::memory_order_relaxed)) {
+    limit_ = "cancelled";
+    return true;
+  }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started_;
   if (spent.count() < budget_.maxSeconds) return false;
   limit_ = "seconds";
@@ -378,7 +470,7 @@ bool Search::OutOfBudget() {
 }
 
 bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
-                 std::size_t firstMove) {
+                 std::size_t firstMove, int dragged) {
   const int depth = nodes_[parent].depth + (door >= 0 ? 0 : 1);
   if (rules_.Lost(puzzle_, child) || !BombsHold(child, depth)) return true;
   scratch_.resize(stride_);
@@ -402,11 +494,14 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
   bool queue = false;
   if (id == kEmptySlot) {
     if (!wanted) return true;
+    const int bound = (node.flags & kGoal) ? 0 : Bound(child, dragged);
+    // No play wins from here.
+    if (bound == PairBound::kLost) return true;
     if (OutOfBudget()) return false;
     if (!Grow(arena_, arena_.size() + stride_) || !Grow(nodes_, nodes_.size() + 1)) return false;
     if (figures_ && !Grow(masks_, masks_.size() + maskWords_)) return false;
     id = static_cast<std::uint32_t>(nodes_.size());
-    node.bound = (node.flags & kGoal) ? 0 : static_cast<std::uint8_t>(Bound(child));
+    node.bound = static_cast<std::uint8_t>(bound);
     arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
     nodes_.push_back(node);
     table_[slot] = id;
@@ -454,13 +549,14 @@ bool Search::Push(std::uint32_t id) {
   if (!Grow(q, q.size() + 1)) return false;
   q.push_back(id);
   ++openCount_;
+  lowestOpen_ = std::min(lowestOpen_, total);
   return true;
 }
 
 int Search::LowestOpenTotal() {
-  for (std::size_t t = 0; t < open_.size(); ++t) {
-    for (const auto& q : open_[t])
-      if (!q.empty()) return static_cast<int>(t);
+  for (; lowestOpen_ < open_.size(); ++lowestOpen_) {
+    for (const auto& q : open_[lowestOpen_])
+      if (!q.empty()) return static_cast<int>(lowestOpen_);
   }
   return -1;
 }
@@ -482,8 +578,19 @@ bool Search::PopLowest(std::uint32_t& id, int& total) {
   return false;
 }
 
-void Search::BoundSetUp() {
-  if (!lowerBound_ || !greedy_ || !rules_.DoorsStayPut()) return;
+int Search::Bound(const BoardState& s, int moved) {
+  if (!pairs_) {
+    if (!greedy_) return 0;
+    if (!useGrey_) return BranchExit(s) ? 0 : 1;
+    return std::max(moved >= 0 ? GreyAfterDrag(s, moved) : GreyBound(s), BranchExit(s) ? 0 : 1);
+  }
+  const int pairs = moved >= 0 ? pairs_->AfterDrag(s, moved, base_) : pairs_->Bound(s);
+  if (pairs == PairBound::kLost || !greedy_) return pairs;
+  return std::max(pairs, BranchExit(s) ? 0 : 1);
+}
+
+void Search::GreySetUp() {
+  if (!greedy_ || !rules_.DoorsStayPut()) return;
   for (const PuzzleDoor& d : puzzle_.Doors())
     if (d.colour == kNeutralColor) return;  // grey blocks could leave
   greyIndex_.assign(static_cast<std::size_t>(pieces_), -1);
@@ -502,52 +609,82 @@ void Search::BoundSetUp() {
   blocked_.assign(size, 0);
   bytes_ += size;
   greyNeeded_.assign(static_cast<std::size_t>(pieces_), 0);
-  useBound_ = true;
+  useGrey_ = true;
 }
 
-int Search::Bound(const BoardState& s) {
-  if (!greedy_) return 0;
-  if (!useBound_) return BranchExit(s) ? 0 : 1;
+bool Search::GreyBlocks(const BoardState& s, int p, int pc, int g, int gc) {
   const std::size_t cells = static_cast<std::size_t>(puzzle_.Width() * puzzle_.Height());
   const std::size_t greys = blocked_.size() / (static_cast<std::size_t>(pieces_) * cells * cells);
+  std::uint8_t& known = blocked_[((static_cast<std::size_t>(p) * greys + static_cast<std::size_t>(greyIndex_[g])) * cells +
+                                  static_cast<std::size_t>(pc)) * cells + static_cast<std::size_t>(gc)];
+  // The piece alone with the block: does it reach a door?
+  if (known == 0) known = bits_.CanLeave(s, p, bits_.CellsAt(p, pc) | bits_.CellsAt(g, gc)) ? 2 : 1;
+  return known == 1;
+}
+
+int Search::GreyBound(const BoardState& s) {
   std::fill(greyNeeded_.begin(), greyNeeded_.end(), 0);
   int needed = 0;
   for (int p = 0; p < pieces_; ++p) {
     // A glued piece goes where its group takes it, which it alone may not reach.
-    if (!s.Present(p) || greyIndex_[p] >= 0 || puzzle_.IsCover(p) || puzzle_.Pieces()[p].glue >= 0) continue;
-    const std::size_t pc = static_cast<std::size_t>(puzzle_.Index(s.At(p)));
+    if (!s.Present(p) || !GreyCounts(p)) continue;
+    const int pc = bits_.AnchorOf(s, p);
     for (int g = 0; g < pieces_; ++g) {
       if (greyIndex_[g] < 0 || !s.Present(g) || greyNeeded_[g]) continue;
-      const std::size_t gc = static_cast<std::size_t>(puzzle_.Index(s.At(g)));
-      std::uint8_t& known = blocked_[((static_cast<std::size_t>(p) * greys + greyIndex_[g]) * cells + pc) * cells + gc];
-      if (known == 0) {
-        BoardState two = s;
-        for (int q = 0; q < pieces_; ++q)
-          if (q != p && q != g) two.Remove(q);
-        reach_.Explore(two, BuildOccupancy(puzzle_, two), p);
-        known = reach_.Exits().empty() ? 1 : 2;
-      }
-      if (known == 1) {
+      if (GreyBlocks(s, p, pc, g, bits_.AnchorOf(s, g))) {
         greyNeeded_[g] = 1;
         ++needed;
       }
     }
   }
-  return std::max(needed, BranchExit(s) ? 0 : 1);
+  return needed;
+}
+
+void Search::GreyPrepare(const BoardState& s) {
+  greyHolds_.assign(static_cast<std::size_t>(pieces_), 0);
+  greyNeededBase_ = 0;
+  for (int g = 0; g < pieces_; ++g) {
+    if (greyIndex_[g] < 0 || !s.Present(g)) continue;
+    const int gc = bits_.AnchorOf(s, g);
+    for (int p = 0; p < pieces_; ++p)
+      if (s.Present(p) && GreyCounts(p) && GreyBlocks(s, p, bits_.AnchorOf(s, p), g, gc)) ++greyHolds_[g];
+    greyNeededBase_ += greyHolds_[g] > 0 ? 1 : 0;
+  }
+}
+
+// Only the dragged piece's pairs with the grey blocks change.
+int Search::GreyAfterDrag(const BoardState& s, int moved) {
+  const int at = bits_.AnchorOf(s, moved);
+  if (greyIndex_[moved] >= 0) {
+    int holds = 0;
+    for (int p = 0; p < pieces_ && holds == 0; ++p)
+      if (s.Present(p) && GreyCounts(p) && GreyBlocks(s, p, bits_.AnchorOf(s, p), moved, at)) ++holds;
+    return greyNeededBase_ - (greyHolds_[moved] > 0 ? 1 : 0) + (holds > 0 ? 1 : 0);
+  }
+  if (!GreyCounts(moved)) return greyNeededBase_;
+  const int from = bits_.AnchorOf(expanding_, moved);
+  int needed = 0;
+  for (int g = 0; g < pieces_; ++g) {
+    if (greyIndex_[g] < 0 || !s.Present(g)) continue;
+    const int gc = bits_.AnchorOf(s, g);
+    const int holds = greyHolds_[g] - (GreyBlocks(s, moved, from, g, gc) ? 1 : 0) + (GreyBlocks(s, moved, at, g, gc) ? 1 : 0);
+    needed += holds > 0 ? 1 : 0;
+  }
+  return needed;
 }
 
 // A group or carrier that can leave may be that departure, at no cost, from the win.
 bool Search::BranchExit(const BoardState& s) {
   if (!branching_) return false;
   const Occupancy owner = BuildOccupancy(puzzle_, s);
+  const Cells covered = bits_.Covered(s);
   for (int p = 0; p < pieces_; ++p) {
     if (!CanPick(s, p) || !Branches(s, p)) continue;
     if (groups_.IsGroup(s, p)) {
       groups_.Explore(s, owner, p);
       if (!groups_.Exits().empty()) return true;
-    } else {
-      reach_.Explore(s, owner, p);
-      if (!reach_.Exits().empty()) return true;
+    } else if (bits_.CanLeave(s, p, covered)) {
+      return true;
     }
   }
   return false;
@@ -556,83 +693,109 @@ bool Search::BranchExit(const BoardState& s) {
 bool Search::Expand(std::uint32_t id) {
   nodes_[id].flags |= kExpanded;
   const BoardState state = Unpack(id);
-  const Occupancy owner = BuildOccupancy(puzzle_, state);
+  const Cells covered = bits_.Covered(state);
+  Occupancy owner;
+  if (branching_) owner = BuildOccupancy(puzzle_, state);
   const int before = PresentCount(state);
   const int movesBefore = nodes_[id].depth + Departed(puzzle_, state);
   // The piece just dragged (when nothing left after it) reaches nothing new from where it is.
   const bool skipLast = (nodes_[id].flags & kOnlyDragged) != 0;
-  const Vec2i last{nodes_[id].target / puzzle_.Height(), nodes_[id].target % puzzle_.Height()};
-  std::vector<std::vector<Vec2i>>& resting = resting_;
-  std::vector<std::vector<ReachExit>>& exits = exits_;
-  std::vector<std::uint64_t>& blockers = blockers_;
-  resting.resize(static_cast<std::size_t>(pieces_));
-  exits.resize(static_cast<std::size_t>(pieces_));
-  blockers.assign(static_cast<std::size_t>(pieces_), 0);
-  branches_.assign(static_cast<std::size_t>(pieces_), 0);
+  const int last = nodes_[id].target;
+  if (pairs_) pairs_->Prepare(state, base_);
+  if (useGrey_ && greedy_) GreyPrepare(state);
+  expanding_ = state;
+  moves_.resize(static_cast<std::size_t>(pieces_));
   for (int p = 0; p < pieces_; ++p) {
-    resting[p].clear();
-    exits[p].clear();
-    if (!CanPick(state, p)) continue;
-    branches_[p] = Branches(state, p);
-    if (branching_ && groups_.IsGroup(state, p)) {
+    Moves& m = moves_[p];
+    m = Moves{};
+    m.pickable = CanPick(state, p);
+    if (!m.pickable) continue;
+    m.branches = Branches(state, p);
+    if (IsGroup(state, p)) {
       // A group's release may regroup it, so even its last drag is worth another.
+      m.group = true;
       groups_.Explore(state, owner, p);
-      resting[p] = groups_.Resting();
-      exits[p] = groups_.Exits();
+      m.groupResting = groups_.Resting();
+      m.groupExits = groups_.Exits();
       continue;
     }
-    reach_.Explore(state, owner, p);
-    if (!(skipLast && state.At(p) == last)) resting[p] = reach_.Resting();
-    exits[p] = reach_.Exits();
-    blockers[p] = reach_.Blockers();
+    bits_.Explore(state, p, covered, m.explored);
+    bits_.InReachOrder(state, p, m.explored, m.resting, m.exits);
+    if (skipLast && bits_.AnchorOf(state, p) == last) m.resting.clear();
   }
+  auto exitCount = [](const Moves& m) {
+    return m.group ? m.groupExits.size() : m.exits.size();
+  };
+  auto restingCount = [](const Moves& m) {
+    return m.group ? m.groupResting.size() : m.resting.size();
+  };
   if (id == 0 && figures_) {
-    for (int p = 0; p < pieces_; ++p)
-      firstMoveCount_ += resting[p].size() + (greedy_ && !branches_[p] ? 0 : exits[p].size());
+    for (const Moves& m : moves_) firstMoveCount_ += restingCount(m) + (greedy_ && !m.branches ? 0 : exitCount(m));
     maskWords_ = std::max<std::size_t>(1, (firstMoveCount_ + 63) / 64);
     if (!Grow(masks_, maskWords_)) return false;
     masks_.assign(maskWords_, 0);
     firstLeaves_.assign(firstMoveCount_, 0);
   }
+  const int height = puzzle_.Height();
   std::size_t firstMove = 0;
-  for (int p = 0; p < pieces_; ++p) {
-    const bool group = branches_[p] && puzzle_.Pieces()[p].glue >= 0;
-    // A group stands in the way with every member; its release may split it, so its members
-    // are suspects themselves.
-    std::uint64_t mine = PieceBit(p);
-    if (group)
-      for (int q = 0; q < pieces_; ++q)
-        if (state.Present(q) && rules_.Composites()->Leader(state, q) == p) mine |= PieceBit(q);
-    std::uint64_t suspects = group ? mine : 0;
-    for (int q = 0; q < pieces_; ++q) {
-      if (blockers[q] & mine) suspects |= PieceBit(q);
-    }
-    for (Vec2i target : resting[p]) {
-      BoardState child = state;
-      StartMoveClock(movesBefore + 1);
-      if (group) {
-        Apply(child, p, target, -1);
-        SettleAfterMove(child, -1, suspects);
-      } else {
-        child.Place(p, target);
-        SettleAfterMove(child, p, suspects);
-      }
+  bool ok = true;
+  for (int p = 0; p < pieces_ && ok; ++p) {
+    const Moves& m = moves_[p];
+    if (!m.pickable) continue;
+    auto settled = [&](BoardState& child, bool group) {
       const bool left = PresentCount(child) < before;
       if (id == 0 && figures_) firstLeaves_[firstMove] = left;
-      if (!Add(child, id, p, target, -1, !left && !group, firstMove++)) return false;
+      return !left && !group;
+    };
+    if (m.group) {
+      for (Vec2i target : m.groupResting) {
+        BoardState child = state;
+        StartMoveClock(movesBefore + 1);
+        Apply(child, p, target, -1);
+        // The group's release may have split it: every piece may have gained a way out.
+        Settle(child, nullptr);
+        const bool only = settled(child, true);
+        if (!(ok = Add(child, id, p, target, -1, only, firstMove++))) break;
+      }
+      for (const ReachExit& exit : m.groupExits) {
+        if (!ok) break;
+        BoardState child = state;
+        StartMoveClock(movesBefore);
+        CountDeparture(p, true);
+        const int door = Apply(child, p, exit.anchor, exit.door);
+        Settle(child, nullptr);
+        if (id == 0 && figures_) firstLeaves_[firstMove] = 1;
+        ok = Add(child, id, p, exit.anchor, door, false, firstMove++);
+      }
+      continue;
     }
-    if (greedy_ && !branches_[p]) continue;
-    for (const ReachExit& exit : exits[p]) {
+    const Cells freed = bits_.CellsAt(p, bits_.AnchorOf(state, p));
+    if (!m.resting.empty()) FindSuspects(state, p, freed, covered);
+    for (int cell : m.resting) {
+      if (!ok) break;
+      const Vec2i target{cell / height, cell % height};
+      BoardState child = state;
+      StartMoveClock(movesBefore + 1);
+      child.Place(p, target);
+      SettleAfterMove(child, p, freed, bits_.CellsAt(p, cell), covered);
+      const bool only = settled(child, false);
+      ok = Add(child, id, p, target, -1, only, firstMove++, only ? p : -1);
+    }
+    if (!ok || (greedy_ && !m.branches)) continue;
+    const Cells others = covered & ~freed;
+    for (int cell : m.exits) {
+      if (!ok) break;
+      const Vec2i anchor{cell / height, cell % height};
       BoardState child = state;
       StartMoveClock(movesBefore);
       CountDeparture(p, true);
-      const int door = Apply(child, p, exit.anchor, exit.door);
+      const int door = Apply(child, p, anchor, bits_.ExitDoor(state, p, cell, others));
       Settle(child, nullptr);
       if (id == 0 && figures_) firstLeaves_[firstMove] = 1;
-      if (!Add(child, id, p, exit.anchor, door, false, firstMove++)) return false;
+      ok = Add(child, id, p, anchor, door, false, firstMove++);
     }
   }
-  return true;
+  return ok;
 }
 
 SolveResult Search::Finish(SolveStatus status) {
@@ -713,10 +876,13 @@ SolveResult Search::Run() {
   }
   if (Won(puzzle_, start)) {
     SolveResult r = Solved(0);
+    r.minimal = true;
     if (figures_) r.first.measured = true;
     return r;
   }
-  nodes_[0].bound = static_cast<std::uint8_t>(Bound(start));
+  const int bound = Bound(start);
+  if (bound == PairBound::kLost) return Finish(SolveStatus::Unsolvable);
+  nodes_[0].bound = static_cast<std::uint8_t>(bound);
   if (!Push(0)) return Finish(SolveStatus::BudgetExhausted);
   auto best = [&] {
     std::uint32_t goal = goals_.front();
@@ -730,12 +896,24 @@ SolveResult Search::Run() {
     // reaches its depth; the figures wait for every state that could still tie it.
     if (goalDepth_ >= 0 && (total > goalDepth_ || (total == goalDepth_ && !figures_))) break;
     if (!Expand(id)) {
-      if (goalDepth_ < 0) return Finish(SolveStatus::BudgetExhausted);
-      return Solved(best());  // figures unmeasured
+      // Every state left open needs at least its total: so does the level.
+      if (goalDepth_ < 0) {
+        SolveResult r = Finish(SolveStatus::BudgetExhausted);
+        r.atLeast = total;
+        return r;
+      }
+      // A win found, not yet proven the shortest, and no first moves measured.
+      SolveResult r = Solved(best());
+      r.limit = limit_;
+      r.minimal = r.repositions <= total;
+      r.atLeast = std::min(total, r.repositions);
+      return r;
     }
   }
   if (goalDepth_ < 0) return Finish(SolveStatus::Unsolvable);
   SolveResult r = Solved(best());
+  r.minimal = true;
+  r.atLeast = r.repositions;
   if (figures_) MeasureFirstMoves(r);
   return r;
 }
@@ -785,7 +963,11 @@ bool EveryPieceCanLeaveAlone(const Puzzle& puzzle) {
 
 SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options) {
   // A piece that cannot reach a door even on an empty board never leaves: no search needed.
-  if (!EveryPieceCanLeaveAlone(puzzle)) return {SolveStatus::Unsolvable, {}, 0, 0, 0, {}, {true, 0, 0, false}};
+  if (!EveryPieceCanLeaveAlone(puzzle)) {
+    SolveResult r;
+    r.first.measured = true;
+    return r;
+  }
   Search search(puzzle, budget, options, true);
   SolveResult result = search.Run();
   if (result.status != SolveStatus::Unsolvable || !search.HasBombs()) return result;
@@ -808,6 +990,7 @@ SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOp
   open.states = states + unbounded.states;
   open.bytes = std::max(result.bytes, unbounded.bytes);
   open.limit = unbounded.status == SolveStatus::BudgetExhausted ? unbounded.limit : "bombs";
+  open.atLeast = unbounded.atLeast;  // bombs only take plays away
   return open;
 }
 

@@ -5,14 +5,17 @@
 // (leaving never hurts the pieces that stay), departures are taken as soon as they are possible
 // and the search branches only on repositioning moves, so it finds a solution with the fewest of
 // them. States are taken in the order of their depth plus a lower bound on the drags still
-// needed, deepest first among equals (a goal-directed search that still proves the fewest
-// drags, since the bound never overestimates and never drops by more than one per drag). States are packed into a few bytes each (one per piece on boards of up to 255 cells),
-// interchangeable pieces (grey blocks of one shape, say) are kept in a canonical order, a piece
-// is never dragged twice in a row when nothing left in between (its second drag reaches nothing
-// its first could not), and the search ends cleanly at a state, time or memory limit. A glued
-// group or a carrier leaves something behind where it lets go (members, a freed child), so its
-// departures are branches of the search, at no drag cost, never taken greedily.
+// needed, deepest first among equals: a goal-directed search that still proves the fewest drags,
+// since the bound never overestimates and never drops by more than one per drag. A piece's moves
+// are found on cell sets (BitReach), states are packed into a byte per piece and one per hazard
+// counter, interchangeable pieces (grey blocks of one shape, say) are kept in a canonical order,
+// a piece is never dragged twice in a row when nothing left in between (its second drag reaches
+// nothing its first could not), and the search ends cleanly at a state, time or memory limit or
+// when told to stop. A glued group or a carrier leaves something behind where it lets go
+// (members, a freed child), so its departures are branches of the search, at no drag cost, never
+// taken greedily. Boards have at most 128 cells.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -34,6 +37,9 @@ struct SolveBudget {
   std::size_t maxStates = 30'000'000;
   double maxSeconds = 60.0;
   std::size_t maxBytes = std::size_t{1} << 30;  // the search's own tables, counted before they grow
+  /// Set from another thread to end the search at its next look (within a few hundred states):
+  /// the answer is then cut short by the "cancelled" limit.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class SolveStatus { Solved = 0, Unsolvable = 1, BudgetExhausted = 2 };
@@ -63,7 +69,15 @@ struct SolveResult {
   std::size_t states = 0;  // distinct states stored
   int repositions = 0;
   std::size_t bytes = 0;   // the largest the search's tables grew
-  std::string limit;       // when the budget ran out: "states", "seconds" or "memory"
+  /// The limit that ended the search before it had its answer: "states", "seconds", "memory",
+  /// "cancelled", or "bombs" (no win within a bomb's time, and none proven impossible). Empty
+  /// when the search ended by itself.
+  std::string limit;
+  /// Solved: the repositions are proven the fewest. A limit reached after a win was found leaves
+  /// a solution that may not be the shortest.
+  bool minimal = false;
+  /// The fewest repositioning drags are proven to be at least this (BudgetExhausted included).
+  int atLeast = 0;
   FirstMoveFigures first;
 };
 
@@ -82,9 +96,13 @@ struct SolveOptions {
   bool greedyDepartures = true;
   /// Also measure the first moves (finishes the whole layer of the shortest solutions).
   bool firstMoves = false;
-  /// Order the search by depth plus a lower bound on the drags still needed (grey blocks that
-  /// stand in every way out of some piece); false searches by depth alone.
+  /// Order the search by depth plus a lower bound on the drags still needed (the grey blocks that
+  /// stand in every way out of some coloured piece); false searches by depth alone.
   bool lowerBound = true;
+  /// With lowerBound: the bound of every pair of pieces alone (PairBound), far stronger than the
+  /// grey blocks' and dropping states no play can win from, instead of the grey blocks in every
+  /// way out. It leads the search to another of the minimal solutions.
+  bool pairBound = false;
 };
 
 SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options);
