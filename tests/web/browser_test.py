@@ -140,6 +140,10 @@ def case_play_and_keep(chromium, url):
                        mouse=True)
         page.tab.evaluate("history.back()")
         page.wait(lambda p: "pause" in p["screens"], "the pause after a back gesture", timeout=5)
+        # Escape is the back key too: on the pause it goes back to the level.
+        page.tab.key("Escape", "Escape", 27)
+        page.wait(lambda p: "pause" not in p["screens"] and "level" in p["screens"], "the pause closed by Escape",
+                  timeout=5)
 
         page.tab.close()
         page = Page(cdp.Tab(browser, *PHONE))

@@ -170,5 +170,11 @@ class Tab:
             self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
             time.sleep(0.05)
 
+    def key(self, key, code, keycode):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
+                                                 "windowsVirtualKeyCode": keycode, "nativeVirtualKeyCode": keycode})
+            time.sleep(0.05)
+
     def close(self):
         self.browser.send("Target.closeTarget", {"targetId": self.target})
