@@ -27,5 +27,6 @@ shot --scenario docs/stills/board-every-icon.json --screenshot "$out/board-color
 shot --scenario docs/stills/board-exit.json --screenshot "$out/board-exit.png" > /dev/null
 shot --scenario docs/stills/board-drag.json --screenshot "$out/board-drag.png" > /dev/null
 shot --scenario docs/stills/result-arrival.json --screenshot "$out/result-arrival.png" > /dev/null
+shot --scenario docs/stills/board-hint.json --screenshot "$out/board-hint.png" > /dev/null
 shot --edit 12 --frames 3 --screenshot "$out/editor.png"
 echo "pictures written to $out/"

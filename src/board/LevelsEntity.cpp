@@ -22,7 +22,7 @@ constexpr double kReferenceAspect = 0.5625;  // 9:16
 LevelsEntity::LevelsEntity()
     // "btnReplayGame" joins the list so that a first press on restart does not start the clock:
     // restarting an untouched level would otherwise cost a life.
-    : uibtn{"btnexit", "btnTime", "btnstop", "btnHairdrye", "btnHammer", "btnbuygold", "btnReplayGame"} {}
+    : uibtn{"btnexit", "btnTime", "btnstop", "btnHairdrye", "btnHammer", "btnbuygold", "btnReplayGame", "btnHint"} {}
 
 int LevelsEntity::StoredLevelId() const {
   GameConfig* config = GameConfig::Instance();

@@ -150,6 +150,11 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"more.soon", {"即将推出", "Coming soon"}},
       // the home screen's title
       {"home.title", {"滑门方块", "SLIDEGATE"}},
+      // the hint
+      {"hint.name", {"提示", "Hint"}},
+      {"hint.wait", {"等方块停稳再试", "Let the pieces settle first"}},
+      {"hint.lost", {"这一局已经赢不了了，重新开始吧", "This board can't be won any more: restart the level"}},
+      {"hint.none", {"一时想不出，换一步试试", "No hint found in time: try another move"}},
       // the home screen's dock
       {"home.rank", {"记录", "Record"}},
       {"home.share", {"分享", "Share"}},

@@ -12,6 +12,9 @@ class Application {
   int targetFrameRate = 60;
   bool runInBackground = false;
   bool audioPaused = false;
+  /// Frames are scripted (the headless host): work handed to a thread is waited for in the
+  /// frame that asks for it, so a scripted run is the same every time.
+  bool scriptedFrames = false;
 
   using PauseListener = std::function<void(bool paused)>;
   /// `listener(true)` when the application goes to the background, `(false)` when it returns.

@@ -11,6 +11,7 @@
 #include "guides/LevelGuide.h"
 #include "guides/ScaleAnim.h"
 #include "screens/GameLevelPanel.h"
+#include "screens/HintButton.h"
 
 namespace sg {
 namespace {
@@ -23,7 +24,9 @@ constexpr Color kLockedSlot = Color::FromRgb8(150, 150, 160);
 constexpr Color kMask{0, 0, 0, 0.55f};
 constexpr float kRound = 116;
 constexpr Vec2 kBadge{320, 96};
-constexpr Vec2 kSlot{210, 210};
+constexpr Vec2 kSlot{200, 200};
+constexpr float kSlotX[] = {-390, -130, 130, 390};
+constexpr Color kHintSlot = Color::FromRgb8(190, 226, 255);
 constexpr Vec2 kSlotIcon{120, 120};
 constexpr Vec2 kSlotBadge{76, 76};
 constexpr float kBarY = -800;
@@ -84,16 +87,39 @@ void Slot(Node* bar, BoosterSlot& slot, const char* name, float x, const char* i
   art::NudgeWhenIdle(button, [lock] { return lock && lock->ActiveInHierarchy(); }, "tip.locked", {-x * 0.3f, 170});
 }
 
+/// The hint: a bulb, its price in the corner (the ad mark, or a coin and the gold), and a
+/// "thinking" mark while the search runs.
+void HintSlot(Node* bar, float x) {
+  Button* button = AddButton(bar, "btnHint", {x, 0}, kSlot, "box", kHintSlot, {});
+  Node* node = button->GetNode();
+  auto* hint = node->AddComponent<HintButton>();
+  button->onClick = Call(hint, &HintButton::OnPress);
+  AddImage(node, "Icon", {0, 6}, kSlotIcon, "icon/bulb", kWhite);
+  AddText(node, "Text", {}, kSlot, 24, kWhite, "hint.name")->color.a = 0;  // spoken, not drawn
+  const Vec2 corner{kSlot.x * 0.36f, kSlot.y * 0.38f};
+  hint->adMark = AddImage(node, "AdMark", corner, {80, 80}, "icon/ad", kWhite)->GetNode();
+  Node* gold = AddImage(node, "GoldPrice", {0, -kSlot.y * 0.42f}, {170, 56}, "box", kPanel)->GetNode();
+  AddImage(gold, "Coin", {-50, 0}, {44, 44}, "icon/coin", kGold);
+  AddText(gold, "Price", {22, 0}, {100, 50}, 36, kWhite, {}, std::to_string(HintButton::kGoldPrice));
+  gold->SetActive(false);
+  hint->goldPrice = gold;
+  Node* thinking = AddImage(node, "Thinking", {}, kSlot, "box", kMask)->GetNode();
+  AddText(thinking, "Dots", {}, kSlot, 72, kWhite, {}, "...");
+  thinking->SetActive(false);
+  hint->thinking = thinking;
+}
+
 void BoosterBar(Node* view, GameLevelPanel* panel) {
   Node* bar = Pin(Group(view, "BoosterBar", {0, kBarY}), UiAnchor::Edge::Bottom);
   AddImage(bar, "Back", {0, -10}, {1080, 300}, "rect", kPanel);  // down to the screen's bottom edge
-  Slot(bar, panel->uOne, "btnHammer", -300, "icon/hammer", Call(panel, &GameLevelPanel::OnBtnHammer));
-  Slot(bar, panel->uTwo, "btnHairdrye", 0, "icon/hairdryer", Call(panel, &GameLevelPanel::OnBtnHairdryer));
-  Slot(bar, panel->uThree, "btnTime", 300, "icon/clock", Call(panel, &GameLevelPanel::OnBtnAddClock));
+  Slot(bar, panel->uOne, "btnHammer", kSlotX[0], "icon/hammer", Call(panel, &GameLevelPanel::OnBtnHammer));
+  Slot(bar, panel->uTwo, "btnHairdrye", kSlotX[1], "icon/hairdryer", Call(panel, &GameLevelPanel::OnBtnHairdryer));
+  Slot(bar, panel->uThree, "btnTime", kSlotX[2], "icon/clock", Call(panel, &GameLevelPanel::OnBtnAddClock));
+  HintSlot(bar, kSlotX[3]);
   // The clock tutorial's hand, its fingertip on the clock.
   constexpr Vec2 kHand{200, 200};
   const Vec2 tip = LevelGuide::kFingertip;
-  Node* hint = AddImage(bar, "uClockHint", {300 - tip.x * kHand.x, -tip.y * kHand.y}, kHand, "guide/hand", kWhite)->GetNode();
+  Node* hint = AddImage(bar, "uClockHint", {kSlotX[2] - tip.x * kHand.x, -tip.y * kHand.y}, kHand, "guide/hand", kWhite)->GetNode();
   hint->AddComponent<ScaleAnim>()->scaleUp = {1.1f, 1.1f, 1};
   hint->SetActive(false);
   panel->uClockHint = hint;

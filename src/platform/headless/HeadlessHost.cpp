@@ -34,6 +34,7 @@ HeadlessHost::HeadlessHost(const Options& options)
   scene_->Camera().screenHeight = options.screenHeight;
   scene_->Services().SetClock(std::make_unique<ClockView>(clock_));
   scene_->Services().GetRandom().Seed(options.seed);
+  scene_->Services().App().scriptedFrames = true;
 }
 
 HeadlessHost::~HeadlessHost() = default;

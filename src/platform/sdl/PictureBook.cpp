@@ -153,6 +153,27 @@ Polys PauseBars(Vec2 s) {
           pic::RoundedRect({0.15f * m, 0}, {0.18f * m, 0.64f * m}, 0.05f * m)};
 }
 
+Polys Bulb(Vec2 s) {
+  // Its own colours: a lit yellow bulb with a shine, on a steel screw base, and rays around it.
+  const float m = pic::Min(s);
+  constexpr Color kGlass = Color::FromRgb8(255, 214, 64);
+  constexpr Color kGlassDark = Color::FromRgb8(214, 150, 20);
+  Polys out;
+  for (int i = 0; i < 5; ++i) {
+    const float a = 0.52f + static_cast<float>(i) * 0.52f;
+    const Vec2 u{std::cos(a), std::sin(a)};
+    out.push_back(pic::Fixed(pic::Bar(Vec2{0, 0.1f * m} + u * (0.36f * m), Vec2{0, 0.1f * m} + u * (0.46f * m), 0.05f * m), kGlass));
+  }
+  out.push_back(pic::Fixed(pic::Ellipse({0, 0.1f * m}, {0.6f * m, 0.6f * m}, 1, 28), kGlassDark));
+  out.push_back(pic::Fixed(pic::Ellipse({0, 0.11f * m}, {0.52f * m, 0.52f * m}, 1, 28), kGlass));
+  out.push_back(pic::Fixed(pic::Quad({-0.16f * m, -0.14f * m}, {-0.11f * m, -0.26f * m}, {0.11f * m, -0.26f * m}, {0.16f * m, -0.14f * m}), kGlass));
+  out.push_back(pic::Fixed(pic::Ellipse({-0.1f * m, 0.2f * m}, {0.12f * m, 0.16f * m}, 1, 12), pic::look::kWhite));
+  for (float y : {-0.3f, -0.37f})
+    out.push_back(pic::Fixed(pic::RoundedRect({0, y * m}, {0.24f * m, 0.06f * m}, 0.02f * m), pic::look::kSteelDark));
+  out.push_back(pic::Fixed(pic::RoundedRect({0, -0.335f * m}, {0.22f * m, 0.03f * m}, 0.01f * m), pic::look::kSteel));
+  return out;
+}
+
 Polys AdMark(Vec2 s) {
   // The mark of a video advertisement: a play triangle on a white screen with a dark rim.
   const float m = pic::Min(s);
@@ -269,6 +290,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       {"icon/retry", Sized(Retry)},
       {"icon/pause", Sized(PauseBars)},
       {"icon/ad", Sized(AdMark)},
+      {"icon/bulb", Sized(Bulb)},
       {"icon/coin", Sized(Coin)},
       {"icon/close", Sized(Cross)},
       {"icon/scissors", Sized(pic::ScissorsIcon)},
