@@ -102,7 +102,7 @@ Json ShapeJson(const ShapeEntity& shape, const Node* layer);
 
 Json Members(const ShapeEntity& shape, const Node* layer) {
   Json out = Json::array();
-  if (shape.bMainAdhesion != 1) return out;  // a carrier's embedded child is not a glued member
+  if (shape.bMainAdhesion != ShapeEntity::kGroupMain) return out;  // a carrier's embedded child is not a glued member
   for (const Ref<Node>& member : shape.bChildEmbedded) {
     const Node* node = member.get();
     const ShapeEntity* child = node ? node->GetComponent<ShapeEntity>() : nullptr;

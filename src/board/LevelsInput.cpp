@@ -94,7 +94,8 @@ void LevelsEntity::PressOnBoard(Vec2 world) {
   }
   ShapeEntity* shape = PickAt(world);
   if (!shape) return;
-  if (!boosterArmed && shape->bEmbedded == 2 && shape->bMainAdhesion == 2 && shape->uMainAdhesionObject)
+  const bool gluedMember = shape->bEmbedded == ShapeEntity::kGlued && shape->bMainAdhesion == ShapeEntity::kGluedMember;
+  if (!boosterArmed && gluedMember && shape->uMainAdhesionObject)
     if (auto* main = shape->uMainAdhesionObject->GetComponent<ShapeEntity>()) shape = main;
   if (uiHand && !OverHand) {
     HideHand = false;

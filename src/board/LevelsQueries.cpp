@@ -39,7 +39,9 @@ Vec2i ObstacleAnchor(const Node& n) {
   return {FloorToCell(p.x), FloorToCell(p.y)};
 }
 
-bool IsGroupMain(const ShapeEntity& s) { return s.bEmbedded == 2 && s.bMainAdhesion == 1; }
+bool IsGroupMain(const ShapeEntity& s) {
+  return s.bEmbedded == ShapeEntity::kGlued && s.bMainAdhesion == ShapeEntity::kGroupMain;
+}
 
 int RoundCell(float v) { return TruncToCell(RoundHalfEven(v)); }
 

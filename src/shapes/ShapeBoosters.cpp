@@ -158,12 +158,12 @@ void ShapeEntity::OutDebuffHammer() {
   Node* node = GetNode();
   const Ref<Node> self = node;
   RemoveKeyOrScissors();
-  if (bEmbedded != 0) {
+  if (bEmbedded != kAlone) {
     DropBody();
-    if (bEmbedded == 1) ReleaseEmbeddedChild();
-    if (bMainAdhesion == 2) {
+    if (bEmbedded == kCarrier) ReleaseEmbeddedChild();
+    if (bMainAdhesion == kGluedMember) {
       if (ShapeEntity* main = ShapeOf(uMainAdhesionObject)) main->DeleteChildShape(self);
-    } else if (bMainAdhesion == 1 && !bChildEmbedded.empty()) {
+    } else if (bMainAdhesion == kGroupMain && !bChildEmbedded.empty()) {
       ReflushAdhesionShape();
     }
   }
@@ -187,7 +187,7 @@ void ShapeEntity::OutDebuffHammer() {
 
 void ShapeEntity::TakeOutDebuffHairdrye(int _shapeID) {
   if (Covered() || IsCoverShape()) return;
-  if (bEmbedded >= 2) {
+  if (bEmbedded >= kGlued) {
     StartRoutine(PlayHairdryeAnim(_shapeID));
     return;
   }
@@ -197,7 +197,7 @@ void ShapeEntity::TakeOutDebuffHairdrye(int _shapeID) {
   LevelsEntity* board = Board();
   const Ref<Node> self = GetNode();
   RemoveKeyOrScissors();
-  if (bEmbedded == 1) {
+  if (bEmbedded == kCarrier) {
     DropBody();
     ReleaseEmbeddedChild();
   }
@@ -227,7 +227,7 @@ void ShapeEntity::BlowOff() {
 
 Routine ShapeEntity::PlayHairdryeAnim(int _shapeID) {
   co_await Seconds{kGroupStep};
-  if (bEmbedded != 2 || bMainAdhesion != 1) co_return;
+  if (bEmbedded != kGlued || bMainAdhesion != kGroupMain) co_return;
   LevelsEntity* board = Board();
   const bool mainGoes = ColourOf(*this) == _shapeID;
   if (mainGoes && board) ++board->delectcount;
@@ -262,7 +262,7 @@ void ShapeEntity::ChildTakeOutDebuffHairdrye() {
   }
   // Off its main, so that the group regrouped behind it neither draws glue toward it nor takes
   // it down when the main goes.
-  if (bMainAdhesion == 2)
+  if (bMainAdhesion == kGluedMember)
     if (Node* layer = ShapeLayer()) GetNode()->SetParent(layer, true);
   if (uAdhesionRoot) uAdhesionRoot->SetActive(false);
   // The win test runs here as for any other removal: the last pieces of a level may be glued

@@ -64,11 +64,11 @@ void ShapeEntity::HideRestrict() {
   StopRoutine(boomCoro);
   Show(uBoom, false);
   PlaceBody(spriteRenderer, *GetNode(), kHiddenBodyZ, false);
-  if (bMainAdhesion == 1 && !bChildEmbedded.empty()) {
+  if (bMainAdhesion == kGroupMain && !bChildEmbedded.empty()) {
     Show(uAdhesionRoot, false);
     for (const Ref<Node>& member : bChildEmbedded)
       if (ShapeEntity* shape = member ? member->GetComponent<ShapeEntity>() : nullptr) shape->HideRestrict();
-  } else if (bEmbedded == 1) {
+  } else if (bEmbedded == kCarrier) {
     Show(childroot, false);
   }
 }
@@ -100,11 +100,11 @@ void ShapeEntity::ShowRestrict(int _cost) {
     Show(uBoom, false);
   }
   PlaceBody(spriteRenderer, *GetNode(), 0.f, true);
-  if (bMainAdhesion == 1 && !bChildEmbedded.empty()) {
+  if (bMainAdhesion == kGroupMain && !bChildEmbedded.empty()) {
     Show(uAdhesionRoot, true);
     for (const Ref<Node>& member : bChildEmbedded)
       if (ShapeEntity* shape = member ? member->GetComponent<ShapeEntity>() : nullptr) shape->ShowRestrict(0);
-  } else if (bEmbedded == 1) {
+  } else if (bEmbedded == kCarrier) {
     Show(childroot, true);
   }
   ReflushMoveState(false);

@@ -92,7 +92,7 @@ bool ShapeEntity::ChachShapeMove(const std::vector<Vec2i>& points, ExitShapeDire
 
 bool ShapeEntity::DoorTestPosition(Vec2i& at) const {
   Vec3 p = GetNode()->LocalPosition();
-  if (bEmbedded == 2 && bMainAdhesion == 2) {
+  if (bEmbedded == kGlued && bMainAdhesion == kGluedMember) {
     Node* main = uMainAdhesionObject.get();
     if (!main) {
       Log::Error(fmt::format("ChackAgreeDoor 附属图形 主节点 uMainAdhesionObject = null, {0}", "True"));
@@ -166,7 +166,7 @@ ExitShapeDirection ShapeEntity::ChackAgreeDoor() {
     if (exitShape == ExitShapeDirection::None) return ExitShapeDirection::None;
   }
 
-  const bool gluedChild = bEmbedded == 2 && bMainAdhesion == 2;
+  const bool gluedChild = bEmbedded == kGlued && bMainAdhesion == kGluedMember;
   if (rigidbody2D && !gluedChild) {
     rigidbody2D->SetBodyType(BodyType::Kinematic);
     rigidbody2D->SetVelocity({0, 0});

@@ -94,7 +94,7 @@ void ShapeEntity::InputDown(bool zhandong) {
 
 void ShapeEntity::CaptureGluedMembers() {
   shapeEntitiesEmbedded.clear();
-  if (bEmbedded != 2) return;
+  if (bEmbedded != kGlued) return;
   for (const Ref<Node>& member : bChildEmbedded) {
     ShapeEntity* child = member ? member->GetComponent<ShapeEntity>() : nullptr;
     if (!child) continue;
@@ -126,7 +126,7 @@ void ShapeEntity::MouseDrag() {
   }
 
   bool fits = false;
-  if (bEmbedded == 2 && bMainAdhesion == 1) {
+  if (bEmbedded == kGlued && bMainAdhesion == kGroupMain) {
     fits = ChackAdhesionShape() != ExitShapeDirection::None || ChackAgreeDoor() != ExitShapeDirection::None;
     if (fits) {
       for (const Ref<ShapeEntity>& member : shapeEntitiesEmbedded)
@@ -168,7 +168,7 @@ void ShapeEntity::MouseUp(bool /*rand*/) {
     rigidbody2D->SetVelocity({0, 0});
   }
   if (LevelsEntity* board = Board()) board->ReflushWalk(false);
-  if (bEmbedded == 2)
+  if (bEmbedded == kGlued)
     ChackTakeAwayAndAdhesion();
   else
     ChackTakeAway();
@@ -176,7 +176,7 @@ void ShapeEntity::MouseUp(bool /*rand*/) {
 }
 
 ExitShapeDirection ShapeEntity::ChackAdhesionShape() {
-  if (bEmbedded != 2 || bMainAdhesion != 1 || bChildEmbedded.empty()) return ExitShapeDirection::None;
+  if (bEmbedded != kGlued || bMainAdhesion != kGroupMain || bChildEmbedded.empty()) return ExitShapeDirection::None;
   for (const Ref<ShapeEntity>& member : shapeEntitiesEmbedded) {
     if (!member) continue;
     if (ExitShapeDirection exit = member->ChackAgreeDoor(); exit != ExitShapeDirection::None) return exit;

@@ -205,7 +205,7 @@ bool ShapeEntity::CreateChildren(const CTreeData& record, std::string* fault) {
   }
   bEmbedded = record.Embedded;
   bChildEmbedded.clear();
-  if (record.Embedded == 1) {
+  if (record.Embedded == kCarrier) {
     Show(childroot, true);
     Show(uAdhesionRoot, false);
     for (std::size_t i = 0; i < record.Children.size(); ++i)
@@ -213,7 +213,7 @@ bool ShapeEntity::CreateChildren(const CTreeData& record, std::string* fault) {
     return true;
   }
   Show(childroot, false);
-  bMainAdhesion = 1;
+  bMainAdhesion = kGroupMain;
   if (!record.Children.empty()) Show(uAdhesionRoot, true);
   for (std::size_t i = 0; i < record.Children.size(); ++i)
     if (!CreateGluedChild(record.Children[i], i, fault)) return false;
@@ -286,8 +286,8 @@ bool ShapeEntity::CreateGluedChild(const CTreeData& child, std::size_t index, st
     return false;
   }
   shape->uMainAdhesionObject = GetNode();
-  shape->bMainAdhesion = 2;
-  shape->bEmbedded = 2;
+  shape->bMainAdhesion = ShapeEntity::kGluedMember;
+  shape->bEmbedded = ShapeEntity::kGlued;
   node->SetActive(true);
   bChildEmbedded.push_back(node);
   return true;

@@ -73,9 +73,17 @@ class ShapeEntity final : public Component {
   int bScissors = 0;
   int bRope = 0;
   int bBoom = 0;
-  int bEmbedded = 0;
+  /// The piece's part in a composite, as the level record's Embedded gives it.
+  static constexpr int kAlone = 0;
+  static constexpr int kCarrier = 1;  // it holds embedded children and releases them as it leaves
+  static constexpr int kGlued = 2;    // a member of a glued group, the group main included
+  int bEmbedded = kAlone;
   std::vector<Ref<Node>> bChildEmbedded;
-  int bMainAdhesion = 0;
+  /// Its place in a glued group: the group main carries the physics body for every member.
+  static constexpr int kNotGlued = 0;
+  static constexpr int kGroupMain = 1;
+  static constexpr int kGluedMember = 2;
+  int bMainAdhesion = kNotGlued;
   Ref<Node> uMainAdhesionObject;
   bool bAdhesionOtherShape = false;
   std::optional<CTreeData> cTree;

@@ -31,8 +31,8 @@ void AddToBoard(LevelsEntity* board, Node* node) {
 }
 
 void MakeMain(ShapeEntity& s) {
-  s.bMainAdhesion = 1;
-  s.bEmbedded = 2;
+  s.bMainAdhesion = ShapeEntity::kGroupMain;
+  s.bEmbedded = ShapeEntity::kGlued;
   s.GetNode()->SetActive(true);
 }
 
@@ -73,7 +73,7 @@ void ShapeEntity::RestartRigibody() {
 
 void ShapeEntity::ChackTakeAwayAndAdhesion() {
   const ExitShapeDirection mainExit = ChackAgreeDoor();
-  if (bEmbedded == 2 && bMainAdhesion == 1 && !bChildEmbedded.empty()) {
+  if (bEmbedded == kGlued && bMainAdhesion == kGroupMain && !bChildEmbedded.empty()) {
     std::vector<Ref<ShapeEntity>> leaving;
     for (const Ref<ShapeEntity>& member : std::vector<Ref<ShapeEntity>>(shapeEntitiesEmbedded)) {
       if (!member || member->ChackAgreeDoor() == ExitShapeDirection::None) continue;
@@ -126,8 +126,8 @@ void ShapeEntity::Regroup(bool mainStays) {
   if (mainStays) {
     Show(uAdhesionRoot, true);
     for (const Ref<Node>& marker : uAdhesionList) Show(marker, false);
-    bMainAdhesion = 1;
-    bEmbedded = 2;
+    bMainAdhesion = kGroupMain;
+    bEmbedded = kGlued;
     groups.push_back({this});
     if (members.empty()) {
       Show(uAdhesionRoot, false);
@@ -160,8 +160,8 @@ void ShapeEntity::Regroup(bool mainStays) {
       continue;
     }
     m->uMainAdhesionObject = group->front()->GetNode();
-    m->bMainAdhesion = 2;
-    m->bEmbedded = 2;
+    m->bMainAdhesion = ShapeEntity::kGluedMember;
+    m->bEmbedded = ShapeEntity::kGlued;
     m->bAdhesionOtherShape = true;
     group->push_back(m);
   }

@@ -123,7 +123,7 @@ void ShapeEntity::StartBoom() {
     StopRoutine(boomCoro);
     boomCoro = StartRoutine(BoomCountDownTime());
   }
-  if (bEmbedded == 2)
+  if (bEmbedded == kGlued)
     for (const Ref<Node>& member : bChildEmbedded)
       if (ShapeEntity* shape = member ? member->GetComponent<ShapeEntity>() : nullptr) shape->StartBoom();
 }

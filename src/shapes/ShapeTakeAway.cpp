@@ -111,7 +111,7 @@ void ShapeEntity::ChackTakeAway() {
 }
 
 void ShapeEntity::ReleaseEmbeddedChild() {
-  if (bEmbedded != 1 || bChildEmbedded.empty()) return;
+  if (bEmbedded != kCarrier || bChildEmbedded.empty()) return;
   Node* child = bChildEmbedded.front().get();
   ShapeEntity* shape = child ? child->GetComponent<ShapeEntity>() : nullptr;
   if (!shape) return;
