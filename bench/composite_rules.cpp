@@ -79,7 +79,11 @@ std::string CoverLevel(bool covers) {
 void DeparturePass(sg::LevelsEntity& board, sg::ShapeEntity& leaver, const std::vector<sg::ShapeEntity*>& covers) {
   board.ReflushMechanicalDoorState(1);
   board.ChackChildShape();
-  leaver.RefreshAheadState();
+  board.ReflushFreezeState();
+  if (leaver.bKey != 0)
+    board.ReflushUnLockDoorState();
+  else if (leaver.bScissors != 0)
+    board.ReflushDecreaseRopeState(leaver.bScissors);
   for (sg::ShapeEntity* cover : covers) cover->CoverStepNow(1);
 }
 

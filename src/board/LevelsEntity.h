@@ -10,6 +10,7 @@
 
 #include "data/BoardSides.h"
 #include "data/LevelConfig.h"
+#include "data/LevelEnums.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -96,6 +97,12 @@ class LevelsEntity final : public Component {
   void ReflushCoverShapeCount();
   /// A shape has left or was destroyed: off the list, then the win test. The caller destroys it.
   void DestroyShape(const Ref<Node>& uShape);
+  /// `shape` fits the door on `exit` and leaves through it: it is committed and taken off the
+  /// board, and every departure rule (board/DepartureRule.h) acts in turn.
+  void TakeAway(ShapeEntity& shape, ExitShapeDirection exit);
+  /// The departing shape's slide out starts (`seconds` long) and ends: the rules that act then.
+  void DepartureSlideStarts(float seconds);
+  void DepartureSlideEnded();
   /// The win test: only colour-11 blocks (glued members included) are left.
   void ChackChildShape();
   /// The win sequence: 0.9 s, clear the board, show the result screen.

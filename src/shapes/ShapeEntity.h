@@ -161,14 +161,17 @@ class ShapeEntity final : public Component {
                               ExitShapeDirection dire) const;
   /// The way out toward side `index` is free of other shapes and obstacles.
   bool ChachShapeMove(const std::vector<Vec2i>& points, ExitShapeDirection index) const;
-  /// Runs the test and, when a door fits, the whole leave step.
+  /// Runs the test and, when a door fits, hands the shape to the board to leave through it.
   void ChackTakeAway();
+  /// Committed to its door: on its cell, without a body, its embedded child released, its bomb
+  /// stopped; the board's departure runs next.
+  void CommitToDoor();
+  /// Slides out through the door of `exit`, dissolving, with the door's effect.
+  void LeaveThrough(ExitShapeDirection exit);
   /// The dissolve toward the exit.
   void ChackChildPlay(ExitShapeDirection exit);
   /// The vibration pattern of a departure that slides for `tim` seconds.
   void SetZhanDong(float tim);
-  /// Tells the board what this departure unlocks.
-  void RefreshAheadState();
   /// "_Direction" of the dissolve for an exit, from the body sprite's angle (degrees).
   static int DissolveDirection(ExitShapeDirection exit, float angleZ);
   /// Slide length in cells (span + 0.5) and its seconds for a span of `span` cells.

@@ -1,5 +1,6 @@
-// Leaving the board: a shape that fits a door is committed, taken off the board, tells the board
-// what its departure unlocks, slides out through the door while dissolving, and is destroyed.
+// Leaving the board: a shape that fits a door is committed and taken off the board, whose
+// departure rules say what its leaving changes (board/DepartureRule.h); it slides out through
+// the door while dissolving, and is destroyed.
 
 #include <algorithm>
 #include <cmath>
@@ -86,28 +87,27 @@ int ShapeEntity::DissolveDirection(ExitShapeDirection exit, float angleZ) {
 void ShapeEntity::ChackTakeAway() {
   const ExitShapeDirection exit = ChackAgreeDoor();
   if (exit == ExitShapeDirection::None) return;
+  // A door fits only on a board: ChackAgreeDoor answers None without one.
+  if (LevelsEntity* board = Board()) board->TakeAway(*this, exit);
+}
+
+void ShapeEntity::CommitToDoor() {
   Node* node = GetNode();
   bOverTouch = true;
   Vec2i at;
   if (DoorTestPosition(at)) node->SetLocalPosition({static_cast<float>(at.x), static_cast<float>(at.y), 0});
-
   DropBody();
   ReleaseEmbeddedChild();
   Hide(uAdhesionRoot);
   if (GetScene()->IsRoutineRunning(boomCoro)) EndBoom();
+  if (bBoom > 0) StopRoutine(boomCoro);
+}
 
-  LevelsEntity* board = Board();
-  if (board) {
-    board->ReflushMechanicalDoorState(1);
-    board->DestroyShape(node);
-  }
-  RefreshAheadState();
-  if (board) board->ReflushCoverShapeCount();
-
+void ShapeEntity::LeaveThrough(ExitShapeDirection exit) {
   SlideOut(exit);
   ChackChildPlay(exit);
   if (WallEntity* door = uDoor ? uDoor->GetComponent<WallEntity>() : nullptr)
-    door->ShowEffect(static_cast<int>(exit), Width, Height, RoundedCells(), node);
+    door->ShowEffect(static_cast<int>(exit), Width, Height, RoundedCells(), GetNode());
 }
 
 void ShapeEntity::ReleaseEmbeddedChild() {
@@ -135,23 +135,11 @@ void ShapeEntity::ReleaseEmbeddedChild() {
   if (LevelsEntity* board = Board()) board->cShapeObject.emplace_back(child);
 }
 
-void ShapeEntity::RefreshAheadState() {
-  LevelsEntity* board = Board();
-  if (board) {
-    board->ReflushFreezeState();
-    if (bKey != 0)
-      board->ReflushUnLockDoorState();
-    else if (bScissors != 0)
-      board->ReflushDecreaseRopeState(bScissors);
-  }
-  if (bBoom > 0) StopRoutine(boomCoro);
-}
-
 void ShapeEntity::SlideOut(ExitShapeDirection exit) {
   const int span = SpanOf(exit, Width, Height);
   const float tim = span == 2 ? kTwoCellSlide : kLongSlide;
   LevelsEntity* board = Board();
-  if (board) board->ReflushJumpUnLockDoorState(tim);
+  if (board) board->DepartureSlideStarts(tim);
   const float seconds = span == 1 ? kShortSlide : tim;
   Node* node = GetNode();
   const Vec3 end = node->Position() + Toward(exit) * (static_cast<float>(span) + 0.5f);
@@ -159,10 +147,7 @@ void ShapeEntity::SlideOut(ExitShapeDirection exit) {
   Ref<LevelsEntity> boardRef = board;
   Ref<Node> self = node;
   GetScene()->Tweens().Move(node, end, seconds).OnComplete([boardRef, self] {
-    if (LevelsEntity* b = boardRef.get()) {
-      b->ReflushJumpUnLockDoor();
-      b->ReflushMechanicalDoorState(0);
-    }
+    if (LevelsEntity* b = boardRef.get()) b->DepartureSlideEnded();
     if (Node* n = self.get())
       if (Scene* scene = n->GetScene()) scene->Destroy(n, kDestroyAfterSlide);
   });
