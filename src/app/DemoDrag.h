@@ -13,7 +13,6 @@ class DemoDrag final : public Component {
   Vec3 home{};
   void Update(float dt) override;
   void ResetHome();
-  bool Dragging() const { return dragging_; }
 
  private:
   bool dragging_ = false;

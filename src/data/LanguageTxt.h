@@ -12,9 +12,7 @@ class LanguageTxt final {
   LanguageTxt(std::string zw, std::string en) : zw_(std::move(zw)), en_(std::move(en)) {}
 
   const std::string& ZW() const { return zw_; }
-  void SetZW(std::string text) { zw_ = std::move(text); }
   const std::string& EN() const { return en_; }
-  void SetEN(std::string text) { en_ = std::move(text); }
 
  private:
   std::string zw_;

@@ -140,7 +140,7 @@ void ShapeEntity::SlideOut(ExitShapeDirection exit) {
   const float tim = span == 2 ? kTwoCellSlide : kLongSlide;
   LevelsEntity* board = Board();
   if (board) board->DepartureSlideStarts(tim);
-  const float seconds = span == 1 ? kShortSlide : tim;
+  const float seconds = SlideSeconds(span);
   Node* node = GetNode();
   const Vec3 end = node->Position() + Toward(exit) * (static_cast<float>(span) + 0.5f);
   DrawSlideOut(exit, seconds);
