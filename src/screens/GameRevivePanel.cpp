@@ -85,9 +85,7 @@ void GameRevivePanel::OnBtnGoldRevive() {
     AddTime();
   } else if (ShapeEntity* shape = revive.shapeEntity.get(); shape && revive.showType == GameReviveSystem::kShowBomb) {
     // Only the bomb that went off gets its time back.
-    shape->bBoom += kBombReviveCount;
-    screen::SetActive(shape->uBoom, true);
-    shape->StartBoom();
+    shape->ReviveBoom(kBombReviveCount);
   }
   ResumeLevel();
 }

@@ -208,6 +208,8 @@ class ShapeEntity final : public Component {
   void DecreaseRope(int num);
   /// Starts or restarts the bomb countdown (not under a cover, not once a booster removed it).
   void StartBoom();
+  /// A revive bought for this bomb: `seconds` more on its count, the bomb shown, counting again.
+  void ReviveBoom(int seconds);
   /// The countdown: one second at a time while the level runs; at 0 the revive offer opens.
   Routine BoomCountDownTime();
   /// Removes the bomb.

@@ -161,6 +161,12 @@ Routine ShapeEntity::BoomCountDownTime() {
   PlayFlow::Current().Raise({PlayEvent::BombWentOff, nullptr, this});
 }
 
+void ShapeEntity::ReviveBoom(int seconds) {
+  bBoom += seconds;
+  Show(uBoom, true);
+  StartBoom();
+}
+
 void ShapeEntity::StartBombPulse(Vec3 startScale, Color startColour) {
   Node* labelNode = uBoomTime.get();
   Text* label = labelNode ? labelNode->GetComponent<Text>() : nullptr;
