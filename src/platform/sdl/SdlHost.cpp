@@ -300,7 +300,9 @@ int SdlHost::Run() {
   emscripten_set_main_loop_arg(
       [](void* self) {
         auto* host = static_cast<SdlHost*>(self);
-        if (!host->Step()) emscripten_cancel_main_loop();
+        if (host->Step()) return;
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.onQuit) Module.onQuit(); });  // a page cannot close itself: it says so
       },
       this, 0, 0);
 #else
