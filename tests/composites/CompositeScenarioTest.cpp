@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kScenarios = std::filesystem::path(__FILE__).parent_path() / "scenarios";
+const std::filesystem::path kScenarios = std::filesystem::path(SLIDEGATE_TESTS_DIR) / "composites" / "scenarios";
 
 class CompositeScenarios : public ::testing::Test {
  protected:

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kScripts = fs::path(__FILE__).parent_path() / "scripts";
+const fs::path kScripts = fs::path(SLIDEGATE_TESTS_DIR) / "editor" / "scripts";
 
 struct Outcome {
   int status = -1;

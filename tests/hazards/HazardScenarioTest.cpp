@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kScenarios = std::filesystem::path(__FILE__).parent_path() / "scenarios";
+const std::filesystem::path kScenarios = std::filesystem::path(SLIDEGATE_TESTS_DIR) / "hazards" / "scenarios";
 
 class HazardScenarios : public ::testing::Test {
  protected:

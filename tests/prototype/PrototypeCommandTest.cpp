@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = fs::path(SLIDEGATE_TESTS_DIR) / "prototype";
 const fs::path kExample = fs::path(SLIDEGATE_RESOURCES) / "Prototype" / "scene1.json";
 
 struct Outcome {

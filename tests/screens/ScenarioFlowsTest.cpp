@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kScenarios = fs::path(__FILE__).parent_path() / "scenarios";
+const fs::path kScenarios = fs::path(SLIDEGATE_TESTS_DIR) / "screens" / "scenarios";
 
 using Dumps = ScenarioBinary::Dumps;
 

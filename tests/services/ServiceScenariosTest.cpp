@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using Dumps = ScenarioBinary::Dumps;
 
-const fs::path kScenarios = fs::path(__FILE__).parent_path() / "scenarios";
+const fs::path kScenarios = fs::path(SLIDEGATE_TESTS_DIR) / "services" / "scenarios";
 
 class ServiceScenarios : public ::testing::Test {
  protected:

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-const fs::path kFiles = fs::path(__FILE__).parent_path() / "files";
+const fs::path kFiles = fs::path(SLIDEGATE_TESTS_DIR) / "app/scenario" / "files";
 
 struct Outcome {
   int status = -1;
