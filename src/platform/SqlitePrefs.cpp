@@ -16,6 +16,12 @@
 #include <system_error>
 #include <thread>
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "platform/Log.h"
@@ -148,6 +154,10 @@ struct SqlitePrefs::Db {
   Statement get, set, del, all;
   /// Writes the file refused, newest per key (nothing: deleted), until it takes them.
   std::map<std::string, std::optional<Value>, std::less<>> unsaved;
+  /// Opened for reading only: every write is held in memory for the rest of the session.
+  bool readOnly = false;
+  /// Why the last write failed, read before anything after it (a rollback) could change it.
+  std::string writeError;
 
   void Report(std::string_view operation, std::string_view key) const {
     Log::Error(fmt::format("preferences {} of \"{}\" failed in {}: {}", operation, key, file.string(),
@@ -156,10 +166,17 @@ struct SqlitePrefs::Db {
 
   bool Exec(const char* sql) { return sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+  /// False with `writeError` set when the statement failed.
+  bool Done(int rc) {
+    if (rc == SQLITE_DONE || rc == SQLITE_OK) return true;
+    writeError = rc == sqlite3_extended_errcode(handle.get()) ? sqlite3_errmsg(handle.get()) : sqlite3_errstr(rc);
+    return false;
+  }
+
   bool Put(std::string_view key, const std::optional<Value>& value) {
     if (!value) {
       Use use(del.get());
-      return use.Text(1, key).Step() == SQLITE_DONE;
+      return Done(use.Text(1, key).Step());
     }
     Use use(set.get());
     use.Text(1, key);
@@ -167,20 +184,19 @@ struct SqlitePrefs::Db {
       use.Int(2, *i);
     else
       use.Text(2, std::get<std::string>(*value));
-    return use.Step() == SQLITE_DONE;
+    return Done(use.Step());
   }
 
   /// Writes every change in one transaction; on failure nothing of it is stored.
   template <class Changes>
   bool PutAll(const Changes& changes) {
-    if (!Exec("BEGIN IMMEDIATE")) return false;
+    if (!Done(sqlite3_exec(handle.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr))) return false;
+    bool stored = true;
     for (const auto& [key, value] : changes) {
-      if (!Put(key, value)) {
-        Exec("ROLLBACK");
-        return false;
-      }
+      stored = Put(key, value);
+      if (!stored) break;
     }
-    if (Exec("COMMIT")) return true;
+    if (stored && Done(sqlite3_exec(handle.get(), "COMMIT", nullptr, nullptr, nullptr))) return true;
     Exec("ROLLBACK");
     return false;
   }
@@ -188,6 +204,10 @@ struct SqlitePrefs::Db {
   /// Stores the changes, after whatever is held from before; what the file refuses is held.
   template <class Changes>
   void Write(const Changes& changes) {
+    if (readOnly) {
+      for (const auto& [key, value] : changes) unsaved.insert_or_assign(std::string(key), value);
+      return;
+    }
     const bool wasHolding = !unsaved.empty();
     if (wasHolding) {
       for (const auto& [key, value] : changes) unsaved.insert_or_assign(std::string(key), value);
@@ -204,7 +224,7 @@ struct SqlitePrefs::Db {
     const bool saved = changes.size() == 1 ? Put(changes.begin()->first, changes.begin()->second) : PutAll(changes);
     if (saved) return;
     Log::Error(fmt::format("preferences store {} refuses writes ({}); progress is kept in memory until it takes them again",
-                           file.string(), sqlite3_errmsg(handle.get())));
+                           file.string(), writeError));
     for (const auto& [key, value] : changes) unsaved.insert_or_assign(std::string(key), value);
   }
 };
@@ -301,19 +321,25 @@ int CheckSchema(sqlite3* h, std::string& error) {
 }
 
 // The connection settings and the one table; any failure answers SQLite's code with `error` set.
+// A connection that may not write reads the file as it is: its journal mode stays and a missing
+// table is a failure.
 int Configure(SqlitePrefs::Db& db, std::chrono::milliseconds checkTime, std::string& error) {
   sqlite3* h = db.handle.get();
+  const auto failed = [&](int rc) {
+    if (error.empty()) error = rc == sqlite3_extended_errcode(h) ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
+    return rc;
+  };
   sqlite3_extended_result_codes(h, 1);
   sqlite3_busy_timeout(h, kBusyTimeoutMs);
   int rc = CheckSchema(h, error);
   if (rc != SQLITE_OK) return rc;
   std::string mode;
-  rc = QueryFirst(h, "PRAGMA journal_mode=WAL", mode);
+  rc = QueryFirst(h, db.readOnly ? "PRAGMA journal_mode" : "PRAGMA journal_mode=WAL", mode);
   if (rc == SQLITE_OK) rc = sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = QuickCheck(db, checkTime, error);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_exec(h, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
-                    nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && !db.readOnly)
+    rc = sqlite3_exec(h, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                      nullptr, nullptr, nullptr);
   const std::array<std::pair<Statement*, const char*>, 4> statements = {{
       {&db.get, "SELECT value FROM prefs WHERE key = ?1"},
       {&db.set, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
@@ -326,36 +352,108 @@ int Configure(SqlitePrefs::Db& db, std::chrono::milliseconds checkTime, std::str
     rc = sqlite3_prepare_v3(h, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     slot->reset(raw);
   }
-  if (rc != SQLITE_OK) error = rc == sqlite3_errcode(h) ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
-  else if (mode != "wal") Log::Info(fmt::format("preferences store {} runs in journal mode {}", db.file.string(), mode));
+  if (rc != SQLITE_OK) return failed(rc);
+  if (mode != "wal" && !db.readOnly)
+    Log::Info(fmt::format("preferences store {} runs in journal mode {}", db.file.string(), mode));
   return rc;
 }
-}  // namespace
 
-SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& file, std::chrono::milliseconds checkTime) {
-  OpenResult result;
-  if (IsForeignFile(file)) {
-    result.status = OpenStatus::Corrupt;
-    result.error = "not a database";
-    return result;
+enum class Access { Write, Read, ReadAsIs };
+
+// The file as a URI that asks SQLite to read it as it stands, with no journal and no locks: the
+// only way to read a store whose folder takes no new files, so that its index file cannot be made.
+std::string ImmutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos)
+      uri += static_cast<char>(c);
+    else
+      uri += fmt::format("%{:02X}", c);
   }
-  auto db = std::make_unique<Db>();
+  return uri + "?immutable=1";
+}
+
+struct Opening {
+  std::unique_ptr<SqlitePrefs::Db> db;  // set when Opened
+  OpenStatus status = OpenStatus::Failed;
+  std::string error;
+};
+
+Opening OpenWith(const fs::path& file, Access access, std::chrono::milliseconds checkTime) {
+  Opening result;
+  auto db = std::make_unique<SqlitePrefs::Db>();
   db->file = file;
+  db->readOnly = access != Access::Write;
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const std::string name = access == Access::ReadAsIs ? ImmutableUri(file) : file.string();
+  const int flags = access == Access::Write  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                    : access == Access::Read ? SQLITE_OPEN_READONLY
+                                             : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   db->handle.reset(raw);
-  if (rc != SQLITE_OK) {
+  // SQLite opens a file it may not write for reading, without saying so.
+  if (rc == SQLITE_OK && sqlite3_db_readonly(raw, "main") == 1) db->readOnly = true;
+  if (rc != SQLITE_OK)
     result.error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-  } else {
+  else
     rc = Configure(*db, checkTime, result.error);
-  }
   if (rc == SQLITE_OK) {
     result.status = OpenStatus::Opened;
-    result.prefs = std::make_unique<SqlitePrefs>(Key{}, std::move(db));
+    result.db = std::move(db);
   } else {
     result.status = IsCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Failed;
   }
   return result;  // a failed connection is closed here, before anyone moves its file
+}
+
+std::uintmax_t SizeOf(const fs::path& p) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(p, ec);
+  return ec ? 0 : size;
+}
+
+// Why the store's file cannot be written, as the system says it; SQLite's reason otherwise.
+std::string WhyNotWritable(const fs::path& file, const std::string& sqliteReason) {
+  if (::access(file.c_str(), W_OK) != 0) return fmt::format("the file cannot be written: {}", std::strerror(errno));
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (::access(folder.c_str(), W_OK) != 0) return fmt::format("its folder cannot be written: {}", std::strerror(errno));
+  struct statvfs disk{};
+  if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) return "the disk is full";
+  return sqliteReason;
+}
+}  // namespace
+
+SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& file, std::chrono::milliseconds checkTime) {
+  if (IsForeignFile(file)) {
+    OpenResult result;
+    result.status = OpenStatus::Corrupt;
+    result.error = "not a database";
+    return result;
+  }
+  Opening opening = OpenWith(file, Access::Write, checkTime);
+  std::string reason;
+  std::error_code ec;
+  if (opening.status == OpenStatus::Opened && opening.db->readOnly) {
+    reason = WhyNotWritable(file, "the file is read-only");
+  } else if (opening.status == OpenStatus::Failed && fs::is_regular_file(file, ec) && SizeOf(file) > 0) {
+    // A record that cannot be written (a read-only file or folder, a full disk) is still read.
+    reason = WhyNotWritable(file, opening.error);
+    Opening readOnly = OpenWith(file, Access::Read, checkTime);
+
+    // Read as it stands only when no journal holds commits the file itself lacks: an older record
+    // shown as the player's would be worse than none.
+    if (readOnly.status == OpenStatus::Failed && SizeOf(WithSuffix(file, "-wal")) == 0)
+      readOnly = OpenWith(file, Access::ReadAsIs, checkTime);
+    if (readOnly.status == OpenStatus::Opened)
+      opening = std::move(readOnly);
+    else
+      opening.error = reason;
+  }
+  OpenResult result;
+  result.status = opening.status;
+  result.error = opening.status == OpenStatus::Opened ? reason : opening.error;
+  if (opening.db) result.prefs = std::make_unique<SqlitePrefs>(Key{}, std::move(opening.db));
+  return result;
 }
 
 SqlitePrefs::SqlitePrefs(Key, std::unique_ptr<Db> db) : db_(std::move(db)) {}
@@ -414,7 +512,9 @@ std::map<std::string, Prefs::Value> SqlitePrefs::LoadAll() const {
   return values;
 }
 
-bool SqlitePrefs::HoldsUnsavedWrites() const { return !db_->unsaved.empty(); }
+bool SqlitePrefs::HoldsUnsavedWrites() const { return db_->readOnly || !db_->unsaved.empty(); }
+
+bool SqlitePrefs::ReadOnly() const { return db_->readOnly; }
 
 std::string SqlitePrefs::JournalMode() const {
   std::string mode;
@@ -454,7 +554,13 @@ std::unique_ptr<Prefs> OpenSqlitePrefs(const std::string& file) {
                            path.string(), result.error, aside->string()));
     result = SqlitePrefs::Open(path);
   }
-  if (result.status == OpenStatus::Opened) return std::move(result.prefs);
+  if (result.status == OpenStatus::Opened) {
+    if (result.prefs->ReadOnly())
+      Log::Error(fmt::format("preferences store {} cannot be written ({}); its record is read and progress is kept in "
+                             "memory only",
+                             path.string(), result.error));
+    return std::move(result.prefs);
+  }
   Log::Error(fmt::format("cannot open preferences store {} ({}); progress is kept in memory only", path.string(),
                          result.error));
   return std::make_unique<MemoryPrefs>(MemoryPrefs::Role::StandIn);

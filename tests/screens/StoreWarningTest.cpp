@@ -10,7 +10,9 @@
 #include "data/GameLevelConfigVorn.h"
 #include "data/GameTexts.h"
 #include "platform/SqlitePrefs.h"
+#include "platform/services/FileSizeLimit.h"
 #include "platform/services/TempDir.h"
+#include "screens/GameInitSystem.h"
 #include "ScreensFixture.h"
 
 namespace sg {
@@ -104,6 +106,26 @@ TEST_P(StoreWarning, AStoreThatCannotBeOpenedIsToldAsTheGameStarts) {
   EXPECT_EQ(Box(), "");
   host_.RunSeconds(5);
   EXPECT_EQ(Box(), "");
+}
+
+// A store on a full disk at start: the player's own record shows on the home screen with the
+// warning, and what they earn is kept for the session.
+TEST_P(StoreWarning, AStoreThatCannotBeWrittenShowsTheRecordAndIsToldAsTheGameStarts) {
+  OpenSqlitePrefs(file_.string())->SetAll({{"tap_gamelevel", 31}, {"tap_guideID", 17}, {"tap_levelHP", 5},
+                                          {"tap_levelGold", 140}, {"tap_firstgame", 1}, {"tap_UserAgreeYingSi", 1}});
+  {
+    FileSizeLimit full(0);
+    UseStoreFile(file_);
+  }
+  Boot([&] { Mgr().SetDisplayLanguage(GetParam()); });
+  EXPECT_TRUE(Shown(Mgr().uiInitPanel));
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiLevel2"), "31");
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiGold"), "140");
+  EXPECT_EQ(Box(), GameTexts::In("store.unsaved", GetParam() == LanguageEnum::Zw));
+  EXPECT_EQ(ErrorLineCount(), 1);
+  Config().SetGamelevelGold(180);
+  GameInitSystem::Instance().ShowView();
+  EXPECT_EQ(TextIn(Mgr().uiInitPanel, "uiGold"), "180");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreWarning, ::testing::Values(LanguageEnum::Zw, LanguageEnum::En),

@@ -1,6 +1,7 @@
 #include <ostream>
 #include <signal.h>
 #include <sqlite3.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -283,10 +285,10 @@ TEST_F(SqliteStore, RefusedWritesAreHeldInMemoryWithOneErrorLineAndSavedWhenTheF
   prefs->SetInt("tap_levelGold", 10);
   {
     FileSizeLimit full(0);
+    prefs->SetAll({{"tap_levelHP", 4}, {"tap_levelHPTime", 1800}});  // refused in a transaction, then rolled back
     prefs->SetInt("tap_gamelevel", 4);
     prefs->SetString("tap_storedTimeKey", "1700000000");
     prefs->DeleteKey("tap_levelGold");
-    prefs->SetAll({{"tap_levelHP", 4}, {"tap_levelHPTime", 1800}});
     for (int i = 0; i < 50; ++i) prefs->SetInt("tap_levelHPTime", 1800 - i);  // a countdown's writes
     EXPECT_TRUE(prefs->HoldsUnsavedWrites());
     EXPECT_EQ(prefs->GetInt("tap_gamelevel"), 4);
@@ -300,6 +302,7 @@ TEST_F(SqliteStore, RefusedWritesAreHeldInMemoryWithOneErrorLineAndSavedWhenTheF
     const auto errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].text.find("disk"), std::string::npos) << "the reason, not the rollback's answer: " << errors[0].text;
     full.Lift();
     prefs->SetInt("tap_levelHPTime", 1700);  // the next write saves everything held
     EXPECT_FALSE(prefs->HoldsUnsavedWrites());
@@ -421,6 +424,103 @@ TEST_F(SqliteStore, ADatabaseWithAnotherPrefsTableIsKeptAsideAndAFreshStoreStart
   EXPECT_EQ(OpenSqlitePrefs(file.string())->GetInt("tap_gamelevel"), 2);
   EXPECT_TRUE(ErrorLines().empty());
 }
+
+// --- a store that cannot be written ---
+
+// A record on file that the game may read but not write: a read-only file or folder (for a test
+// run as root, the check runs as the unprivileged "nobody", whom the modes stop), a full disk, or a
+// read-only folder left behind by a kill with the last commits still in the journal.
+struct Unwritable {
+  const char* name;
+  mode_t folderMode;
+  mode_t fileMode;
+  bool fullDisk;
+  bool killedFirst;
+  const char* reason;  // what the error line says is wrong
+};
+void PrintTo(const Unwritable& c, std::ostream* out) { *out << c.name; }
+
+class UnwritableStore : public QuietLog, public ::testing::WithParamInterface<Unwritable> {
+ protected:
+  ~UnwritableStore() override { fs::permissions(dir.Path(), fs::perms::owner_all); }
+};
+
+TEST_P(UnwritableStore, ShowsItsRecordHoldsNewWritesInMemoryAndNamesTheReason) {
+  const Unwritable c = GetParam();
+  const fs::path file = dir / "prefs.db";
+  if (c.killedFirst) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      auto prefs = OpenSqlitePrefs(file.string());
+      prefs->SetAll({{"tap_gamelevel", 9}, {"tap_levelGold", 140}});
+      _exit(0);  // no close: the commits stay in the journal beside the file
+    }
+    waitpid(writer, nullptr, 0);
+    ASSERT_GT(fs::file_size(dir / "prefs.db-wal"), 0u);
+  } else {
+    OpenSqlitePrefs(file.string())->SetAll({{"tap_gamelevel", 9}, {"tap_levelGold", 140}});
+  }
+  const std::string bytes = ReadBytes(file);
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    fs::permissions(entry.path(), static_cast<fs::perms>(c.fileMode));
+  fs::permissions(dir.Path(), static_cast<fs::perms>(c.folderMode));
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string failures;
+    const auto check = [&](bool ok, const std::string& what) {
+      if (!ok) failures += what + "; ";
+    };
+    if (geteuid() == 0 && !c.fullDisk) {
+      constexpr uid_t kNobody = 65534;
+      check(setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
+                setresuid(kNobody, kNobody, kNobody) == 0,
+            "cannot run as nobody");
+    }
+    std::optional<FileSizeLimit> full;
+    if (c.fullDisk) full.emplace(0);
+    auto prefs = OpenSqlitePrefs(file.string());
+    check(AsSqlite(prefs) && AsSqlite(prefs)->ReadOnly(), "not opened for reading");
+    check(prefs->GetInt("tap_gamelevel") == 9 && prefs->GetInt("tap_levelGold") == 140, "the record is not shown");
+    check(prefs->HoldsUnsavedWrites(), "the player is not told");
+    prefs->SetInt("tap_levelGold", 180);
+    prefs->SetAll({{"tap_gamelevel", 10}, {"tap_pendingGold", 40}});
+    check(prefs->GetInt("tap_levelGold") == 180 && prefs->GetInt("tap_gamelevel") == 10 &&
+              prefs->GetInt("tap_pendingGold") == 40,
+          "new writes are not read back");
+    const auto errors = ErrorLines();
+    check(errors.size() == 1, std::to_string(errors.size()) + " error lines");
+    if (!errors.empty()) {
+      const std::string& line = errors[0].text;
+      check(line.find(file.string()) != std::string::npos && line.find(c.reason) != std::string::npos, line);
+    }
+    const ssize_t written = write(fds[1], failures.data(), failures.size());
+    _exit(written == static_cast<ssize_t>(failures.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string failures;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(failures, "");
+  EXPECT_EQ(ReadBytes(file), bytes) << "the file is left as it was";
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  EXPECT_EQ(OpenSqlitePrefs(file.string())->GetInt("tap_levelGold"), 140);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableStore,
+    ::testing::Values(Unwritable{"ReadOnlyFile", 0777, 0444, false, false, "the file cannot be written: Permission denied"},
+                      Unwritable{"ReadOnlyFolder", 0555, 0666, false, false, "its folder cannot be written: Permission denied"},
+                      Unwritable{"ReadOnlyFolderAfterAKill", 0555, 0444, false, true, "cannot be written: Permission denied"},
+                      Unwritable{"FullDisk", 0700, 0600, true, false, "disk I/O error"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- a store that cannot be opened ---
 
