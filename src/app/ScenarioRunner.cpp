@@ -213,10 +213,11 @@ std::string ScenarioRunner::EndAd(const std::string& outcome) {
     host_->Frame();  // what the advertisement's answer opens settles, as after a button
     return "";
   }
-  AdsSim* sim = SimulatedAds();
-  if (!sim) return "\"ad\": the scenario does not play with the simulated advertisements (\"ads\": \"sim\")";
-  if (outcome != "reward" && outcome != "close" && outcome != "error")
+  if (outcome != "reward" && outcome != "close" && outcome != "error" && outcome != "fail")
     return "\"ad\": \"" + outcome + "\" needs the simulated ad network (\"ads\": \"store\")";
+  AdsSim* sim = SimulatedAds();
+  if (!sim)
+    return "\"ad\": the scenario does not play with simulated advertisements (\"ads\": \"sim\" or \"store\")";
   const AdsSim::Outcome end = outcome == "reward" ? AdsSim::Outcome::Reward
                               : outcome == "close" ? AdsSim::Outcome::Close
                                                    : AdsSim::Outcome::Error;

@@ -142,7 +142,10 @@ TEST_F(Scenario, StepsThatCannotRunExitTwoAfterTheDumpsBeforeThem) {
       {R"({"steps": [{"dump": "a"}, {"button": "btnNoSuch"}, {"dump": "b"}]})", "step 2: \"button\": no button named \"btnNoSuch\""},
       {R"({"steps": [{"dump": "a"}, {"button": "GameNoSuchPanel/btnClose"}, {"dump": "b"}]})", "no button named \"GameNoSuchPanel/btnClose\""},
       {R"({"steps": [{"dump": "a"}, {"button": "GameRevivePanel/btnClose"}, {"dump": "b"}]})", "the button \"GameRevivePanel/btnClose\" is not visible"},
-      {R"({"steps": [{"dump": "a"}, {"ad": "reward"}, {"dump": "b"}]})", "step 2: \"ad\": the scenario does not play with the simulated"},
+      {R"({"steps": [{"dump": "a"}, {"ad": "reward"}, {"dump": "b"}]})",
+       "step 2: \"ad\": the scenario does not play with simulated advertisements (\"ads\": \"sim\" or \"store\")"},
+      {R"({"steps": [{"dump": "a"}, {"ad": "twice"}, {"dump": "b"}]})", "step 2: \"ad\": \"twice\" needs the simulated ad network (\"ads\": \"store\")"},
+      {R"({"ads": "sim", "steps": [{"dump": "a"}, {"ad": "silent"}, {"dump": "b"}]})", "\"silent\" needs the simulated ad network (\"ads\": \"store\")"},
       {R"({"ads": "sim", "steps": [{"dump": "a"}, {"ad": "close"}, {"dump": "b"}]})", "step 2: \"ad\": no simulated advertisement is on screen"},
       // The level screen's restart control exists but is hidden while the home screen shows
       // (a player past the first visit is not sent into level 1 by the home screen).
