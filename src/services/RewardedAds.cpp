@@ -10,10 +10,10 @@ namespace sg {
 
 namespace {
 
-// The two mediation extras only the ad network reads.
-constexpr const char* kServerRewardKey = "gromoreExtra";
+// The two mediation extras only the ad network reads: the game names them itself.
+constexpr const char* kServerRewardKey = "serverRewardExtra";
 constexpr const char* kServerRewardValue = "slidegate-reward";
-constexpr const char* kCustomDataKey = "pangleCustomData";
+constexpr const char* kCustomDataKey = "customData";
 constexpr const char* kCustomDataValue = "slidegate";
 
 int gLoadSerial = 0;

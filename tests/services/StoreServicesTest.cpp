@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -423,7 +424,9 @@ TEST_F(StoreServices, TheStartCreatesEveryAdapterAndLoadsWithTheirRequests) {
   EXPECT_EQ(reward.userId, "user123");
   EXPECT_EQ(reward.mediaExtra, "media_extra");
   EXPECT_EQ(reward.mediation.scenarioId, "reward-m-scenarioId");
-  EXPECT_EQ(reward.mediation.extras.size(), 2u);
+  // Neutral names of the game's own, no product's.
+  const std::map<std::string, std::string> extras{{"customData", "slidegate"}, {"serverRewardExtra", "slidegate-reward"}};
+  EXPECT_EQ(reward.mediation.extras, extras);
   // The open ad was shown as soon as it rendered.
   EXPECT_EQ(net_->Showing(), Format::Open);
 }
