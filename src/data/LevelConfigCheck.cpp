@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/GameLevelConfigVorn.h"
 #include "data/WallType.h"
 
 namespace sg {
@@ -14,6 +15,11 @@ constexpr int kFirstColour = 1;
 constexpr int kLastColour = 13;
 /// A shape has six rope pictures.
 constexpr std::size_t kMostRopes = 6;
+/// A level's clock, in seconds: it must run, and stay far from the int's end when boosters add to it.
+constexpr int kMostRunTime = 99999;
+constexpr int kGluedGroup = 2;  // Embedded: 1 carries embedded children, 2 is a glued group
+constexpr int kFirstCover = 24;
+constexpr int kLastCover = 65;
 // Sizes far beyond any level the game ships (9 x 12 cells, 17 pieces, 30 walls) that still keep
 // the physics' pair buffer and the board's memory small.
 constexpr int kMostSide = 64;
@@ -59,6 +65,9 @@ class Checker {
     const Where root{nullptr, "", 0};
     if (!Coordinate(level.CreameraPoint.y, root.Field("CreameraPoint").Field("y"))) return false;
     if (!Map(level, root) || !Sizes(level, root)) return false;
+    if (level.RunTime < 1 || level.RunTime > kMostRunTime)
+      return Fail(root.Field("RunTime"), "is not a time of 1.." + std::to_string(kMostRunTime) + " seconds");
+    level_ = &level;
     const Where walls = root.Field("wallDatas");
     for (std::size_t i = 0; i < level.wallDatas.size(); ++i) {
       if (!Wall(level.wallDatas[i], walls.Item(i))) return false;
@@ -117,6 +126,7 @@ class Checker {
   bool Wall(const CWallData& wall, const Where& at) {
     if (!CoordinateXY(wall.point, at.Field("point"))) return false;
     if (!IsDoor(wall.WallType)) return true;
+    if (!Colour(wall.ColorID, at.Field("ColorID"))) return false;
     if (wall.DoorPoint.size() > kMostDoorCells) return Most(at.Field("DoorPoint"), kMostDoorCells, "cells");
     if (!Count(wall.bFreeze, at.Field("bFreeze"))) return false;
     if (wall.bLock < 0) return Fail(at.Field("bLock"), "is negative");
@@ -129,16 +139,21 @@ class Checker {
   }
 
   // Children are read when Embedded is non-zero, except below an embedded child.
-  bool Shape(const CTreeData& shape, const Where& at, bool childrenRead) {
+  bool Shape(const CTreeData& shape, const Where& at, bool childrenRead, bool topLevel = true) {
     if (!CoordinateXY(shape.point, at.Field("point")) || !Scale(shape.ShapeScale.x, at.Field("ShapeScale").Field("x")) ||
         !Scale(shape.ShapeScale.y, at.Field("ShapeScale").Field("y"))) {
       return false;
     }
-    if (!Hazards(shape, at)) return false;
-    if (!childrenRead || shape.Embedded == 0) return true;
+    if (!Colour(shape.ColorID, at.Field("ColorID")) || !Hazards(shape, at) || !Marks(shape, at)) return false;
+    if (topLevel && !CoverOnBoard(shape, at)) return false;
+    if (!childrenRead) return true;
+    if (shape.Embedded < 0 || shape.Embedded > kGluedGroup)
+      return Fail(at.Field("Embedded"), "is " + std::to_string(shape.Embedded) +
+                                            ", not 0 (no children), 1 (embedded children) or 2 (a glued group)");
+    if (shape.Embedded == 0) return true;
     const Where children = at.Field("Children");
     for (std::size_t i = 0; i < shape.Children.size(); ++i) {
-      if (!Shape(shape.Children[i], children.Item(i), shape.Embedded != 1)) return false;
+      if (!Shape(shape.Children[i], children.Item(i), shape.Embedded != 1, false)) return false;
     }
     return true;
   }
@@ -156,6 +171,36 @@ class Checker {
       for (std::size_t j = 0; j < i; ++j) {
         if (shape.eRope[j] == shape.eRope[i]) return Fail(ropes.Item(i), "repeats colour " + std::to_string(shape.eRope[i]));
       }
+    }
+    return true;
+  }
+
+  // The marks a shape carries, and a cover's layers.
+  bool Marks(const CTreeData& shape, const Where& at) {
+    if (shape.Key != 0 && shape.Key != 1) return Fail(at.Field("Key"), "is not 0 (none) or 1 (a key)");
+    if (shape.Starsign != 0 && shape.Starsign != 1) return Fail(at.Field("Starsign"), "is not 0 (plain) or 1 (a star)");
+    // Fewer than one layer on a cover is the group check's to say, with the cover's other rules.
+    if (shape.CoverCount > kMostHazardCount)
+      return Fail(at.Field("CoverCount"), "is above " + std::to_string(kMostHazardCount));
+    return true;
+  }
+
+  // A cover lies on board cells only: the layers of one standing off the board could never go.
+  bool CoverOnBoard(const CTreeData& shape, const Where& at) {
+    if (shape.ShapeID < kFirstCover || shape.ShapeID > kLastCover) return true;
+    const BlockShapeMapVorn* entry = GameLevelConfigVorn::FindShape(shape.ShapeID);
+    const std::optional<float> x = ReadFloat(shape.point.x), y = ReadFloat(shape.point.y);
+    if (!entry || !x || !y) return true;  // an unknown shape is the board's to report
+    const LevelConfig& level = *level_;
+    const int ax = static_cast<int>(std::nearbyint(*x)), ay = static_cast<int>(std::nearbyint(*y));
+    for (const Vec2i d : entry->lisPos) {
+      const int cx = ax + d.x, cy = ay + d.y;
+      const bool cell = cx >= 0 && cy >= 0 && cx < level.Width && cy < level.Height &&
+                        level.MapData[static_cast<std::size_t>(cx) * static_cast<std::size_t>(level.Height) +
+                                      static_cast<std::size_t>(cy)] != '0';
+      if (!cell)
+        return Fail(at.Field("point"), "puts a cover on (" + std::to_string(cx) + ", " + std::to_string(cy) +
+                                           "), which is not a board cell");
     }
     return true;
   }
@@ -200,6 +245,7 @@ class Checker {
   }
 
   std::string& error_;
+  const LevelConfig* level_ = nullptr;
 };
 
 }  // namespace

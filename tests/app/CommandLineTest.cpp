@@ -257,7 +257,7 @@ TEST(CommandLine, ALevelBeyondTheLimitsIsRefusedWithOneLine) {
       records += std::string(i ? "," : "") + R"({"point": {"x": "1", "y": "1"}, "ShapeID": 3, "ColorID": 2,
                   "ShapeScale": {"x": ")" + scale + R"(", "y": "1"}})";
     std::ofstream(scenario) << R"({"start": "level", "prefs": {"tap_gamelevel": 1}, "levels": {"1": {
-        "CreameraPoint": {"y": "2"}, "Width": 5, "Height": 5, "MapData": "1111111111111111111111111",
+        "CreameraPoint": {"y": "2"}, "RunTime": 60, "Width": 5, "Height": 5, "MapData": "1111111111111111111111111",
         "wallDatas": [{"point": {"x": "-0.83", "y": "0"}, "ObjName": "wall-up_1"}], "shapeDatas": [)"
                             << records << R"(]}}, "steps": [{"frames": 3}]})";
     const Outcome o = RunApp("--scenario '" + scenario.string() + "' --dump");

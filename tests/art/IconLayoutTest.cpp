@@ -164,7 +164,7 @@ TEST_F(PieceIcons, RopesShowingAreCentredOnTheSpotsColumn) {
 // the arrow once the star is gone; one rope runs through the middle of its piece.
 TEST_F(PieceIcons, PiecesFromALevelShowTheirIconsApart) {
   json level = Level(6, 6);
-  json crate = ShapeAt(25, 0, 0, 0);
+  json crate = ShapeAt(25, 11, 0, 0);
   crate["Boom"] = 45;
   crate["CoverCount"] = 2;
   json starArrow = ShapeAt(1, 3, 4, 0);

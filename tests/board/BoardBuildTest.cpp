@@ -200,8 +200,8 @@ TEST_F(BoardBuild, ShapesUnderTwoCoversGetBothAsParentsAndAreHidden) {
   level["shapeDatas"] = json::array({
       ShapeAt(4, 1, 1, 1),   // 2x1 plain on (1,1) (2,1)
       ShapeAt(1, 2, 4, 4),   // free
-      ShapeAt(24, 0, 1, 1),  // 1x1 cover on (1,1)
-      ShapeAt(27, 0, 2, 1),  // 2x1 cover on (2,1) (3,1)
+      ShapeAt(24, 11, 1, 1),  // 1x1 cover on (1,1)
+      ShapeAt(27, 11, 2, 1),  // 2x1 cover on (2,1) (3,1)
   });
   level["shapeDatas"][2]["CoverCount"] = 3;
   level["shapeDatas"][3]["CoverCount"] = 12;

@@ -229,7 +229,9 @@ TEST_F(Doors, TheExitEffectShowsOnlyThePartsInFrontOfANarrowShape) {
 }
 
 TEST_F(Doors, AnExitEffectTheArtDoesNotHaveIsLoggedAndSkipped) {
-  WallEntity* door = BuildDoors({Door("up", 11, 14, 2, 4.82f, {{2, 4}})})[0];
+  // No level reads with a door of colour 14; the door's record is changed after the build.
+  WallEntity* door = BuildDoors({Door("up", 11, 13, 2, 4.82f, {{2, 4}})})[0];
+  door->cWall->ColorID = 14;
   door->ShowEffect(1, 1, 1, {{2, 4}}, nullptr);
   EXPECT_EQ(Errors(), std::vector<std::string>{"load effect path effect/upone14 is null"});
   EXPECT_EQ(door->uEffect->ChildCount(), 0u);

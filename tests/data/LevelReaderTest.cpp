@@ -19,10 +19,10 @@ constexpr std::string_view kWall =
     R"({"point": {"x": "0.5", "y": "2.82", "z": "0"}, "ObjName": "door-up_2", "WallType": 11,
         "ColorID": 2, "DoorPoint": [{"x": "0", "y": "2", "z": "0"}, {"x": "1", "y": "2", "z": "0"}]})";
 
-// A 2 x 3 board with one wall piece and one shape; `root` adds root keys, the others replace
-// the single record of their list.
+// A 2 x 3 board with one wall piece and one shape, on a 60 s clock; `root` adds root keys (a
+// later key wins), the others replace the single record of their list.
 std::string Level(std::string_view root = "", std::string_view shape = kShape, std::string_view wall = kWall) {
-  std::string text = R"({"CreameraPoint": {"x": "0", "y": "1.5", "z": "-10"}, "Width": 2, "Height": 3,
+  std::string text = R"({"CreameraPoint": {"x": "0", "y": "1.5", "z": "-10"}, "RunTime": 60, "Width": 2, "Height": 3,
                          "MapData": "111111", )";
   text += root;
   if (!root.empty()) text += ", ";
@@ -38,13 +38,13 @@ LevelConfig MustParse(const std::string& text) {
   return level.value_or(LevelConfig{});
 }
 
+// Absent keys keep their defaults; a level needs a clock, and a shape a colour, of its own.
 TEST(LevelReader, AbsentKeysKeepTheirDefaults) {
   const LevelConfig level = MustParse(Level(
       R"("obstacles": [{"Point": {"x": "1", "y": "1"}}], "walkDatas": [{"Point": {"x": "0", "y": "2"}}])",
-      R"({"point": {"x": "1", "y": "0"}, "ShapeScale": {"x": "1", "y": "1"}})",
+      R"({"point": {"x": "1", "y": "0"}, "ColorID": 4, "ShapeScale": {"x": "1", "y": "1"}})",
       R"({"point": {"x": "-0.82", "y": "1"}, "ObjName": "wall-left_3"})"));
   EXPECT_EQ(level.ID, 0);
-  EXPECT_EQ(level.RunTime, 0);
   EXPECT_EQ(level.bGuide, 0);
   EXPECT_FALSE(level.CreameraSize.has_value());
   EXPECT_FALSE(level.startPoint.has_value());
@@ -59,7 +59,7 @@ TEST(LevelReader, AbsentKeysKeepTheirDefaults) {
 
   ASSERT_EQ(level.shapeDatas.size(), 1u);
   const CTreeData& shape = level.shapeDatas[0];
-  EXPECT_EQ(shape.ColorID + shape.ShapeID + shape.Arrow + shape.Freeze + shape.Starsign + shape.Key + shape.Lock +
+  EXPECT_EQ(shape.ShapeID + shape.Arrow + shape.Freeze + shape.Starsign + shape.Key + shape.Lock +
                 shape.Scissors + shape.Boom + shape.Embedded + shape.CoverCount,
             0);
   EXPECT_TRUE(shape.eRope.empty() && shape.Children.empty() && shape.UpExits.empty() && shape.LiftExits.empty());
@@ -78,7 +78,7 @@ TEST(LevelReader, BindsEveryFieldByNameAndKeepsPointTextsVerbatim) {
          "startPoint": {"x": "0", "y": "0", "z": "0"}, "endPoint": {"x": "1.50", "y": "+2", "z": ""},
          "obstacles": [{"ObstacleID": 11, "ColorID": 4, "Point": {"x": "2.5", "y": "1", "z": "0"}}],
          "walkDatas": [{"walkID": 7, "Point": {"x": "1", "y": "1.9", "z": "0"}}])",
-      R"({"point": {"x": "3.5", "y": "0", "z": "0.3"}, "ColorID": 13, "ShapeID": 47,
+      R"({"point": {"x": "0.5", "y": "0", "z": "0.3"}, "ColorID": 13, "ShapeID": 24,
           "ShapeScale": {"x": "0.9", "y": "0.9", "z": "1"}, "Arrow": 2, "Freeze": 3, "Starsign": 1,
           "Key": 1, "Lock": 4, "Scissors": 5, "eRope": [1, 6, 13], "Boom": 30, "CoverCount": 2,
           "UpExits": [{"x": "1", "y": "2", "z": "3"}], "DownExits": [], "LiftExits": [{}], "RightExits": [],
@@ -105,12 +105,12 @@ TEST(LevelReader, BindsEveryFieldByNameAndKeepsPointTextsVerbatim) {
   EXPECT_EQ(ReadDoorCell(wall.DoorPoint[0]), (Vec2i{0, 2}));
 
   const CTreeData& shape = level.shapeDatas.at(0);
-  EXPECT_EQ(shape.point.x, "3.5");
+  EXPECT_EQ(shape.point.x, "0.5");
   EXPECT_EQ(shape.point.z, "0.3");
   EXPECT_EQ(shape.ShapeScale.x, "0.9");
   EXPECT_EQ((std::vector<int>{shape.ColorID, shape.ShapeID, shape.Arrow, shape.Freeze, shape.Starsign, shape.Key,
                               shape.Lock, shape.Scissors, shape.Boom, shape.CoverCount, shape.Embedded}),
-            (std::vector<int>{13, 47, 2, 3, 1, 1, 4, 5, 30, 2, 2}));
+            (std::vector<int>{13, 24, 2, 3, 1, 1, 4, 5, 30, 2, 2}));
   EXPECT_EQ(shape.eRope, (std::vector<int>{1, 6, 13}));
   ASSERT_EQ(shape.UpExits.size(), 1u);
   EXPECT_EQ(shape.UpExits[0].z, "3");
@@ -127,11 +127,11 @@ TEST(LevelReader, BindsEveryFieldByNameAndKeepsPointTextsVerbatim) {
 
 TEST(LevelReader, UnknownKeysAndNullsAreSkipped) {
   const LevelConfig level = MustParse(Level(R"("Author": {"name": [1, 2]}, "ID": null, "CreameraSize": null)",
-                                            R"({"point": {"x": "1", "y": "0", "w": 5}, "Glow": true, "ColorID": null,
-                                                "ShapeScale": {"x": "1", "y": "1"}})"));
+                                            R"({"point": {"x": "1", "y": "0", "w": 5}, "Glow": true, "ColorID": 3,
+                                                "Key": null, "ShapeScale": {"x": "1", "y": "1"}})"));
   EXPECT_EQ(level.ID, 0);
   EXPECT_FALSE(level.CreameraSize.has_value());
-  EXPECT_EQ(level.shapeDatas.at(0).ColorID, 0);
+  EXPECT_EQ(level.shapeDatas.at(0).Key, 0);
 }
 
 TEST(LevelReader, OptionalCarriedFieldsLoadTheSameWhetherPresentOrNot) {
@@ -149,7 +149,7 @@ TEST(LevelReader, OptionalCarriedFieldsLoadTheSameWhetherPresentOrNot) {
 
 TEST(LevelReader, MapDataTailsAndOtherCharactersAreData) {
   const LevelConfig level = MustParse(
-      R"({"CreameraPoint": {"y": "1"}, "Width": 2, "Height": 3, "MapData": "1a0x01 tail beyond the board"})");
+      R"({"CreameraPoint": {"y": "1"}, "RunTime": 60, "Width": 2, "Height": 3, "MapData": "1a0x01 tail beyond the board"})");
   EXPECT_EQ(level.MapData, "1a0x01 tail beyond the board");
   // Column 0 bottom-up is "1a0", column 1 is "x01".
   EXPECT_TRUE(IsBoardCell(level, 0, 0));
@@ -206,7 +206,7 @@ TEST(LevelReader, RequiredPartsMustBeReadable) {
     std::string text;
     std::string error;
   };
-  const std::string shapeAt = R"({"ShapeScale": {"x": "1", "y": "1"}, "point": )";
+  const std::string shapeAt = R"({"ColorID": 1, "ShapeScale": {"x": "1", "y": "1"}, "point": )";
   const Case cases[] = {
       {R"({"Width": 1, "Height": 1, "MapData": "1"})", "CreameraPoint.y: is absent or not a number"},
       {R"({"CreameraPoint": {"x": "0", "y": "high"}, "MapData": ""})", "CreameraPoint.y: is absent or not a number"},
@@ -217,14 +217,14 @@ TEST(LevelReader, RequiredPartsMustBeReadable) {
       {Level("", kShape, R"({"point": {"x": "0", "y": "0"}})"), "wallDatas[0].ObjName: is absent"},
       {Level("", kShape, R"({"point": {"x": "0"}, "ObjName": "wall-up_1"})"),
        "wallDatas[0].point.y: is absent or not a number"},
-      {Level("", kShape, R"({"point": {"x": "0", "y": "0"}, "ObjName": "door-up_1", "WallType": 19,
+      {Level("", kShape, R"({"point": {"x": "0", "y": "0"}, "ObjName": "door-up_1", "WallType": 19, "ColorID": 2,
                              "DoorPoint": [{"x": "0", "y": "2"}, {"x": "0.5", "y": "2"}]})"),
        "wallDatas[0].DoorPoint[1].x: is absent or not an integer"},
       {Level("", shapeAt + R"({"y": "0"}})"), "shapeDatas[0].point.x: is absent or not a number"},
       {Level("", shapeAt + R"({"x": "one", "y": "0"}})"), "shapeDatas[0].point.x: is absent or not a number"},
-      {Level("", R"({"point": {"x": "1", "y": "0"}, "ShapeScale": {"x": "1"}})"),
+      {Level("", R"({"point": {"x": "1", "y": "0"}, "ColorID": 1, "ShapeScale": {"x": "1"}})"),
        "shapeDatas[0].ShapeScale.y: is absent or not a number"},
-      {Level("", R"({"point": {"x": "1", "y": "0"}, "ShapeScale": {"x": "1", "y": "1"}, "Embedded": 2,
+      {Level("", R"({"point": {"x": "1", "y": "0"}, "ColorID": 1, "ShapeScale": {"x": "1", "y": "1"}, "Embedded": 2,
                      "Children": [{"point": {"x": "1"}, "ShapeScale": {"x": "1", "y": "1"}}]})"),
        "shapeDatas[0].Children[0].point.y: is absent or not a number"},
       {Level(R"("obstacles": [{"ObstacleID": 1, "Point": {"x": "1", "y": ""}}])"),
@@ -241,9 +241,56 @@ TEST(LevelReader, RequiredPartsMustBeReadable) {
   }
 }
 
+// Values the board would take but no level can be played with: colours no door or piece has, a
+// clock that never runs, marks and counts outside their kinds, a cover off the board.
+TEST(LevelReader, ValuesOutsideTheirRangesAreRefusedNamingTheField) {
+  const auto shape = [](std::string_view extra, std::string_view at = R"({"x": "1", "y": "0"})", int id = 3) {
+    return R"({"point": )" + std::string(at) + R"(, "ShapeID": )" + std::to_string(id) +
+           R"(, "ShapeScale": {"x": "1", "y": "1"}, )" + std::string(extra) + "}";
+  };
+  const std::string door = R"({"point": {"x": "0.5", "y": "2.82"}, "ObjName": "door-up_1", "WallType": 11,
+                               "DoorPoint": [{"x": "0", "y": "2"}], "ColorID": )";
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {Level("", shape(R"("ColorID": 0)")), "shapeDatas[0].ColorID: is not a colour (1..13)"},
+      {Level("", shape(R"("ColorID": 14)")), "shapeDatas[0].ColorID: is not a colour (1..13)"},
+      {Level("", shape(R"("ColorID": 11)", R"({"x": "0", "y": "0"})", 24)), ""},
+      {Level("", shape(R"("ColorID": 2, "Embedded": 2, "Children": [)" + shape(R"("ColorID": -1)") + "]")),
+       "shapeDatas[0].Children[0].ColorID: is not a colour (1..13)"},
+      {Level("", kShape, door + "99}"), "wallDatas[0].ColorID: is not a colour (1..13)"},
+      {Level("", kShape, door + "0}"), "wallDatas[0].ColorID: is not a colour (1..13)"},
+      {Level("", shape(R"("ColorID": 2, "Key": -1)")), "shapeDatas[0].Key: is not 0 (none) or 1 (a key)"},
+      {Level("", shape(R"("ColorID": 2, "Starsign": 3)")), "shapeDatas[0].Starsign: is not 0 (plain) or 1 (a star)"},
+      {Level("", shape(R"("ColorID": 11, "CoverCount": 1000000000)", R"({"x": "0", "y": "0"})", 24)),
+       "shapeDatas[0].CoverCount: is above 999"},
+      {Level("", shape(R"("ColorID": 11, "CoverCount": 2)", R"({"x": "5", "y": "0"})", 24)),
+       "shapeDatas[0].point: puts a cover on (5, 0), which is not a board cell"},
+      // A 2x1 cover reaching from (1, 2) off the right edge; then one on the hole at (0, 0).
+      {Level("", shape(R"("ColorID": 11, "CoverCount": 2)", R"({"x": "1", "y": "2"})", 27)),
+       "shapeDatas[0].point: puts a cover on (2, 2), which is not a board cell"},
+      {Level(R"("MapData": "011111")", shape(R"("ColorID": 11, "CoverCount": 2)", R"({"x": "0", "y": "0"})", 24)),
+       "shapeDatas[0].point: puts a cover on (0, 0), which is not a board cell"},
+      {Level(R"("RunTime": 0)"), "RunTime: is not a time of 1..99999 seconds"},
+      {Level(R"("RunTime": -1)"), "RunTime: is not a time of 1..99999 seconds"},
+      {Level(R"("RunTime": 100000)"), "RunTime: is not a time of 1..99999 seconds"},
+      {Level("", shape(R"("ColorID": 2, "Embedded": 7, "Children": [)" + shape(R"("ColorID": 2)", R"({"x": "0", "y": "2"})") + "]")),
+       "shapeDatas[0].Embedded: is 7, not 0 (no children), 1 (embedded children) or 2 (a glued group)"},
+      {Level("", shape(R"("ColorID": 2, "Embedded": -1)")),
+       "shapeDatas[0].Embedded: is -1, not 0 (no children), 1 (embedded children) or 2 (a glued group)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ParseLevelConfig(c.text, error).has_value(), c.error.empty()) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
 // A board of `side` x `side` cells with `shapes` shapes stacked on one cell and `walls` walls.
 std::string SizedLevel(int side, int shapes, int walls, std::string_view scale = R"({"x": "1", "y": "1"})") {
-  std::string text = R"({"CreameraPoint": {"y": "1"}, "Width": )" + std::to_string(side) +
+  std::string text = R"({"CreameraPoint": {"y": "1"}, "RunTime": 60, "Width": )" + std::to_string(side) +
                      R"(, "Height": )" + std::to_string(side) + R"(, "MapData": ")" +
                      std::string(static_cast<std::size_t>(side * side), '1') + R"(", "wallDatas": [)";
   for (int i = 0; i < walls; ++i)
@@ -291,12 +338,12 @@ TEST(LevelReader, PartsTheGameNeverReadsAreNotRequired) {
   // A non-door piece's DoorPoint, the children of a shape without Embedded, the children of an
   // embedded child, the guide points without bGuide, and every z.
   MustParse(Level(R"("startPoint": {"x": "?"})",
-                  R"({"point": {"x": "1", "y": "0", "z": "deep"}, "ShapeScale": {"x": "1", "y": "1", "z": "?"},
+                  R"({"point": {"x": "1", "y": "0", "z": "deep"}, "ColorID": 1, "ShapeScale": {"x": "1", "y": "1", "z": "?"},
                       "Children": [{"point": {}}]})",
                   R"({"point": {"x": "0", "y": "0"}, "ObjName": "wall-up_2", "WallType": 3,
                       "DoorPoint": [{"x": "0.5", "y": "x"}]})"));
-  MustParse(Level("", R"({"point": {"x": "1", "y": "0"}, "ShapeScale": {"x": "1", "y": "1"}, "Embedded": 1,
-                          "Children": [{"point": {"x": "0", "y": "0"}, "ShapeScale": {"x": "1", "y": "1"},
+  MustParse(Level("", R"({"point": {"x": "1", "y": "0"}, "ColorID": 1, "ShapeScale": {"x": "1", "y": "1"}, "Embedded": 1,
+                          "Children": [{"point": {"x": "0", "y": "0"}, "ColorID": 1, "ShapeScale": {"x": "1", "y": "1"},
                                         "Embedded": 2, "Children": [{"point": {"x": "?"}}]}]})"));
 }
 

@@ -116,7 +116,7 @@ TEST_F(EditorRun, AScriptBuildsALevelSavesItAndTheSavedFilePlaysToTheWin) {
 }
 
 TEST_F(EditorRun, AFileThatDoesNotReadIsToldAndKeptUntilTheDesignerSaves) {
-  std::ofstream(dir_ / "wide.json") << R"({"ID": 1, "CreameraPoint": {"x": "0", "y": "0", "z": "0"}, "Width": 10, "Height": 4,
+  std::ofstream(dir_ / "wide.json") << R"({"ID": 1, "CreameraPoint": {"x": "0", "y": "0", "z": "0"}, "RunTime": 60, "Width": 10, "Height": 4,
     "MapData": "1111111111111111111111111111111111111111"})";
   std::ofstream(dir_ / "broken.json") << "{ not json";
   std::ofstream(dir_ / "script.json") << R"({"steps": [{"frames": 2}, {"dump": "open"}]})";

@@ -83,7 +83,7 @@ constexpr const char* kEveryField = R"({
  "shapeDatas": [
   {"point": {"x": "0", "y": "0", "z": "0"}, "ColorID": 5, "ShapeID": 1, "ShapeScale": {"x": "1", "y": "1", "z": "1"}, "Arrow": 2,
    "Freeze": 2, "Starsign": 1, "Key": 1, "Lock": 0, "Scissors": 0, "eRope": [], "Boom": 0, "UpExits": [{"x": "0", "y": "2", "z": "0"}],
-   "DownExits": [], "LiftExits": [], "RightExits": [], "Embedded": 5,
+   "DownExits": [], "LiftExits": [], "RightExits": [], "Embedded": 2,
    "Children": [{"point": {"x": "1", "y": "0", "z": "0"}, "ColorID": 5, "ShapeID": 1, "ShapeScale": {"x": "1", "y": "1", "z": "1"}, "Arrow": 0,
      "Freeze": 0, "Starsign": 0, "Key": 0, "Lock": 0, "Scissors": 0, "eRope": [3, 4], "Boom": 0, "UpExits": [], "DownExits": [], "LiftExits": [],
      "RightExits": [], "Embedded": 0, "Children": [], "CoverCount": 0}], "CoverCount": 0},

@@ -48,8 +48,6 @@ TEST_F(Shapes, APlainShapeTakesItsColourAndCatalogueGeometryAndIsMovable) {
                                 &s.uRopeRoot, &s.uBoom, &s.uCoverCount, &s.childroot, &s.uLight, &s.uAdhesionRoot})
     EXPECT_FALSE(On(*icon));
   EXPECT_EQ(s.mCoverCount, 0);
-  // A colour past the sprite list leaves the template's picture.
-  EXPECT_EQ(One(ShapeAt(1, 14, 0, 0)).spriteRenderer->sprite.name, "shape/1");
 }
 
 struct ArrowCase {
