@@ -1,6 +1,8 @@
 #include "app/ScenarioDump.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -19,6 +21,7 @@
 #include "platform/Services.h"
 #include "platform/Ui.h"
 #include "prototype/LevelEntity.h"
+#include "progress/GameConfig.h"
 #include "prototype/Shapegraph.h"
 #include "run/GameMgr.h"
 #include "run/MapMgr.h"
@@ -309,11 +312,22 @@ Json ServicesState() {
   return {{"bLogin", ads->bLogin}, {"bInit", ads->bInit}, {"isInit", provider ? Json(provider->isInit) : Json(nullptr)}};
 }
 
-Json PrefsJson(const Prefs& prefs) {
+// The record's own keys with their values, in key order, and how many other keys the store holds:
+// a store grown huge with foreign rows is dumped as quickly as any.
+std::pair<Json, std::size_t> PrefsJson(const Prefs& prefs) {
+  std::vector<std::string> keys;
+  if (const GameConfig* config = GameConfig::Instance()) keys = config->StoredKeys();
+  std::sort(keys.begin(), keys.end());
   Json out = Json::object();
-  for (const auto& [key, value] : prefs.All())
-    std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
-  return out;
+  std::size_t own = 0;
+  for (const std::string& key : keys) {
+    const std::optional<Prefs::Value> value = prefs.Find(key);
+    if (!value) continue;
+    ++own;
+    std::visit([&out, &key](const auto& v) { out[key] = v; }, *value);
+  }
+  const std::size_t stored = prefs.Count();
+  return {std::move(out), stored > own ? stored - own : 0};
 }
 
 Json Logs() {
@@ -348,7 +362,9 @@ std::string ScenarioDump::Make(std::string_view label, const Scene& scene) {
   j["error_box"] = ErrorBox(mgr);
   j["ad"] = AdOnScreen();
   j["services"] = ServicesState();
-  j["prefs"] = PrefsJson(scene.Services().GetPrefs());
+  auto [prefs, others] = PrefsJson(scene.Services().GetPrefs());
+  j["prefs"] = std::move(prefs);
+  j["other_prefs"] = others;
   j["logs"] = Logs();
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -37,6 +37,16 @@ std::map<std::string, Prefs::Value> Prefs::All() const {
   return values;
 }
 
+std::size_t Prefs::Count() const {
+  std::size_t count = LoadCount();
+  for (const auto& [key, value] : gathered_) {
+    const bool stored = Load(key).has_value();
+    if (value && !stored) ++count;
+    if (!value && stored) --count;
+  }
+  return count;
+}
+
 std::optional<int> Prefs::FindInt(std::string_view key) const {
   const std::optional<Value> v = Find(key);
   if (!v) return std::nullopt;

@@ -42,6 +42,8 @@ class Prefs {
   bool HasKey(std::string_view key) const;
   /// Every stored key with its value, sorted by key.
   std::map<std::string, Value> All() const;
+  /// How many keys are stored, without reading their values.
+  std::size_t Count() const;
 
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
@@ -79,6 +81,8 @@ class Prefs {
   virtual std::optional<Value> Load(std::string_view key) const = 0;
   virtual std::map<std::string, Value> LoadAll() const = 0;
   virtual void Commit(const Changes& changes) = 0;
+  /// The number of stored keys; a store that can count without reading every value says so.
+  virtual std::size_t LoadCount() const { return LoadAll().size(); }
 
  private:
   void Write(std::string_view key, std::optional<Value> value);
@@ -105,6 +109,7 @@ class MemoryPrefs final : public Prefs {
   std::optional<Value> Load(std::string_view key) const override;
   std::map<std::string, Value> LoadAll() const override;
   void Commit(const Changes& changes) override;
+  std::size_t LoadCount() const override { return values_.size(); }
 
  private:
   Role role_;

@@ -512,6 +512,20 @@ std::map<std::string, Prefs::Value> SqlitePrefs::LoadAll() const {
   return values;
 }
 
+std::size_t SqlitePrefs::LoadCount() const {
+  std::string text;
+  std::size_t count = 0;
+  if (QueryFirst(db_->handle.get(), "SELECT count(*) FROM prefs", text) != SQLITE_OK) db_->Report("count", "*");
+  std::from_chars(text.data(), text.data() + text.size(), count);
+  for (const auto& [key, value] : db_->unsaved) {
+    Use use(db_->get.get());
+    const bool stored = use.Text(1, key).Step() == SQLITE_ROW;
+    if (value && !stored) ++count;
+    if (!value && stored && count > 0) --count;
+  }
+  return count;
+}
+
 bool SqlitePrefs::HoldsUnsavedWrites() const { return db_->readOnly || !db_->unsaved.empty(); }
 
 bool SqlitePrefs::ReadOnly() const { return db_->readOnly; }

@@ -57,6 +57,7 @@ class SqlitePrefs final : public Prefs {
   std::optional<Value> Load(std::string_view key) const override;
   std::map<std::string, Value> LoadAll() const override;
   void Commit(const Changes& changes) override;
+  std::size_t LoadCount() const override;
 
  private:
   std::unique_ptr<Db> db_;

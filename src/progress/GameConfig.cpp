@@ -104,6 +104,18 @@ void GameConfig::PayPendingGold() {
                   {gamehead + pendingGold, 0}});
 }
 
+std::vector<std::string> GameConfig::StoredKeys() const {
+  std::vector<std::string> keys;
+  for (const std::string* name :
+       {&firstgame, &faillevel, &faillevelCount, &levelID, &levelGold, &levelHP, &levelHPTime, &ItemDOneLock, &ItemDOne,
+        &ItemDTwoLock, &ItemDTwo, &ItemDThreeLock, &ItemDThree, &gameguideID, &storedTimeKey, &WuXianHP, &ADGoldDay,
+        &ADGoldNum, &tentylevel, &UserAgreeYingSi, &pendingGold})
+    keys.push_back(gamehead + *name);
+  for (const std::string* name : {&openaudiobackground, &openaudioeffect, &openzhendong, &colorblind})
+    keys.push_back(qianzhui + *name);
+  return keys;
+}
+
 bool GameConfig::NeedsFirstStart() {
   const std::string key = gamehead + levelID;
   if (!Store().HasKey(key)) return true;

@@ -143,6 +143,8 @@ class GameConfig final : public Singleton<GameConfig> {
   void PayPendingGold();
 
   std::string GetGameHead() const { return gamehead; }
+  /// Every key of the store the record reads or writes, prefix included.
+  std::vector<std::string> StoredKeys() const;
   bool IsHardLevel(int level) const;
 
   void InitOtherGame();

@@ -172,7 +172,7 @@ TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : dump.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"label", "frame", "run", "camera", "board", "hud", "screens", "ui",
-                                            "error_box", "ad", "services", "prefs", "logs"}));
+                                            "error_box", "ad", "services", "prefs", "other_prefs", "logs"}));
   EXPECT_EQ(dump["label"], "home");
   EXPECT_EQ(dump["frame"], 3) << "the boot frame and two more";
   EXPECT_EQ(dump["run"], (ordered_json{{"bStart", false}, {"bPlay", false}, {"gameRunState", 0}, {"GameRunTime", 0},
@@ -193,7 +193,9 @@ TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   EXPECT_TRUE(dump["error_box"].is_null());
   const ordered_json& prefs = dump["prefs"];
   EXPECT_EQ(prefs["tap_gamelevel"], 3);
-  EXPECT_EQ(prefs["tap_scenarioNote"], "hello") << "texts stay texts";
+  EXPECT_EQ(prefs["tap_tentylevel"], "hello") << "texts stay texts";
+  EXPECT_FALSE(prefs.contains("tap_scenarioNote")) << "only the record's own keys are listed";
+  EXPECT_EQ(dump["other_prefs"], 1) << "and the others counted";
   EXPECT_EQ(prefs["tap_storedTimeKey"], "1767225600") << "the first start stores the wall clock of `now`";
   ASSERT_TRUE(dump["logs"].is_array());
   for (const auto& line : dump["logs"]) {

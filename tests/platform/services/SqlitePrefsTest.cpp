@@ -174,6 +174,7 @@ TEST_P(PrefsContract, ATransactionCommitsItsWritesTogetherWhenTheOutermostEnds) 
     EXPECT_FALSE(prefs->HasKey("tap_gone"));
     const std::map<std::string, Prefs::Value> seen{{"tap_ADGoldNum", 1}, {"tap_ItemDThree", std::string("3")}, {"tap_levelGold", 90}};
     EXPECT_EQ(prefs->All(), seen);
+    EXPECT_EQ(prefs->Count(), seen.size());
     if (GetParam().persistent) {
       const std::map<std::string, Prefs::Value> before{{"tap_gone", 1}, {"tap_levelGold", 1000}};
       EXPECT_EQ(onFile(), before) << "nothing reaches the file before the outermost transaction ends";
@@ -299,6 +300,7 @@ TEST_F(SqliteStore, RefusedWritesAreHeldInMemoryWithOneErrorLineAndSavedWhenTheF
                                                     {"tap_levelHPTime", 1751},
                                                     {"tap_storedTimeKey", std::string("1700000000")}};
     EXPECT_EQ(prefs->All(), held);
+    EXPECT_EQ(prefs->Count(), held.size());
     const auto errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
