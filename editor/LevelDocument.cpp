@@ -13,6 +13,7 @@
 #include "authoring/AuthoredShape.h"
 #include "authoring/AuthoredWall.h"
 #include "authoring/Mapchild.h"
+#include "editor/LevelFileIo.h"
 #include "data/GameLevelConfigVorn.h"
 #include "data/LevelConfigReader.h"
 #include "platform/Node.h"
@@ -328,7 +329,7 @@ std::string LevelDocument::Text() const { return levels::LevelJson(Export()); }
 
 
 std::optional<LevelConfig> LevelDocument::ReadFile(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(file, error);
+  const std::optional<std::string> text = ReadRegularFile(file, kMaxTextFileBytes, error);
   if (!text) return std::nullopt;
   std::string why;
   std::optional<LevelConfig> level = ParseLevelConfig(*text, why);
@@ -337,31 +338,7 @@ std::optional<LevelConfig> LevelDocument::ReadFile(const std::filesystem::path& 
 }
 
 bool LevelDocument::WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) {
-    error = fmt::format("cannot save {}: the folder {} does not exist", file.string(), folder.string());
-    return false;
-  }
-  const fs::path temp = folder / fmt::format(".{}.{}.tmp", file.filename().string(), ::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) out << text;
-    if (!out || !out.flush()) {
-      out.close();
-      fs::remove(temp, ec);
-      error = fmt::format("cannot save {}: the folder cannot be written", file.string());
-      return false;
-    }
-  }
-  fs::rename(temp, file, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    error = fmt::format("cannot save {}: {}", file.string(), ec.message());
-    return false;
-  }
-  return true;
+  return ReplaceRegularFile(file, text, error);
 }
 
 void LevelDocument::NewLevel(int id, int width, int height) {

@@ -47,10 +47,12 @@ class LevelDocument final {
   /// A blank level: a board of `width` x `height` cells ringed by walls.
   void NewLevel(int id, int width = kDefaultWidth, int height = kDefaultHeight);
 
-  /// Reads a level file; nothing with a one-line reason when it cannot be read or is no level.
+  /// Reads a level file; nothing with a one-line reason when it cannot be read, is no regular
+  /// file (a named pipe, a device or a folder is refused at once) or is no level.
   static std::optional<LevelConfig> ReadFile(const std::filesystem::path& file, std::string& error);
-  /// Writes `text` to a temporary file beside `file` and renames it over `file`, so a failed
-  /// write never leaves a partial file. False with a one-line reason.
+  /// Writes `text` to a temporary file beside the file `file` names (through symbolic links) and
+  /// renames it over that file, so a failed write never leaves a partial file; anything but a
+  /// regular file at the path is refused. False with a one-line reason.
   static bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error);
 
   // Edits. Each one that changes the level records an undo step first.

@@ -11,6 +11,7 @@
 #include "authoring/AuthoredShape.h"
 #include "authoring/AuthoredWall.h"
 #include "authoring/Mapchild.h"
+#include "editor/LevelFileIo.h"
 #include "editor/Phrase.h"
 #include "board/LevelsEntity.h"
 #include "data/GameLevelConfigVorn.h"
@@ -111,8 +112,10 @@ void LevelEditor::Tell(std::string_view key, const std::vector<std::string>& arg
 }
 
 void LevelEditor::Load() {
+  const std::filesystem::path file = FileNamedBy(options.file);
+  read_ = StampOf(file);
   std::error_code ec;
-  if (!std::filesystem::exists(options.file, ec)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
     doc_->NewLevel(options.level);
     savedRevision_ = -1;  // nothing on disk yet
     Tell("editor.new", {options.file.string()}, false);
@@ -126,6 +129,7 @@ void LevelEditor::Load() {
   }
   doc_->NewLevel(options.level);
   savedRevision_ = -1;
+  unread_ = true;
   Tell("editor.unreadable", {error}, true);
 }
 
@@ -559,13 +563,24 @@ void LevelEditor::Redo() {
 }
 
 void LevelEditor::Save() {
+  // Only the file the editor read (or the absence it found) is written over: a file it could not
+  // read, or one that changed or appeared since, is kept and the level goes to a free name beside it.
+  const bool keep = unread_ || StampOf(FileNamedBy(options.file)) != read_;
+  const std::filesystem::path file = keep ? FreeNameBeside(options.file) : options.file;
   std::string error;
-  if (LevelDocument::WriteFile(options.file, doc_->Text(), error)) {
-    savedRevision_ = doc_->Revision();
-    Tell("editor.saved", {options.file.string()}, false);
-  } else {
+  if (!LevelDocument::WriteFile(file, doc_->Text(), error)) {
     Tell("editor.savefailed", {error}, true);
+    return;
   }
+  savedRevision_ = doc_->Revision();
+  read_ = StampOf(FileNamedBy(file));
+  if (keep) {
+    Tell("editor.savedbeside", {options.file.string(), file.string()}, false);
+    options.file = file;
+    unread_ = false;
+    return;
+  }
+  Tell("editor.saved", {options.file.string()}, false);
 }
 
 void LevelEditor::ResizeBy(int dw, int dh) {

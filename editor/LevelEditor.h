@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/LevelDocument.h"
+#include "editor/LevelFileIo.h"
 #include "editor/SolverWorker.h"
 #include "platform/Component.h"
 #include "platform/Json.h"
@@ -102,6 +103,10 @@ class LevelEditor final : public Component {
   int shownRevision_ = -1;
   int submittedRevision_ = -1;
   int savedRevision_ = 0;
+  /// What stood at the file when it was read or last saved; a save writes over nothing else.
+  FileStamp read_;
+  /// The file at the path could not be read: it is kept, and a save goes beside it.
+  bool unread_ = false;
   int step_ = 0;
   bool playing_ = false;
   bool pressed_ = false;

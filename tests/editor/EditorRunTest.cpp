@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "editor/LevelDocument.h"
 
 namespace sg::editor {
 namespace {
@@ -46,8 +49,10 @@ class EditorRun : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  Outcome Slidegate(const std::string& args) const {
-    const std::string command = std::string("'") + SLIDEGATE_BINARY + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
+  /// Runs the binary; with `timeoutSeconds`, a run that takes longer is stopped and fails.
+  Outcome Slidegate(const std::string& args, int timeoutSeconds = 0) const {
+    const std::string limit = timeoutSeconds > 0 ? "timeout " + std::to_string(timeoutSeconds) + " " : "";
+    const std::string command = limit + "'" + SLIDEGATE_BINARY + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
                                 (dir_ / "err").string() + "'";
     const int raw = std::system(command.c_str());
     Outcome o;
@@ -115,19 +120,30 @@ TEST_F(EditorRun, AScriptBuildsALevelSavesItAndTheSavedFilePlaysToTheWin) {
   EXPECT_TRUE(play.dumps.at("end")["board"]["shapes"].empty());
 }
 
-TEST_F(EditorRun, AFileThatDoesNotReadIsToldAndKeptUntilTheDesignerSaves) {
+// A file the editor could not read (too wide a board, no JSON, a named pipe, a folder) is told
+// at once, in the panel and the log; a save then keeps it and writes the level beside it.
+TEST_F(EditorRun, AFileThatDoesNotReadIsToldAndKeptWhenTheDesignerSaves) {
   std::ofstream(dir_ / "wide.json") << R"({"ID": 1, "CreameraPoint": {"x": "0", "y": "0", "z": "0"}, "RunTime": 60, "Width": 10, "Height": 4,
     "MapData": "1111111111111111111111111111111111111111"})";
   std::ofstream(dir_ / "broken.json") << "{ not json";
-  std::ofstream(dir_ / "script.json") << R"({"steps": [{"frames": 2}, {"dump": "open"}]})";
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.json").c_str(), 0644), 0);
+  fs::create_directories(dir_ / "folder.json");
+  std::ofstream(dir_ / "script.json") << R"({"steps": [{"frames": 2}, {"dump": "open"}, {"button": "btnSave"}, {"frames": 1},
+                                                       {"dump": "saved"}, {"button": "btnSave"}, {"frames": 1}, {"dump": "again"}]})";
   const struct {
     const char* file;
     const char* says;
   } cases[] = {{"wide.json", "the board is 10 x 4 cells; the editor takes boards from 1 x 1 to 9 x 12"},
-               {"broken.json", "is not a level file"}};
+               {"broken.json", "is not a level file"},
+               {"pipe.json", "is a named pipe, not a level file"},
+               {"folder.json", "is a folder, not a level file"}};
   for (const auto& c : cases) {
-    const std::string before = Slurp(dir_ / c.file);
-    const Outcome run = Slidegate("--edit '" + (dir_ / c.file).string() + "' --scenario '" + (dir_ / "script.json").string() + "'");
+    SCOPED_TRACE(c.file);
+    const fs::path file = dir_ / c.file;
+    const bool regular = fs::is_regular_file(file);
+    const std::string before = regular ? Slurp(file) : "";
+    // `timeout`: a named pipe must not keep the editor waiting for a writer.
+    const Outcome run = Slidegate("--edit '" + file.string() + "' --scenario '" + (dir_ / "script.json").string() + "'", 60);
     ASSERT_EQ(run.status, 0) << run.err;
     const json& open = run.dumps.at("open");
     const std::string message = open["editor"]["message"];
@@ -136,8 +152,39 @@ TEST_F(EditorRun, AFileThatDoesNotReadIsToldAndKeptUntilTheDesignerSaves) {
     for (const json& line : open["logs"]) logged |= line["level"] == "error" && line["text"].get<std::string>().find(c.says) != std::string::npos;
     EXPECT_TRUE(logged) << open["logs"];
     EXPECT_EQ(open["editor"]["width"], 6) << "a blank level is open instead";
-    EXPECT_EQ(Slurp(dir_ / c.file), before) << "nothing is written without a save";
+
+    const fs::path beside = dir_ / (fs::path(c.file).stem().string() + "-1.json");
+    const json& saved = run.dumps.at("saved")["editor"];
+    EXPECT_TRUE(saved["saved"]);
+    EXPECT_EQ(saved["file"], beside.string()) << "later saves go to the new file";
+    EXPECT_NE(saved["message"].get<std::string>().find("is not the file the editor read, so it is kept; saved " + beside.string()),
+              std::string::npos)
+        << saved["message"];
+    EXPECT_EQ(run.dumps.at("again")["editor"]["message"], "saved " + beside.string());
+    if (regular) EXPECT_EQ(Slurp(file), before) << "the file that was not read is never written over";
+    EXPECT_EQ(fs::is_fifo(file), c.file == std::string("pipe.json"));
+    std::string error;
+    const auto written = LevelDocument::ReadFile(beside, error);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(written->Width, 6);
+    fs::remove(beside);
   }
+}
+
+// A level edited through a link is saved into the file the link names, and the link stays.
+TEST_F(EditorRun, SavingFollowsALinkToTheFileItNames) {
+  fs::create_directories(dir_ / "real");
+  fs::copy_file(fs::path(SLIDEGATE_RESOURCES) / "Config" / "level3.json", dir_ / "real" / "level3.json");
+  fs::create_symlink("real/level3.json", dir_ / "link.json");
+  std::ofstream(dir_ / "script.json") << R"({"steps": [{"frames": 2}, {"button": "btnShorter"}, {"button": "btnSave"}, {"frames": 1}, {"dump": "saved"}]})";
+  const Outcome run = Slidegate("--edit '" + (dir_ / "link.json").string() + "' --scenario '" + (dir_ / "script.json").string() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.dumps.at("saved")["editor"]["message"], "saved " + (dir_ / "link.json").string());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
+  std::string error;
+  const auto level = LevelDocument::ReadFile(dir_ / "real" / "level3.json", error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_EQ(level->Width, run.dumps.at("saved")["editor"]["width"]);
 }
 
 TEST_F(EditorRun, SavingIntoAFolderThatDoesNotExistIsToldAndWritesNothing) {

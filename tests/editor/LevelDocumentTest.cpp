@@ -4,6 +4,8 @@
 // saving never leaves a partial file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -222,6 +224,70 @@ TEST_F(Document, SavingReplacesTheFileWholeOrNotAtAll) {
   EXPECT_NE(error.find("is not a level file"), std::string::npos) << error;
   EXPECT_FALSE(LevelDocument::ReadFile(dir / "nothing.json", error));
   EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  fs::remove_all(dir);
+}
+
+// What a save finds at the path: only a regular file is replaced, whole and keeping who may
+// read it; a link is followed to the file it names; anything else is refused and left as it was.
+TEST(LevelFiles, SavingReplacesOnlyRegularFilesAndFollowsLinksToThem) {
+  const fs::path dir = fs::temp_directory_path() / ("sg_files_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "real" / "folder.json");
+  std::ofstream(dir / "real" / "level.json") << "old";
+  fs::permissions(dir / "real" / "level.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real/level.json", dir / "link.json");
+  fs::create_symlink("real/new.json", dir / "dangling.json");
+  ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0644), 0);
+  fs::create_symlink("pipe.json", dir / "to-pipe.json");
+  const bool device = ::mknod((dir / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;  // as /dev/zero, where allowed
+
+  std::string error;
+  ASSERT_TRUE(LevelDocument::WriteFile(dir / "link.json", "through the link", error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "link.json")) << "the link stays a link";
+  EXPECT_EQ(Slurp(dir / "real" / "level.json"), "through the link");
+  EXPECT_EQ(fs::status(dir / "real" / "level.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(LevelDocument::WriteFile(dir / "dangling.json", "made", error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling.json"));
+  EXPECT_EQ(Slurp(dir / "real" / "new.json"), "made");
+
+  struct Refused {
+    fs::path path;
+    const char* says;
+  };
+  std::vector<Refused> refused = {{dir / "pipe.json", "it is a named pipe"},
+                                  {dir / "to-pipe.json", "which is a named pipe"},
+                                  {dir / "real" / "folder.json", "it is a folder"}};
+  if (device) refused.push_back({dir / "zero", "it is a device"});
+  for (const Refused& c : refused) {
+    error.clear();
+    EXPECT_FALSE(LevelDocument::WriteFile(c.path, "{}", error)) << c.path;
+    EXPECT_NE(error.find("cannot save " + c.path.string() + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe.json"));
+  EXPECT_TRUE(fs::is_directory(dir / "real" / "folder.json"));
+  if (device) EXPECT_TRUE(fs::is_character_file(dir / "zero"));
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
+  fs::remove_all(dir);
+}
+
+// Opening never waits on a named pipe and never reads a device without end.
+TEST(LevelFiles, ReadingRefusesWhatIsNoRegularFileAtOnce) {
+  const fs::path dir = fs::temp_directory_path() / ("sg_reads_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder.json");
+  ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0644), 0);
+  ::alarm(20);  // a read that blocks ends the test program instead of hanging the run
+  std::string error;
+  EXPECT_FALSE(LevelDocument::ReadFile(dir / "pipe.json", error));
+  EXPECT_NE(error.find("is a named pipe, not a level file"), std::string::npos) << error;
+  EXPECT_FALSE(LevelDocument::ReadFile(dir / "folder.json", error));
+  EXPECT_NE(error.find("is a folder, not a level file"), std::string::npos) << error;
+  EXPECT_FALSE(LevelDocument::ReadFile("/dev/zero", error));
+  EXPECT_NE(error.find("is a device, not a level file"), std::string::npos) << error;
+  ::alarm(0);
   fs::remove_all(dir);
 }
 
