@@ -208,6 +208,7 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"login.title", {"滑门方块", "SLIDEGATE"}},
       {"login.note", {"使用游戏商店账号登录", "Log in with your game-store account"}},
       {"login.button", {"登录", "LOG IN"}},
+      {"login.failed", {"登录失败,请重试", "Login failed, please try again"}},
       {"privacy.title", {"隐私说明", "PRIVACY NOTICE"}},
       {"privacy.body",
        {"欢迎来到滑门方块！\n\n你的游戏进度和设置只保存在本机。\n登录使用游戏商店账号，广告由广告平台提供，\n它们按各自的隐私政策处理数据。\n我们不收集你的位置、通讯录或其他个人信息。\n\n点击“同意”即表示你已阅读并接受本说明；\n不同意将退出游戏。",

@@ -45,6 +45,9 @@ void GameMgr::Awake() { GameLevelConfigVorn::SetLanguageSource(&CurrentLanguage)
 void GameMgr::Start() {
   InitGameLanguage();
   if (requestedLanguage_ != LanguageEnum::None) language = requestedLanguage_;
+  // Views built before the language was known filled their labels in none; the ones that stay
+  // shown from here on (the login screen under the privacy notice) would keep them.
+  RefillLabels();
   BindScreens();
   if (MapMgr* map = MapMgr::Instance()) map->DestroyMap();
   Bind<GameYinSiSystem>(uiYingSi);
@@ -99,11 +102,15 @@ void GameMgr::SetDisplayLanguage(LanguageEnum lang) {
   requestedLanguage_ = lang;
   if (!booted_) return;
   language = lang;
-  // Labels fill themselves from the table when shown; the ones on screen now are filled again,
-  // and so is the home screen's start caption, which is set from code.
+  RefillLabels();
+  // The home screen's start caption is set from code.
+  GameInitSystem::Instance().RefreshTexts();
+}
+
+void GameMgr::RefillLabels() {
+  // Labels fill themselves from the table when shown; the ones on screen now are filled again.
   if (Scene* scene = GetScene())
     for (UITextString* label : scene->Root()->GetComponentsInChildren<UITextString>(true)) label->OnEnable();
-  GameInitSystem::Instance().RefreshTexts();
 }
 
 bool GameMgr::IsErrorShowing() const {

@@ -60,6 +60,8 @@ class GameMgr final : public Singleton<GameMgr> {
   /// only; again only after it has saved everything and then refuses once more.
   void WarnOfUnsavedProgress();
   void BindScreens();
+  /// Fills every label of every view from the text table in the current language.
+  void RefillLabels();
 
   LanguageEnum requestedLanguage_ = LanguageEnum::None;
   bool booted_ = false;

@@ -1,5 +1,6 @@
 #include "screens/GameLoginPanel.h"
 
+#include "data/GameTexts.h"
 #include "platform/Scene.h"
 #include "run/GameMgr.h"
 #include "screens/GameInitSystem.h"
@@ -46,7 +47,7 @@ void GameLoginPanel::LoginState() {
     gameLoginSystem::Instance().CloseView();
     return;
   }
-  if (GameMgr* mgr = GameMgr::Instance()) mgr->ShowError(kLoginFailed);
+  if (GameMgr* mgr = GameMgr::Instance()) mgr->ShowError(GameTexts::Get(kLoginFailed));
   if (Node* button = uLogin.get()) button->SetActive(true);
 }
 

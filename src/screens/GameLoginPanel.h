@@ -11,7 +11,8 @@ namespace sg {
 class GameLoginPanel final : public UIBase {
  public:
   /// The message shown when a login did not succeed.
-  static constexpr const char* kLoginFailed = "登录失败,请重试";
+  /// The text key of the error box's line when the store refused the login.
+  static constexpr const char* kLoginFailed = "login.failed";
 
   Ref<Node> uLogin;
 
