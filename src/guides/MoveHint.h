@@ -18,7 +18,7 @@ class Node;
 
 class MoveHint final : public Component {
  public:
-  static constexpr float kSecondsPerCell = 0.2f;
+  static constexpr float kSecondsPerCell = 0.3f;
   static constexpr float kPause = 0.6f;
   static constexpr int kOrder = 30;
 

@@ -15,10 +15,12 @@ void ShareCard::Build(Node& parent) {
   auto view = View("ShareCard", kLayer);
   Node* box = Dialog(view.get(), {820, 820});
   AddImage(box, "Band", {0, 330}, {820, 150}, "rect", kStandIn);
-  AddText(box, "Title", {0, 345}, {740, 80}, 56, kInk, "share.title");
-  AddText(box, "Note", {0, 285}, {740, 50}, 32, kInk, "share.note");
+  AddText(box, "Title", {0, 345}, {600, 80}, 56, kInk, "share.title");
+  AddText(box, "Note", {0, 285}, {600, 50}, 32, kInk, "share.note");
   Node* message = AddImage(box, "Message", {0, 90}, {700, 230}, "box", kMessage)->GetNode();
-  AddImage(message, "Logo", {-250, 0}, {140, 140}, "shape/1/1", kWhite);
+  Image* logo = AddImage(message, "Logo", {-250, 0}, {140, 140}, "shape/1/1", kWhite);
+  logo->unit = 140;  // a piece as the board draws it
+  logo->cells = {{0, 0}};
   AddText(message, "Text", {80, 0}, {480, 200}, 40, kInk, "share.text");
   AddCaptionButton(box, "btnShareSend", {0, -140}, {520, 120}, kGreen, "share.send", [this] {
     Log::Info("share: the invitation was sent");

@@ -164,11 +164,11 @@ TEST_F(Sound, AnIcedPieceAnswersADragWithAShortShakeAndItsSoundAndStaysPut) {
   EXPECT_EQ(Plays(sound::kRefuse), 1);
   EXPECT_EQ(Plays(sound::kPick), 0) << "nothing was picked up";
   EXPECT_NE(DrawStyle::ShiftOf(*piece).x, 0.f) << "drawn shaking";
-  EXPECT_EQ(piece->Position().xy(), Vec2(1, 1));
+  EXPECT_EQ(piece->Position().xy(), (Vec2{1, 1}));
   host_.Release();
   host_.RunSeconds(0.5);
   EXPECT_EQ(DrawStyle::ShiftOf(*piece).x, 0.f) << "back at rest";
-  EXPECT_EQ(piece->Position().xy(), Vec2(1, 1));
+  EXPECT_EQ(piece->Position().xy(), (Vec2{1, 1}));
 }
 
 }  // namespace

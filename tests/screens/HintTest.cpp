@@ -56,7 +56,7 @@ TEST_F(Hint, TheHandDragsTheBlockThatStandsInTheWayAfterAnAdvertisement) {
   MoveHint* hint = Shown();
   ASSERT_NE(hint, nullptr);
   ASSERT_GE(hint->points.size(), 2u);
-  EXPECT_EQ(hint->points.front(), Vec2(1, 1)) << "from the grey block's cell";
+  EXPECT_EQ(hint->points.front(), (Vec2{1, 1})) << "from the grey block's cell";
   EXPECT_EQ(hint->points.back().y, 2) << "up into the top row and aside";
   EXPECT_NE(hint->points.back().x, 1);
   EXPECT_FALSE(Map().bPlay) << "asking for a hint is not the first move";

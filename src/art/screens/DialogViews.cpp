@@ -30,8 +30,12 @@ void WonGroup(Node* box, GameOverPanel* panel) {
   Node* won = Group(box, "uWin");
   panel->uWin = won;
   // The two title artworks: lettering drawn in the picture, one per language.
-  panel->uScaleImgzw = AddText(won, "uScaleImgzw", {0, 330}, kTitle, 96, kOrange, {}, "挑战成功")->GetNode();
-  panel->uScaleImg = AddText(won, "uScaleImg", {0, 330}, kTitle, 80, kOrange, {}, "LEVEL COMPLETE")->GetNode();
+  // In gold with a dark ring, as the board's counts are drawn, so it reads as a title.
+  Text* zw = AddText(won, "uScaleImgzw", {0, 330}, kTitle, 104, kGold, {}, "挑战成功");
+  Text* en = AddText(won, "uScaleImg", {0, 330}, kTitle, 84, kGold, {}, "LEVEL COMPLETE");
+  zw->outlined = en->outlined = true;
+  panel->uScaleImgzw = zw->GetNode();
+  panel->uScaleImg = en->GetNode();
   AddImage(won, "GoldIcon", {-80, 100}, {100, 100}, "icon/coin", kGold);
   panel->uiTxt = AddText(won, "uiTxt", {60, 100}, {200, 100}, 72, kInk);
   panel->uiTxt->GetNode()->AddComponent<art::CountUp>();

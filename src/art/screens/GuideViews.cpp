@@ -59,10 +59,10 @@ std::vector<Page> Pages() {
                     .drag = art::MiniDrag{{1, 0}, {1, 3.6f}}}});
   // The clock: the card shows the booster itself.
   pages.push_back({&GameGuidePanel::uiguide2, "uiguide2", "clock", {}});
-  // The hammer breaks the grey block in the blue piece's way.
+  // The hammer breaks the pink piece in the blue piece's way (grey blocks it leaves alone).
   pages.push_back({&GameGuidePanel::uiguide3, "uiguide3", "hammer",
                    {.width = 4, .height = 4,
-                    .pieces = {{.cells = {{1, 0}}, .colour = kSky}, {.cells = {{1, 2}, {2, 2}}, .colour = kGrey, .leaving = true}},
+                    .pieces = {{.cells = {{1, 0}}, .colour = kSky}, {.cells = {{1, 2}, {2, 2}}, .colour = kPink, .leaving = true}},
                     .doors = {Door(S::Top, 1, kSky)},
                     .props = {{"effect/burst", {1.5f, 2}, 1.4f}, {"icon/hammer", {2.1f, 2.7f}, 1.3f}}}});
   pages.push_back({&GameGuidePanel::uiguide4, "uiguide4", "arrows",

@@ -94,7 +94,9 @@ void SideControls(Node* view, GameInitPanel* panel) {
 /// One game of the list: its picture (a piece of its own), its name and a line under it.
 void GameRow(Node* box, float y, int colour, std::string_view nameKey, std::string_view lineKey) {
   Node* row = AddImage(box, "Game", {0, y}, {760, 200}, "box", kRowBack)->GetNode();
-  AddImage(row, "Picture", {-270, 0}, {150, 150}, "shape/1/" + std::to_string(colour), kWhite);
+  Image* picture = AddImage(row, "Picture", {-270, 0}, {150, 150}, "shape/1/" + std::to_string(colour), kWhite);
+  picture->unit = 150;
+  picture->cells = {{0, 0}};
   AddText(row, "Name", {80, 30}, {480, 70}, 52, kInk, nameKey);
   AddText(row, "Line", {80, -40}, {480, 56}, 36, kRowInk, lineKey);
 }
