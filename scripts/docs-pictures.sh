@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Remakes every picture in docs/ from the release build: each screen (home, level, result and
-# the pause, shop and revive dialogs over the level) in both languages at 540 x 960, 1080 x 1920
-# and the taller 1080 x 2400, a level mid-drag, a piece leaving, the win arriving and the
-# colour-blind marks. Run from the repository root after building the release preset.
+# the pause, shop and revive dialogs over the level, two tutorial cards) in both languages at
+# 540 x 960, 1080 x 1920 and the taller 1080 x 2400, the login screen and home's share and
+# more-games cards in both languages, a level mid-drag, a piece leaving, the win arriving, the
+# hint's hand and the colour-blind marks. Run from the repository root after building the
+# release preset.
 set -euo pipefail
 bin=build/release/slidegate
 out=docs
@@ -13,7 +15,18 @@ for lang in zh en; do
     for screen in home level result pause shop revive; do
       shot --screen "$screen" --level 3 --lang "$lang" --size "$size" --screenshot "$out/screen-$screen-$lang-$size.png"
     done
+    # The hammer's card (a booster's) and the crates' card (a mechanic's).
+    for card in 12 270; do
+      shot --screen guide --level "$card" --lang "$lang" --size "$size" --screenshot "$out/screen-guide$card-$lang-$size.png"
+    done
   done
+  shot --screen login --lang "$lang" --screenshot "$out/screen-login-$lang.png"
+  # A scenario names its language in the file: the stills get it put in front.
+  for still in home-share home-more; do
+    sed "s/^{/{\"lang\": \"$lang\", /" "docs/stills/$still.json" > "$out/.still.json"
+    shot --scenario "$out/.still.json" --screenshot "$out/$still-$lang.png" > /dev/null
+  done
+  rm -f "$out/.still.json"
 done
 # The pictures the README shows.
 shot --screen home   --level 3 --screenshot "$out/screen-home.png"
