@@ -12,10 +12,10 @@
 namespace sg {
 
 namespace {
-// The controls that back stands for in a dialog, most specific first: close, continue the game,
-// cancel the armed booster, leave for home.
-constexpr std::string_view kCancelControls[] = {"btnClose", "btnNo", "btnStoreCancel", "btnContinue", "btnCloseOtherGame",
-                                                "btnTipNoSure", "btnBackMain", "btnHome"};
+// The controls that back stands for in a dialog, most specific first: close, continue the game
+// (or a tutorial card), cancel the armed booster, leave for home.
+constexpr std::string_view kCancelControls[] = {"btnClose", "btnNo", "btnStoreCancel", "btnContinue", "btnHideClose",
+                                                "btnCloseOtherGame", "btnTipNoSure", "btnBackMain", "btnHome"};
 
 // A view counts when something of it is on screen (the error box's canvas stays on, empty).
 bool Showing(const Node& view) {

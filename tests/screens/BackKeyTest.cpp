@@ -9,7 +9,9 @@
 #include "platform/UiSystem.h"
 #include "screens/BackKey.h"
 #include "screens/GameCostSystem.h"
+#include "screens/GameGuideSystem.h"
 #include "screens/GameInitSystem.h"
+#include "screens/GameLevelSystem.h"
 #include "screens/GamePauseSystem.h"
 #include "screens/ScreensFixture.h"
 
@@ -55,6 +57,18 @@ TEST_F(BackKeyTest, MoreGamesListsGamesAndBackClosesOnlyThatCard) {
   EXPECT_FALSE(Quit()->ActiveSelf()) << "no quit question over the card";
   PressBack();
   EXPECT_TRUE(Quit()->ActiveSelf());
+}
+
+TEST_F(BackKeyTest, OnATutorialCardItGoesOnAsTheCardsOwnButtonDoes) {
+  Store().SetInt("tap_guideID", 2);  // the hammer's card is still to come, with level 12
+  Store().SetInt("tap_gamelevel", 12);
+  ServeLevels({12});
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
+  ASSERT_TRUE(GameGuideSystem::IsShowing());
+  PressBack();
+  EXPECT_TRUE(ShownIn(Mgr().uiGuidePanel, "uiguideItem")) << "on to the item page";
+  EXPECT_TRUE(GameGuideSystem::IsShowing());
+  EXPECT_EQ(GameLevelSystem::Instance().useItem, UseItemType::None) << "back never arms the booster";
 }
 
 TEST_F(BackKeyTest, InALevelItPausesThenClosesTheDialogOnTop) {
