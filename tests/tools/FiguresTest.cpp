@@ -187,7 +187,7 @@ LevelSketch BombUnderABlock(bool iceOnTheFreePiece) {
   LevelSketch s = Corridor();
   s.doors.push_back({kRight, 0, 1, 2, false});
   s.pieces.push_back(Piece(1, 2, {2, 0}));
-  s.pieces[0].boom = 6;
+  s.pieces[0].boom = 2 * kSecondsPerMove;
   s.pieces[3].freeze = iceOnTheFreePiece ? 1 : 0;
   return s;
 }
@@ -211,9 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
         MattersCase{"IceOnTheFirstPieceToLeave", WithIce(0), "ice", true},
         MattersCase{"LockOnTheFirstPieceToLeave", WithLock(), "locks and keys", true},
         // One move allowed: the bomb's piece must go before the three others.
-        MattersCase{"BombThatAllowsOneMove", WithBomb(3, 5), "bombs", true},
-        // Ten moves allowed where four win: no order of departures sets it off.
-        MattersCase{"BombWithTimeToSpare", WithBomb(3, 30), "bombs", false},
+        MattersCase{"BombThatAllowsOneMove", WithBomb(3, kSecondsPerMove), "bombs", true},
+        // Five moves allowed where four win: no order of departures sets it off.
+        MattersCase{"BombWithTimeToSpare", WithBomb(3, 5 * kSecondsPerMove), "bombs", false},
         MattersCase{"ChildThatLeavesWhereItIsFreed", Carrier(false), "embedded pieces", false},
         MattersCase{"ChildThatWaitsForAGreyBlock", Carrier(true), "embedded pieces", true},
         // Without the ice, a search that lets every piece leave at once loses the bomb; the

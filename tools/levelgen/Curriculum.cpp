@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "progress/HardLevels.h"
 
 namespace sg::levels {
 namespace {
@@ -116,7 +115,6 @@ bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin
 
 }  // namespace
 
-std::vector<int> GameHardLevels() { return {kHardLevelsTap.begin(), kHardLevelsTap.end()}; }
 
 LevelPlan PlanFor(int level, const std::vector<int>& hardLevels) {
   LevelPlan p = level >= 1 && level <= static_cast<int>(kFirstLevels.size()) ? FromRow(level, kFirstLevels[level - 1])

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "Recipe.h"
+
 namespace sg::levels {
 
 struct LevelPlan {
@@ -58,7 +60,5 @@ struct LevelPlan {
 /// The plan of a level; `hardLevels` are the level numbers marked hard.
 LevelPlan PlanFor(int level, const std::vector<int>& hardLevels);
 
-/// The hard levels of the game's "tap_" build.
-std::vector<int> GameHardLevels();
 
 }  // namespace sg::levels
