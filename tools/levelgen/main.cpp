@@ -14,6 +14,8 @@
 // whose minimal solution alone is found within R states, so the replay of the levels stays quick).
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +27,9 @@
 #include <string_view>
 
 #include "Curriculum.h"
+#include "Designer.h"
+#include "GuideRules.h"
+#include "Recipe.h"
 #include "LevelFigures.h"
 #include "LevelFile.h"
 #include "LevelDecorator.h"
@@ -50,6 +55,10 @@ struct Options {
 };
 
 constexpr int kHardLookBack = 5;
+// The check's budgets, in states only so that the answer is the same on any machine: the level
+// with its first moves, then once more for a mechanic that budget left unmeasured.
+constexpr sg::levels::SolveBudget kCheckBudget{10'000'000, 1e9, std::size_t{1} << 30};
+constexpr sg::levels::SolveBudget kCheckMechanicBudget{20'000'000, 1e9, std::size_t{1} << 30};
 // Each solve of the refining pass: enough for every shipped level, and a bound on the searches
 // that only end by trying every play within a tight bomb.
 constexpr sg::levels::SolveBudget kRefineBudget{3'000'000, 20.0, std::size_t{1} << 30};
@@ -284,7 +293,133 @@ bool DecorateOne(const Options& o, int level, const std::vector<int>& hard, std:
 
 }  // namespace
 
+// levelgen --design --from N --to M --seed S --out DIR: each level the generator owns, made to
+// its recipe (the levels of the first thirty, the guide levels and their showcases are made by
+// hand and skipped).
+int Design(int argc, char** argv) {
+  int from = 0, to = 0;
+  std::uint64_t seed = 1;
+  std::string out;
+  sg::levels::DesignOptions options;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string_view a = argv[i], v = argv[i + 1];
+    if (a == "--from") Number(v, from);
+    else if (a == "--to") Number(v, to);
+    else if (a == "--seed") Number(v, seed);
+    else if (a == "--out") out = v;
+    else if (a == "--restarts") Number(v, options.restarts);
+    else if (a == "--steps") Number(v, options.stepsPerBoard);
+  }
+  if (from < 1 || to < from || out.empty()) return 2;
+  std::filesystem::create_directories(out);
+  const std::vector<int> hard = sg::levels::GameHardLevels();
+  int failed = 0;
+  for (int level = from; level <= to; ++level) {
+    if (level <= sg::levels::kFirstThirty || sg::levels::IsGuideLevel(level) || sg::levels::IsShowcase(level)) continue;
+    const sg::levels::Recipe r = sg::levels::RecipeFor(level, hard);
+    options.seed = seed;
+    const auto started = std::chrono::steady_clock::now();
+    std::string error;
+    const auto d = sg::levels::DesignLevel(r, options, error);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!d) {
+      std::cout << "level " << level << ": " << error << std::endl;
+      ++failed;
+      continue;
+    }
+    const auto& f = d->figures;
+    std::string mechanics;
+    for (const auto& m : f.mechanics) mechanics += (mechanics.empty() ? "" : ",") + m.name + (m.addsDepth ? "+" : m.matters ? "~" : "0");
+    std::printf("level %d%s: %dx%d %s, %zu pieces, depth %d (aim %d) coloured %d, opening %d, share %.2f%s, %zu states, "
+                "[%s] headline %s; %d evaluations, %d jumps, %s, %.0f s%s\n",
+                level, r.hard ? " H" : "", d->sketch.width, d->sketch.height, sg::levels::OutlineName(r.outline),
+                d->sketch.pieces.size(), f.depth, r.depth, f.colouredDepth, f.openingDepartures, f.solution.first.Share(),
+                f.solution.first.temptingWrongMove ? " tempting" : "", f.solution.states, mechanics.c_str(),
+                r.headline.empty() ? "-" : r.headline.c_str(), d->evaluations, d->retrogradeJumps, d->found.c_str(), seconds,
+                d->faults.empty() ? "" : " FAULTS");
+    for (const std::string& fault : d->faults) std::printf("    %s\n", fault.c_str());
+    std::fflush(stdout);
+    WriteText(std::filesystem::path(out) / ("level" + std::to_string(level) + ".json"), d->text);
+    failed += d->faults.empty() ? 0 : 1;
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+// levelgen --check DIR [--from N --to M] [--jobs K]: holds levels N..M of DIR (1..300 unless
+// told) to the design guide: each level's faults, then those of the set when it starts at 1.
+// Exit status 0 when nothing breaks a rule.
+int Check(int argc, char** argv) {
+  int from = 1, to = sg::levels::kLevelCount, jobs = 4;
+  std::string dir;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (i + 1 < argc && a == "--from") Number(std::string_view(argv[++i]), from);
+    else if (i + 1 < argc && a == "--to") Number(std::string_view(argv[++i]), to);
+    else if (i + 1 < argc && a == "--jobs") Number(std::string_view(argv[++i]), jobs);
+    else dir = a;
+  }
+  if (dir.empty() || from < 1 || to < from) return 2;
+  const std::vector<int> hard = sg::levels::GameHardLevels();
+  const int count = to - from + 1;
+  std::vector<sg::levels::LevelSummary> summaries(static_cast<std::size_t>(count));
+  std::vector<std::vector<std::string>> faults(static_cast<std::size_t>(count));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int k = next++; k < count; k = next++) {
+      const int n = from + k;
+      const bool isHard = std::find(hard.begin(), hard.end(), n) != hard.end();
+      std::string error;
+      const auto config = sg::levels::LoadLevelConfig((std::filesystem::path(dir) / ("level" + std::to_string(n) + ".json")).string(), error);
+      const auto puzzle = config ? sg::levels::Puzzle::FromLevel(*config, error) : std::nullopt;
+      if (!puzzle) {
+        faults[static_cast<std::size_t>(k)] = {"level " + std::to_string(n) + ": " + error};
+        continue;
+      }
+      sg::levels::LevelFigures f = sg::levels::MeasureLevel(*config, *puzzle, kCheckBudget);
+      for (auto& m : f.mechanics)
+        if (m.without == "not measured") m = sg::levels::MeasureMechanic(*config, *puzzle, f.solution, m.name, kCheckMechanicBudget);
+      faults[static_cast<std::size_t>(k)] = sg::levels::LevelFaults(n, isHard, *config, *puzzle, f);
+      summaries[static_cast<std::size_t>(k)] = sg::levels::Summarise(n, isHard, *config, *puzzle, f);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < std::max(1, jobs); ++t) threads.emplace_back(work);
+  for (std::thread& t : threads) t.join();
+  int broken = 0;
+  for (int k = 0; k < count; ++k) {
+    const auto& s = summaries[static_cast<std::size_t>(k)];
+    std::printf("level %d%s: depth %d, coloured %d%s\n", from + k, s.hard ? " H" : "", s.depth, s.colouredDepth,
+                faults[static_cast<std::size_t>(k)].empty() ? "" : ", breaks the guide:");
+    for (const std::string& f : faults[static_cast<std::size_t>(k)]) std::printf("    %s\n", f.c_str()), ++broken;
+  }
+  if (from == 1) {
+    for (const std::string& f : sg::levels::SetFaults(summaries)) std::printf("set: %s\n", f.c_str()), ++broken;
+  }
+  std::printf("%d rules broken\n", broken);
+  return broken == 0 ? 0 : 1;
+}
+
+// levelgen --recipes: what each level the generator owns is to be, one line each.
+int Recipes() {
+  const std::vector<int> hard = sg::levels::GameHardLevels();
+  for (int level = sg::levels::kFirstThirty + 1; level <= sg::levels::kLevelCount; ++level) {
+    if (sg::levels::IsGuideLevel(level) || sg::levels::IsShowcase(level)) continue;
+    const sg::levels::Recipe r = sg::levels::RecipeFor(level, hard);
+    std::string extras;
+    for (const std::string& e : r.extras) extras += (extras.empty() ? "" : ", ") + e;
+    std::printf("%d%s: depth %d (coloured %d), %dx%d %s, doors on %d sides, %d pieces in %d colours, %d grey, %d free, "
+                "%d obstacles; %s%s%s\n",
+                level, r.hard ? " H" : r.afterHard ? " L" : "", r.depth, r.colouredDepth, r.width, r.height,
+                sg::levels::OutlineName(r.outline), r.doorSides, r.pieces, r.colours, r.greyBlocks, r.freeCells, r.obstacles,
+                r.headline.empty() ? "plain" : r.headline.c_str(), extras.empty() ? "" : " with ", extras.c_str());
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--recipes") return Recipes();
+  if (argc > 1 && std::string_view(argv[1]) == "--design") return Design(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "--check") return Check(argc, argv);
   Options options;
   if (!ParseArgs(argc, argv, options)) {
     std::cerr << "usage: levelgen --from N --to M --seed S --out DIR [--table FILE]\n"
