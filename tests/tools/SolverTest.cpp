@@ -1,10 +1,12 @@
 // The solver on hand-made puzzles, in both search modes: departures taken as soon as possible,
 // and departures as ordinary branches (exhaustive); the two must agree.
 
+#include <algorithm>
 #include <ostream>
 #include <gtest/gtest.h>
 
 #include "PuzzleFixture.h"
+#include "SolutionFormat.h"
 #include "data/WallType.h"
 
 namespace sg::levels::test {
@@ -212,6 +214,47 @@ TEST(Budget, RunningOutIsNotAProof) {
   const SolveResult r = Solve(p, {1, 60.0});
   EXPECT_EQ(r.status, SolveStatus::BudgetExhausted);
   EXPECT_EQ(r.limit, "states");
+}
+
+// Every budget of states from one to enough, with the first moves measured: a search cut short
+// names its limit, never calls a win it found the fewest drags unless that is proven, leaves the
+// first moves unmeasured, and says so in its answer; the proven floor never passes the truth.
+TEST(Budget, ACutShortSearchNamesItsLimitAndWhatItLeftUnmeasured) {
+  LevelSketch s = Corridor();
+  s.pieces.push_back(Piece(1, 2, {2, 0}));
+  s.doors.push_back({kRight, 2, 1, 2, false});
+  const Puzzle p = Read(s);
+  SolveOptions figures;
+  figures.firstMoves = true;
+  const SolveResult full = Solve(p, {}, figures);
+  ASSERT_EQ(full.status, SolveStatus::Solved);
+  ASSERT_TRUE(full.minimal && full.first.measured && full.limit.empty());
+  bool cutShortWin = false;
+  for (std::size_t states = 1; states <= full.states; ++states) {
+    SCOPED_TRACE(states);
+    const SolveResult r = Solve(p, {states, 60.0}, figures);
+    const bool cut = !r.limit.empty();
+    EXPECT_EQ(cut, !(r.first.measured && r.status == SolveStatus::Solved && r.minimal));
+    EXPECT_LE(r.atLeast, full.repositions);
+    if (r.status == SolveStatus::Solved) {
+      EXPECT_GE(r.repositions, full.repositions);
+      if (r.minimal) {
+        EXPECT_EQ(r.repositions, full.repositions);
+      }
+      cutShortWin = cutShortWin || cut;
+    }
+    LevelFigures f;
+    f.solution = r;
+    const auto json = SolutionJson(p, r);
+    EXPECT_EQ(json.contains("limit"), cut);
+    if (r.status == SolveStatus::Solved) {
+      EXPECT_EQ(json["minimal"], r.minimal);
+      const auto missing = FiguresJson(f)["notMeasured"];
+      EXPECT_EQ(std::find(missing.begin(), missing.end(), "first moves") != missing.end(), !r.first.measured);
+      EXPECT_EQ(std::find(missing.begin(), missing.end(), "depth") != missing.end(), !r.minimal);
+    }
+  }
+  EXPECT_TRUE(cutShortWin) << "no budget stopped the search between its first win and the end of its layer";
 }
 
 // 8 x 6: the red piece in the bottom-left corner, its door above the top-right corner, behind two

@@ -326,8 +326,7 @@ int LowestDrags(const LevelConfig& level, const SolveBudget& budget) {
   std::string error;
   const auto unbombed = Puzzle::FromLevel(Without(level, "bombs"), error);
   if (!unbombed) return 0;
-  const SolveResult r = Solve(*unbombed, budget);
-  return r.status == SolveStatus::Solved ? r.repositions : 0;
+  return Solve(*unbombed, budget).atLeast;
 }
 
 Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& found, const SolveBudget& budget) {
@@ -338,14 +337,15 @@ Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResul
   }
   if (found.status == SolveStatus::Solved) {
     f.play = found;
-    f.high = f.low = found.repositions;
+    f.high = found.repositions;
   }
+  f.low = found.atLeast;  // the solution's own count when it is proven the fewest
   // Where leaving can hurt, the search already tried every departure as a choice.
   if (!HasBombs(puzzle) || !RuleSet::For(puzzle).Monotone()) return f;
   f.low = LowestDrags(level, budget);
   if (f.Exact()) return f;
   const SolveResult branched = Solve(puzzle, budget, SolveOptions{false, false, true});
-  if (branched.status == SolveStatus::Solved) {
+  if (branched.status == SolveStatus::Solved && branched.minimal) {
     f.play = branched;
     f.low = f.high = branched.repositions;
     f.departuresBranched = true;

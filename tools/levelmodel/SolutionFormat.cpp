@@ -103,6 +103,9 @@ nlohmann::ordered_json SolutionJson(const Puzzle& puzzle, const SolveResult& res
   j["states"] = result.states;
   j["bytes"] = result.bytes;
   if (!result.limit.empty()) j["limit"] = result.limit;
+  // A limit reached after a win was found: the win is real, its count of drags not proven.
+  if (result.status == SolveStatus::Solved) j["minimal"] = result.minimal;
+  if (result.status != SolveStatus::Unsolvable && !result.minimal) j["atLeast"] = result.atLeast;
   if (result.status != SolveStatus::Solved) return j;
   j["repositions"] = result.repositions;
   j["moves"] = nlohmann::ordered_json::array();
@@ -137,12 +140,21 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& f) {
   j["drags"] = f.play.moves.size();
   j["states"] = r.states;
   j["bytes"] = r.bytes;
+  // What a limit left unmeasured is named, never left out in silence.
+  nlohmann::ordered_json unmeasured = nlohmann::ordered_json::array();
+  if (!r.minimal) unmeasured.push_back("depth");
   if (r.first.measured) {
     j["firstMoves"] = r.first.firstMoves;
     j["workingFirstMoves"] = r.first.working;
     j["firstMoveShare"] = r.first.Share();
     j["temptingWrongMove"] = r.first.temptingWrongMove;
+  } else {
+    unmeasured.push_back("first moves");
   }
+  for (const MechanicFigure& m : f.mechanics)
+    if (m.without == "not measured") unmeasured.push_back("without " + m.name);
+  if (!r.limit.empty()) j["limit"] = r.limit;
+  j["notMeasured"] = std::move(unmeasured);
   j["greyKeyMove"] = f.greyKeyMove;
   if (const MechanicFigure* h = f.Headline())
     j["headline"] = {{"name", h->name}, {"addsDepth", h->addsDepth}, {"without", h->without}};

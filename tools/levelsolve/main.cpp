@@ -7,9 +7,10 @@
 // line per level to OUT, in level order; the levels that took longest in the OUT of a previous
 // run are started first.
 // Exit status: 0 every file solved, 1 some level proven unsolvable, 2 some search ran out of
-// budget (or found no win within a bomb's time that it could prove, its "bombs" limit), 3 some
-// file is not a valid level (a one-line reason on stderr); with several files the highest status
-// wins.
+// budget (or found no win within a bomb's time that it could prove, its "bombs" limit, or found
+// a win it could not prove the shortest), 3 some file is not a valid level (a one-line reason on
+// stderr); with several files the highest status wins. --json names the limit a search reached
+// and what it left unmeasured.
 
 #include <algorithm>
 #include <atomic>
@@ -85,6 +86,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
   return !o.files.empty() && (o.record.empty() || !o.json);
 }
 
+/// A win the search found but could not prove the shortest counts as a search cut short.
+int ExitStatus(const sg::levels::SolveResult& r) {
+  if (r.status == sg::levels::SolveStatus::Solved && !r.minimal) return static_cast<int>(sg::levels::SolveStatus::BudgetExhausted);
+  return static_cast<int>(r.status);
+}
+
 struct Answer {
   int status = 0;
   std::string out;  // standard output
@@ -121,11 +128,12 @@ Answer SolveFile(const std::string& file, const Options& o) {
     if (!result.limit.empty()) out << ", " << result.limit << " limit reached";
     if (result.status == sg::levels::SolveStatus::Solved) {
       out << ", " << result.moves.size() << " moves, " << result.repositions << " repositioning";
+      if (!result.minimal) out << ", not proven the fewest: at least " << result.atLeast;
     }
     out << ")\n" << sg::levels::SolutionText(*puzzle, result);
   }
   a.out = out.str();
-  a.status = static_cast<int>(result.status);
+  a.status = ExitStatus(result);
   return a;
 }
 
@@ -215,8 +223,10 @@ int Record(const Options& o) {
       std::cerr << o.files[i] << ": " << r.error << "\n";
       s = kInvalid;
     } else {
-      s = static_cast<int>(r.figures.solution.status);
-      if (s != 0) std::cerr << o.files[i] << ": " << sg::levels::StatusName(r.figures.solution.status) << "\n";
+      s = ExitStatus(r.figures.solution);
+      if (s != 0)
+        std::cerr << o.files[i] << ": " << sg::levels::StatusName(r.figures.solution.status)
+                  << (r.figures.solution.limit.empty() ? "" : ", " + r.figures.solution.limit + " limit reached") << "\n";
     }
     status = std::max(status, s);
     if (texts[i]) out << sg::levels::RecordJson(r).dump() << "\n";
