@@ -2,6 +2,7 @@
 // and departures as ordinary branches (exhaustive); the two must agree.
 
 #include <algorithm>
+#include <atomic>
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -216,7 +217,7 @@ TEST(Budget, RunningOutIsNotAProof) {
   EXPECT_EQ(r.limit, "states");
 }
 
-// Every budget of states from one to enough, with the first moves measured: a search cut short
+// Budgets of states from one to plenty, with the first moves measured: a search cut short
 // names its limit, never calls a win it found the fewest drags unless that is proven, leaves the
 // first moves unmeasured, and says so in its answer; the proven floor never passes the truth.
 TEST(Budget, ACutShortSearchNamesItsLimitAndWhatItLeftUnmeasured) {
@@ -229,10 +230,14 @@ TEST(Budget, ACutShortSearchNamesItsLimitAndWhatItLeftUnmeasured) {
   const SolveResult full = Solve(p, {}, figures);
   ASSERT_EQ(full.status, SolveStatus::Solved);
   ASSERT_TRUE(full.minimal && full.first.measured && full.limit.empty());
+  // A flag raised before the start stops the first moves at once (the answer, on a board this
+  // small, is found before the search first looks at the flag).
+  const std::atomic<bool> stop{true};
   bool cutShortWin = false;
-  for (std::size_t states = 1; states <= full.states; ++states) {
+  for (std::size_t states = 0; states <= 4 * full.states + 16; ++states) {
     SCOPED_TRACE(states);
-    const SolveResult r = Solve(p, {states, 60.0}, figures);
+    const SolveResult r =
+        states == 0 ? Solve(p, {full.states, 60.0, std::size_t{1} << 30, &stop}, figures) : Solve(p, {states, 60.0}, figures);
     const bool cut = !r.limit.empty();
     EXPECT_EQ(cut, !(r.first.measured && r.status == SolveStatus::Solved && r.minimal));
     EXPECT_LE(r.atLeast, full.repositions);
@@ -254,7 +259,7 @@ TEST(Budget, ACutShortSearchNamesItsLimitAndWhatItLeftUnmeasured) {
       EXPECT_EQ(std::find(missing.begin(), missing.end(), "depth") != missing.end(), !r.minimal);
     }
   }
-  EXPECT_TRUE(cutShortWin) << "no budget stopped the search between its first win and the end of its layer";
+  EXPECT_TRUE(cutShortWin) << "no budget stopped the search between its first win and its last first move";
 }
 
 // 8 x 6: the red piece in the bottom-left corner, its door above the top-right corner, behind two

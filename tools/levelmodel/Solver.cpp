@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "BitReach.h"
 #include "GroupReach.h"
@@ -44,7 +45,9 @@ constexpr std::uint8_t kGoal = 4;
 
 class Search final {
  public:
-  Search(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options, bool bombs)
+  /// `pairs`: pair tables another search built for the same puzzle, to share.
+  Search(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options, bool bombs,
+         std::shared_ptr<const PairBound> pairs = nullptr)
       : puzzle_(puzzle),
         rules_(RuleSet::For(puzzle)),
         fit_(puzzle, rules_),
@@ -53,13 +56,12 @@ class Search final {
         groups_(puzzle, rules_, fit_),
         budget_(budget),
         greedy_(options.greedyDepartures && rules_.Monotone()),
-        figures_(options.firstMoves),
         pieces_(static_cast<int>(puzzle.Pieces().size())),
         stride_(static_cast<std::size_t>(pieces_ + rules_.CounterCount())) {
     for (const PuzzlePiece& p : puzzle.Pieces()) branching_ = branching_ || p.glue >= 0 || p.embedded >= 0;
     Classes();
     if (options.lowerBound && options.pairBound) {
-      pairs_ = std::make_unique<PairBound>(puzzle, bits_, budget.maxBytes / kPairShare);
+      pairs_ = pairs ? std::move(pairs) : std::make_shared<const PairBound>(puzzle, bits_, budget.maxBytes / kPairShare);
       bytes_ += pairs_->Bytes();
     } else if (options.lowerBound) {
       GreySetUp();
@@ -69,18 +71,45 @@ class Search final {
 
   SolveResult Run();
   bool HasBombs() const { return !bombs_.empty(); }
+  std::shared_ptr<const PairBound> Pairs() const { return pairs_; }
+  /// The start of the level with every departure that can be taken at once taken.
+  BoardState Start();
+
+  /// What one move from a state leads to.
+  struct Child {
+    const BoardState* state;
+    int piece;
+    Vec2i target;
+    int door;          // the door something left by, -1 when nothing did
+    bool onlyDragged;  // a single piece was dragged and nothing left
+    std::size_t move;  // the move's number among the state's moves
+    bool left;         // some piece left
+    bool lost;         // no play wins from it (a bomb went off, ...)
+  };
+  /// Calls take(child) for every move from `state` (reached by `depth` repositions; `last`: the
+  /// cell of the piece dragged last when nothing left after it, -1 for none) until it answers
+  /// false; false then.
+  template <class Take>
+  bool ForEachChild(const BoardState& state, int depth, int last, Take take);
+  /// The bound of a child ForEachChild handed out.
+  int ChildBound(const Child& child) { return Bound(*child.state, child.onlyDragged ? child.piece : -1); }
+  void Pack(const BoardState& s, std::uint8_t* out) const;
+  std::size_t Stride() const { return stride_; }
+  std::uint64_t Hash(const std::uint8_t* bytes) const;
+  void Unpack(const std::uint8_t* in, BoardState& s) const;
+  BoardState Blank() const { return BoardState(pieces_, rules_.CounterCount()); }
+  const Puzzle& Level() const { return puzzle_; }
+  /// Some move leaves a piece at no drag (every departure a choice, or a group or carrier).
+  bool FreeMoves() const { return !greedy_ || branching_; }
 
  private:
   // --- packed states: one byte per piece (its anchor cell, or gone), then the counters ---
   void Classes();
-  void Pack(const BoardState& s, std::uint8_t* out) const;
-  void Unpack(std::uint32_t id, BoardState& s) const;
   BoardState Unpack(std::uint32_t id) const {
     BoardState s(pieces_, rules_.CounterCount());
-    Unpack(id, s);
+    Unpack(Bytes(id), s);
     return s;
   }
-  std::uint64_t Hash(const std::uint8_t* bytes) const;
   const std::uint8_t* Bytes(std::uint32_t id) const { return arena_.data() + id * stride_; }
 
   // --- memory ---
@@ -117,13 +146,11 @@ class Search final {
   /// Stores or updates the child; false when a limit was reached.
   /// `dragged`: only that piece moved from the parent, and nothing left.
   bool Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
-           std::size_t firstMove, int dragged = -1);
+           int dragged);
   bool Expand(std::uint32_t id);
   bool OutOfBudget();
   SolveResult Finish(SolveStatus status);
   SolveResult Solved(std::uint32_t goal);
-  void MeasureFirstMoves(SolveResult& result) const;
-  std::uint64_t* Mask(std::uint32_t id) { return masks_.data() + id * maskWords_; }
 
   const Puzzle& puzzle_;
   RuleSet rules_;
@@ -134,7 +161,6 @@ class Search final {
   bool branching_ = false;  // the level has glued groups or carriers
   SolveBudget budget_;
   bool greedy_;
-  bool figures_;
   int pieces_;
   std::size_t stride_;
   std::vector<int> classOf_;                // per piece: the first piece it is interchangeable with
@@ -178,7 +204,7 @@ class Search final {
   BoardState expanding_;  // the state being expanded
   int greyNeededBase_ = 0;
   bool BranchExit(const BoardState& s);
-  std::unique_ptr<PairBound> pairs_;
+  std::shared_ptr<const PairBound> pairs_;
   PairBound::Base base_;  // of the state being expanded
   bool useGrey_ = false;
   std::vector<int> greyIndex_;         // per piece: its place among the grey blocks, -1 for none
@@ -209,11 +235,6 @@ class Search final {
   std::vector<Cells> zone_;  // and the cells whose pieces hold them
   std::vector<std::uint8_t> scratch_;
 
-  // First-move figures: a bit per first move, carried along every shortest path.
-  std::size_t maskWords_ = 0;
-  std::vector<std::uint64_t> masks_;
-  std::vector<char> firstLeaves_;  // per first move: it let some piece leave at once
-  std::size_t firstMoveCount_ = 0;
   int goalDepth_ = -1;
   std::vector<std::uint32_t> goals_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
@@ -258,8 +279,7 @@ void Search::Pack(const BoardState& s, std::uint8_t* out) const {
   for (int c = 0; c < rules_.CounterCount(); ++c) out[pieces_ + c] = static_cast<std::uint8_t>(s.Counter(c));
 }
 
-void Search::Unpack(std::uint32_t id, BoardState& s) const {
-  const std::uint8_t* in = Bytes(id);
+void Search::Unpack(const std::uint8_t* in, BoardState& s) const {
   const int height = puzzle_.Height();
   for (int p = 0; p < pieces_; ++p) {
     if (in[p] == kGoneCell) s.Remove(p);
@@ -470,9 +490,8 @@ bool Search::OutOfBudget() {
 }
 
 bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i target, int door, bool onlyDragged,
-                 std::size_t firstMove, int dragged) {
+                 int dragged) {
   const int depth = nodes_[parent].depth + (door >= 0 ? 0 : 1);
-  if (rules_.Lost(puzzle_, child) || !BombsHold(child, depth)) return true;
   scratch_.resize(stride_);
   Pack(child, scratch_.data());
   if ((nodes_.size() + 1) * 2 > table_.size() && !GrowTable()) return false;
@@ -491,7 +510,6 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
   const bool wanted = goalDepth_ < 0 || depth <= goalDepth_;
 
   std::uint32_t id = table_[slot];
-  bool queue = false;
   if (id == kEmptySlot) {
     if (!wanted) return true;
     const int bound = (node.flags & kGoal) ? 0 : Bound(child, dragged);
@@ -499,46 +517,25 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
     if (bound == PairBound::kLost) return true;
     if (OutOfBudget()) return false;
     if (!Grow(arena_, arena_.size() + stride_) || !Grow(nodes_, nodes_.size() + 1)) return false;
-    if (figures_ && !Grow(masks_, masks_.size() + maskWords_)) return false;
     id = static_cast<std::uint32_t>(nodes_.size());
     node.bound = static_cast<std::uint8_t>(bound);
     arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
     nodes_.push_back(node);
     table_[slot] = id;
-    if (figures_) masks_.resize(masks_.size() + maskWords_, 0);
-    queue = true;
   } else if (depth < nodes_[id].depth) {
     // A departure reached it sooner than the drag that first found it.
     node.flags |= nodes_[id].flags & kGoal;
     node.bound = nodes_[id].bound;
     nodes_[id] = node;
-    if (figures_) std::fill(Mask(id), Mask(id) + maskWords_, 0);
-    queue = true;
-  } else if (depth > nodes_[id].depth || !figures_) {
+  } else {
     return true;
-  }
-  if (figures_) {
-    bool changed = false;
-    std::uint64_t* m = Mask(id);
-    if (parent == 0) {
-      changed = (m[firstMove / 64] & (std::uint64_t{1} << (firstMove % 64))) == 0;
-      m[firstMove / 64] |= std::uint64_t{1} << (firstMove % 64);
-    } else {
-      const std::uint64_t* from = Mask(parent);
-      for (std::size_t w = 0; w < maskWords_; ++w) {
-        changed = changed || (m[w] | from[w]) != m[w];
-        m[w] |= from[w];
-      }
-    }
-    // A state already expanded passes what it learned on to its children once more.
-    if (changed && (nodes_[id].flags & kExpanded)) queue = true;
   }
   if (nodes_[id].flags & kGoal) {
     if (goalDepth_ < 0 || depth < goalDepth_) goalDepth_ = depth;
-    if (queue) goals_.push_back(id);
+    goals_.push_back(id);
     return true;
   }
-  return !queue || Push(id);
+  return Push(id);
 }
 
 bool Search::Push(std::uint32_t id) {
@@ -693,14 +690,19 @@ bool Search::BranchExit(const BoardState& s) {
 bool Search::Expand(std::uint32_t id) {
   nodes_[id].flags |= kExpanded;
   const BoardState state = Unpack(id);
+  const int last = (nodes_[id].flags & kOnlyDragged) != 0 ? nodes_[id].target : -1;
+  return ForEachChild(state, nodes_[id].depth, last, [&](const Child& c) {
+    return c.lost || Add(*c.state, id, c.piece, c.target, c.door, c.onlyDragged, c.onlyDragged ? c.piece : -1);
+  });
+}
+
+template <class Take>
+bool Search::ForEachChild(const BoardState& state, int depth, int last, Take take) {
   const Cells covered = bits_.Covered(state);
   Occupancy owner;
   if (branching_) owner = BuildOccupancy(puzzle_, state);
   const int before = PresentCount(state);
-  const int movesBefore = nodes_[id].depth + Departed(puzzle_, state);
-  // The piece just dragged (when nothing left after it) reaches nothing new from where it is.
-  const bool skipLast = (nodes_[id].flags & kOnlyDragged) != 0;
-  const int last = nodes_[id].target;
+  const int movesBefore = depth + Departed(puzzle_, state);
   if (pairs_) pairs_->Prepare(state, base_);
   if (useGrey_ && greedy_) GreyPrepare(state);
   expanding_ = state;
@@ -721,32 +723,19 @@ bool Search::Expand(std::uint32_t id) {
     }
     bits_.Explore(state, p, covered, m.explored);
     bits_.InReachOrder(state, p, m.explored, m.resting, m.exits);
-    if (skipLast && bits_.AnchorOf(state, p) == last) m.resting.clear();
-  }
-  auto exitCount = [](const Moves& m) {
-    return m.group ? m.groupExits.size() : m.exits.size();
-  };
-  auto restingCount = [](const Moves& m) {
-    return m.group ? m.groupResting.size() : m.resting.size();
-  };
-  if (id == 0 && figures_) {
-    for (const Moves& m : moves_) firstMoveCount_ += restingCount(m) + (greedy_ && !m.branches ? 0 : exitCount(m));
-    maskWords_ = std::max<std::size_t>(1, (firstMoveCount_ + 63) / 64);
-    if (!Grow(masks_, maskWords_)) return false;
-    masks_.assign(maskWords_, 0);
-    firstLeaves_.assign(firstMoveCount_, 0);
+    // The piece just dragged (when nothing left after it) reaches nothing new from where it is.
+    if (bits_.AnchorOf(state, p) == last) m.resting.clear();
   }
   const int height = puzzle_.Height();
-  std::size_t firstMove = 0;
-  bool ok = true;
-  for (int p = 0; p < pieces_ && ok; ++p) {
+  std::size_t move = 0;
+  // Children that lose or set off a bomb are no move of a winning play.
+  auto hand = [&](const BoardState& child, int p, Vec2i target, int door, bool only, int cost) {
+    const bool lost = rules_.Lost(puzzle_, child) || !BombsHold(child, depth + cost);
+    return take(Child{&child, p, target, door, only, move++, PresentCount(child) < before, lost});
+  };
+  for (int p = 0; p < pieces_; ++p) {
     const Moves& m = moves_[p];
     if (!m.pickable) continue;
-    auto settled = [&](BoardState& child, bool group) {
-      const bool left = PresentCount(child) < before;
-      if (id == 0 && figures_) firstLeaves_[firstMove] = left;
-      return !left && !group;
-    };
     if (m.group) {
       for (Vec2i target : m.groupResting) {
         BoardState child = state;
@@ -754,48 +743,45 @@ bool Search::Expand(std::uint32_t id) {
         Apply(child, p, target, -1);
         // The group's release may have split it: every piece may have gained a way out.
         Settle(child, nullptr);
-        const bool only = settled(child, true);
-        if (!(ok = Add(child, id, p, target, -1, only, firstMove++))) break;
+        if (!hand(child, p, target, -1, false, 1)) return false;
       }
       for (const ReachExit& exit : m.groupExits) {
-        if (!ok) break;
         BoardState child = state;
         StartMoveClock(movesBefore);
         CountDeparture(p, true);
         const int door = Apply(child, p, exit.anchor, exit.door);
         Settle(child, nullptr);
-        if (id == 0 && figures_) firstLeaves_[firstMove] = 1;
-        ok = Add(child, id, p, exit.anchor, door, false, firstMove++);
+        if (!hand(child, p, exit.anchor, door, false, door >= 0 ? 0 : 1)) return false;
       }
       continue;
     }
     const Cells freed = bits_.CellsAt(p, bits_.AnchorOf(state, p));
     if (!m.resting.empty()) FindSuspects(state, p, freed, covered);
-    for (int cell : m.resting) {
-      if (!ok) break;
+    // Ordered by the pairs' bound, the nearest places come out of the search first (the open
+    // states of one total and depth go last in, first out): a piece put near where it stood
+    // disturbs the others least, which on boards of long waits saves whole layers of the search.
+    for (std::size_t k = 0; k < m.resting.size(); ++k) {
+      const int cell = m.resting[pairs_ ? m.resting.size() - 1 - k : k];
       const Vec2i target{cell / height, cell % height};
       BoardState child = state;
       StartMoveClock(movesBefore + 1);
       child.Place(p, target);
       SettleAfterMove(child, p, freed, bits_.CellsAt(p, cell), covered);
-      const bool only = settled(child, false);
-      ok = Add(child, id, p, target, -1, only, firstMove++, only ? p : -1);
+      if (!hand(child, p, target, -1, PresentCount(child) == before, 1)) return false;
     }
-    if (!ok || (greedy_ && !m.branches)) continue;
+    if (greedy_ && !m.branches) continue;
     const Cells others = covered & ~freed;
     for (int cell : m.exits) {
-      if (!ok) break;
       const Vec2i anchor{cell / height, cell % height};
       BoardState child = state;
       StartMoveClock(movesBefore);
       CountDeparture(p, true);
       const int door = Apply(child, p, anchor, bits_.ExitDoor(state, p, cell, others));
       Settle(child, nullptr);
-      if (id == 0 && figures_) firstLeaves_[firstMove] = 1;
-      ok = Add(child, id, p, anchor, door, false, firstMove++);
+      if (!hand(child, p, anchor, door, false, 0)) return false;
     }
   }
-  return ok;
+  return true;
 }
 
 SolveResult Search::Finish(SolveStatus status) {
@@ -805,23 +791,6 @@ SolveResult Search::Finish(SolveStatus status) {
   r.bytes = bytes_;
   if (status == SolveStatus::BudgetExhausted) r.limit = limit_;
   return r;
-}
-
-void Search::MeasureFirstMoves(SolveResult& result) const {
-  FirstMoveFigures& f = result.first;
-  f.measured = true;
-  f.firstMoves = static_cast<int>(firstMoveCount_);
-  if (goalDepth_ == 0) return;
-  std::vector<std::uint64_t> working(maskWords_, 0);
-  for (std::uint32_t g : goals_) {
-    if (nodes_[g].depth != goalDepth_) continue;
-    for (std::size_t w = 0; w < maskWords_; ++w) working[w] |= masks_[g * maskWords_ + w];
-  }
-  for (std::size_t i = 0; i < firstMoveCount_; ++i) {
-    const bool works = (working[i / 64] >> (i % 64)) & 1;
-    f.working += works ? 1 : 0;
-    f.temptingWrongMove = f.temptingWrongMove || (!works && firstLeaves_[i]);
-  }
 }
 
 SolveResult Search::Solved(std::uint32_t goal) {
@@ -860,10 +829,15 @@ SolveResult Search::Solved(std::uint32_t goal) {
   return result;
 }
 
-SolveResult Search::Run() {
+BoardState Search::Start() {
   BoardState start = rules_.InitialState(puzzle_);
   StartMoveClock(0);
   Settle(start, nullptr);
+  return start;
+}
+
+SolveResult Search::Run() {
+  const BoardState start = Start();
   if (!BombsHold(start, 0)) return Finish(SolveStatus::Unsolvable);
   scratch_.resize(stride_);
   if (!GrowTable() || !Grow(arena_, stride_) || !Grow(nodes_, 1)) return Finish(SolveStatus::BudgetExhausted);
@@ -877,7 +851,6 @@ SolveResult Search::Run() {
   if (Won(puzzle_, start)) {
     SolveResult r = Solved(0);
     r.minimal = true;
-    if (figures_) r.first.measured = true;
     return r;
   }
   const int bound = Bound(start);
@@ -893,8 +866,8 @@ SolveResult Search::Run() {
   int total = 0;
   while (PopLowest(id, total)) {
     // The bound never overestimates, so a goal is known shortest once every open state's total
-    // reaches its depth; the figures wait for every state that could still tie it.
-    if (goalDepth_ >= 0 && (total > goalDepth_ || (total == goalDepth_ && !figures_))) break;
+    // reaches its depth.
+    if (goalDepth_ >= 0 && total >= goalDepth_) break;
     if (!Expand(id)) {
       // Every state left open needs at least its total: so does the level.
       if (goalDepth_ < 0) {
@@ -902,10 +875,10 @@ SolveResult Search::Run() {
         r.atLeast = total;
         return r;
       }
-      // A win found, not yet proven the shortest, and no first moves measured.
+      // A win found, not yet proven the shortest.
       SolveResult r = Solved(best());
-      r.limit = limit_;
       r.minimal = r.repositions <= total;
+      if (!r.minimal) r.limit = limit_;
       r.atLeast = std::min(total, r.repositions);
       return r;
     }
@@ -914,8 +887,267 @@ SolveResult Search::Run() {
   SolveResult r = Solved(best());
   r.minimal = true;
   r.atLeast = r.repositions;
-  if (figures_) MeasureFirstMoves(r);
   return r;
+}
+
+// First-move figures, by layers of repositions: every state on some minimal solution lies within
+// `depth` (the proven fewest drags) of the start by the bound, and is reached first in the layer
+// of its own distance from the start. Each carries the set of first moves that reach it along a
+// shortest way; a first move works when it reaches a win in the last layer. The layers are
+// expanded on several threads, each with a search of its own sharing the pair tables, and merged
+// in the order of the states expanded, so the figures do not depend on the threads.
+class FirstMoveLayers final {
+ public:
+  FirstMoveLayers(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options, int threads)
+      : budget_(budget) {
+    SolveOptions bounded = options;
+    bounded.lowerBound = true;
+    bounded.pairBound = true;
+    workers_.push_back(std::make_unique<Search>(puzzle, budget, bounded, true));
+    // Without pair tables (too many pieces) the grey blocks' bound keeps a cache of its own.
+    if (!workers_[0]->Pairs() || !workers_[0]->Pairs()->Active()) {
+      bounded.pairBound = false;
+      workers_[0] = std::make_unique<Search>(puzzle, budget, bounded, true);
+      threads = 1;
+    }
+    for (int t = 1; t < threads; ++t)
+      workers_.push_back(std::make_unique<Search>(puzzle, budget, bounded, true, workers_[0]->Pairs()));
+    stride_ = workers_[0]->Stride();
+  }
+
+  FirstMoveFigures Measure(int depth, std::string& limit);
+  std::size_t States() const { return states_.size(); }
+  std::size_t Bytes() const {
+    return arena_.capacity() + states_.capacity() * sizeof(State) + masks_.capacity() * 8 + table_.capacity() * 4 +
+           (workers_[0]->Pairs() ? workers_[0]->Pairs()->Bytes() : 0);
+  }
+
+ private:
+  struct State {
+    std::uint16_t layer;
+    std::int16_t last;  // the cell of the piece dragged last when nothing left after it, -1 none
+    bool goal;
+    bool expanded;
+  };
+  // A child as a worker hands it to the merge.
+  struct Found {
+    std::uint32_t parent;
+    std::uint32_t move;  // its number among the root's moves
+    std::uint16_t layer;
+    std::int16_t last;
+    bool goal;
+    std::size_t bytes;  // where its packed state starts in the worker's buffer
+  };
+  struct Buffer {
+    std::vector<Found> found;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  std::uint64_t* Mask(std::uint32_t id) { return masks_.data() + static_cast<std::size_t>(id) * words_; }
+  /// The state's id, inserted when new; `fresh` tells which.
+  std::uint32_t Insert(const std::uint8_t* bytes, bool& fresh, bool& full);
+  bool Grow();
+  void ExpandChunk(Search& worker, const std::vector<std::uint32_t>& ids, std::size_t from, std::size_t to, int depth,
+                   Buffer& out);
+  bool OutOfBudget(std::string& limit) const;
+
+  SolveBudget budget_;
+  std::vector<std::unique_ptr<Search>> workers_;
+  std::size_t stride_ = 0;
+  std::vector<std::uint8_t> arena_;
+  std::vector<State> states_;
+  std::vector<std::uint32_t> table_;
+  std::vector<std::uint64_t> masks_;
+  std::size_t words_ = 1;
+  std::vector<char> leaves_;  // per first move: it let some piece leave at once
+  std::size_t moves_ = 0;     // first moves
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+bool FirstMoveLayers::Grow() {
+  const std::size_t size = std::max(kFirstTableSize, table_.size() * 2);
+  std::vector<std::uint32_t> table(size, kEmptySlot);
+  for (std::uint32_t id = 0; id < states_.size(); ++id) {
+    std::size_t slot = workers_[0]->Hash(arena_.data() + id * stride_) & (size - 1);
+    while (table[slot] != kEmptySlot) slot = (slot + 1) & (size - 1);
+    table[slot] = id;
+  }
+  table_.swap(table);
+  return true;
+}
+
+std::uint32_t FirstMoveLayers::Insert(const std::uint8_t* bytes, bool& fresh, bool& full) {
+  if ((states_.size() + 1) * 2 > table_.size()) Grow();
+  const std::size_t mask = table_.size() - 1;
+  std::size_t slot = workers_[0]->Hash(bytes) & mask;
+  while (table_[slot] != kEmptySlot && std::memcmp(arena_.data() + table_[slot] * stride_, bytes, stride_) != 0)
+    slot = (slot + 1) & mask;
+  fresh = table_[slot] == kEmptySlot;
+  if (!fresh) return table_[slot];
+  const std::size_t bytesNow = arena_.size() + states_.size() * sizeof(State) + masks_.size() * 8 + table_.size() * 4;
+  if (states_.size() >= budget_.maxStates || bytesNow > budget_.maxBytes) {
+    full = true;
+    return kNoNode;
+  }
+  const auto id = static_cast<std::uint32_t>(states_.size());
+  arena_.insert(arena_.end(), bytes, bytes + stride_);
+  states_.push_back({});
+  masks_.resize(masks_.size() + words_, 0);
+  table_[slot] = id;
+  return id;
+}
+
+bool FirstMoveLayers::OutOfBudget(std::string& limit) const {
+  if (budget_.cancel && budget_.cancel->load(std::memory_order_relaxed)) {
+    limit = "cancelled";
+    return true;
+  }
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started_;
+  if (spent.count() < budget_.maxSeconds) return false;
+  limit = "seconds";
+  return true;
+}
+
+void FirstMoveLayers::ExpandChunk(Search& worker, const std::vector<std::uint32_t>& ids, std::size_t from,
+                                  std::size_t to, int depth, Buffer& out) {
+  BoardState state = worker.Blank();
+  for (std::size_t k = from; k < to; ++k) {
+    const std::uint32_t id = ids[k];
+    const State at = states_[id];
+    worker.Unpack(arena_.data() + static_cast<std::size_t>(id) * stride_, state);
+    worker.ForEachChild(state, at.layer, at.last, [&](const Search::Child& c) {
+      const int layer = at.layer + (c.door >= 0 ? 0 : 1);
+      if (id == 0) {
+        moves_ = std::max(moves_, c.move + 1);
+        if (leaves_.size() <= c.move) leaves_.resize(c.move + 1, 0);
+        leaves_[c.move] = c.left;
+      }
+      if (c.lost) return true;
+      const bool goal = Won(worker.Level(), *c.state);
+      if (layer > depth) return true;
+      if (!goal) {
+        const int bound = worker.ChildBound(c);
+        if (bound == PairBound::kLost || layer + bound > depth) return true;
+      }
+      Found f{id, static_cast<std::uint32_t>(c.move), static_cast<std::uint16_t>(layer),
+              static_cast<std::int16_t>(c.onlyDragged ? worker.Level().Index(c.target) : -1), goal, out.bytes.size()};
+      out.bytes.resize(out.bytes.size() + stride_);
+      worker.Pack(*c.state, out.bytes.data() + f.bytes);
+      out.found.push_back(f);
+      return true;
+    });
+  }
+}
+
+FirstMoveFigures FirstMoveLayers::Measure(int depth, std::string& limit) {
+  FirstMoveFigures figures;
+  Search& first = *workers_[0];
+  const BoardState start = first.Start();
+  if (Won(first.Level(), start)) {
+    figures.measured = true;
+    return figures;
+  }
+  std::vector<std::uint8_t> bytes(stride_);
+  first.Pack(start, bytes.data());
+  bool fresh = false, full = false;
+  Insert(bytes.data(), fresh, full);
+  states_[0] = {0, -1, false, false};
+  // The root alone first: its moves tell how many words a set of first moves takes.
+  std::vector<std::vector<std::uint32_t>> layers(static_cast<std::size_t>(depth) + 2);
+  std::vector<std::uint32_t> frontier{0};
+  std::vector<Buffer> buffers(workers_.size());
+  bool rooted = false;
+  // The last layer's states lead nowhere shorter, unless something leaves at no drag.
+  const int last = first.FreeMoves() ? depth : depth - 1;
+  for (int layer = 0; layer <= last && !full; ++layer) {
+    while (!frontier.empty() && !full) {
+      if (OutOfBudget(limit)) return figures;
+      // Shares of the frontier, expanded each by one worker and merged in frontier order.
+      const std::size_t n = frontier.size();
+      const std::size_t shares = std::min(workers_.size(), n);
+      for (Buffer& b : buffers) b.found.clear(), b.bytes.clear();
+      std::vector<std::thread> threads;
+      for (std::size_t t = 1; t < shares; ++t)
+        threads.emplace_back([&, t] { ExpandChunk(*workers_[t], frontier, n * t / shares, n * (t + 1) / shares, depth, buffers[t]); });
+      ExpandChunk(first, frontier, 0, n / shares, depth, buffers[0]);
+      for (std::thread& t : threads) t.join();
+      for (std::uint32_t id : frontier) states_[id].expanded = true;
+      if (!rooted) {
+        rooted = true;
+        words_ = std::max<std::size_t>(1, (moves_ + 63) / 64);
+        masks_.assign(states_.size() * words_, 0);
+      }
+      std::vector<std::uint32_t> again;
+      for (std::size_t t = 0; t < shares && !full; ++t) {
+        for (const Found& f : buffers[t].found) {
+          const std::uint32_t id = Insert(buffers[t].bytes.data() + f.bytes, fresh, full);
+          if (full) break;
+          if (fresh) states_[id] = {f.layer, f.last, f.goal, false};
+          State& s = states_[id];
+          if (!fresh && f.layer > s.layer) continue;  // not a shortest way there
+          if (!fresh && f.layer < s.layer) {
+            // Found in this layer by a departure after a drag had put it in the next.
+            s.layer = f.layer;
+            s.last = f.last;
+            std::fill(Mask(id), Mask(id) + words_, 0);
+          }
+          std::uint64_t* m = Mask(id);
+          bool changed = fresh || f.layer != s.layer;
+          if (f.parent == 0) {
+            const std::uint64_t bit = std::uint64_t{1} << (f.move % 64);
+            changed = changed || (m[f.move / 64] & bit) == 0;
+            m[f.move / 64] |= bit;
+          } else {
+            const std::uint64_t* from = Mask(f.parent);
+            for (std::size_t w = 0; w < words_; ++w) {
+              changed = changed || (m[w] | from[w]) != m[w];
+              m[w] |= from[w];
+            }
+          }
+          if (fresh) layers[f.layer].push_back(id);
+          // A state of this layer (a departure's) is expanded in it, again when it learned more.
+          if (f.layer == layer && !s.goal && changed && (fresh || s.expanded)) again.push_back(id);
+          if (!fresh && f.layer == layer && s.layer == layer && !s.expanded && !s.goal) again.push_back(id);
+        }
+      }
+      std::sort(again.begin(), again.end());
+      again.erase(std::unique(again.begin(), again.end()), again.end());
+      frontier.swap(again);
+    }
+    // The next layer, without the states that turned out to be nearer.
+    auto& next = layers[static_cast<std::size_t>(layer) + 1];
+    for (std::uint32_t id : next)
+      if (states_[id].layer == layer + 1 && !states_[id].goal) frontier.push_back(id);
+  }
+  if (full) {
+    limit = states_.size() >= budget_.maxStates ? "states" : "memory";
+    return figures;
+  }
+  figures.measured = true;
+  figures.firstMoves = static_cast<int>(moves_);
+  if (depth == 0) return figures;
+  std::vector<std::uint64_t> working(words_, 0);
+  for (std::uint32_t id = 0; id < states_.size(); ++id) {
+    if (!states_[id].goal || states_[id].layer != depth) continue;
+    for (std::size_t w = 0; w < words_; ++w) working[w] |= Mask(id)[w];
+  }
+  for (std::size_t i = 0; i < moves_; ++i) {
+    const bool works = (working[i / 64] >> (i % 64)) & 1;
+    figures.working += works ? 1 : 0;
+    figures.temptingWrongMove = figures.temptingWrongMove || (!works && leaves_[i]);
+  }
+  return figures;
+}
+
+void MeasureFirstMoves(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options, int threads,
+                       SolveResult& result) {
+  FirstMoveLayers layers(puzzle, budget, options, std::max(1, threads));
+  std::string limit;
+  result.first = layers.Measure(result.repositions, limit);
+  if (!result.first.measured) result.limit = limit;
+  // The states and memory of both searches, the figures' layers included.
+  result.states += layers.States();
+  result.bytes = std::max(result.bytes, layers.Bytes());
 }
 
 }  // namespace
@@ -968,30 +1200,42 @@ SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOp
     r.first.measured = true;
     return r;
   }
-  Search search(puzzle, budget, options, true);
+  SolveOptions used = options;
+  used.firstMoves = false;
+  Search search(puzzle, budget, used, true);
   SolveResult result = search.Run();
-  if (result.status != SolveStatus::Unsolvable || !search.HasBombs()) return result;
-  std::size_t states = result.states;
-  // Letting every piece leave as soon as it can spends drags a player would put off to get the
-  // bomb's piece out in time: every order of departures is tried before the bombs are blamed.
-  if (options.greedyDepartures && RuleSet::For(puzzle).Monotone()) {
-    SolveOptions everyOrder = options;
-    everyOrder.greedyDepartures = false;
-    SolveResult branched = Search(puzzle, budget, everyOrder, true).Run();
-    branched.states += states;
-    if (branched.status == SolveStatus::Solved) return branched;
-    states = branched.states;
+  if (result.status == SolveStatus::Unsolvable && search.HasBombs()) {
+    std::size_t states = result.states;
+    // Letting every piece leave as soon as it can spends drags a player would put off to get the
+    // bomb's piece out in time: every order of departures is tried before the bombs are blamed.
+    bool solved = false;
+    if (options.greedyDepartures && RuleSet::For(puzzle).Monotone()) {
+      SolveOptions everyOrder = used;
+      everyOrder.greedyDepartures = false;
+      SolveResult branched = Search(puzzle, budget, everyOrder, true).Run();
+      branched.states += states;
+      if ((solved = branched.status == SolveStatus::Solved)) {
+        result = std::move(branched);
+        used = everyOrder;
+      }
+      states = branched.states;
+    }
+    if (!solved) {
+      // Not within the bombs' moves: a proof only when the level cannot be won even without them.
+      SolveResult unbounded = Search(puzzle, budget, used, false).Run();
+      if (unbounded.status == SolveStatus::Unsolvable) return unbounded;
+      SolveResult open;
+      open.status = SolveStatus::BudgetExhausted;
+      open.states = states + unbounded.states;
+      open.bytes = std::max(result.bytes, unbounded.bytes);
+      open.limit = unbounded.status == SolveStatus::BudgetExhausted ? unbounded.limit : "bombs";
+      open.atLeast = unbounded.atLeast;  // bombs only take plays away
+      return open;
+    }
   }
-  // Not within the bombs' moves: a proof only when the level cannot be won even without them.
-  SolveResult unbounded = Search(puzzle, budget, options, false).Run();
-  if (unbounded.status == SolveStatus::Unsolvable) return unbounded;
-  SolveResult open;
-  open.status = SolveStatus::BudgetExhausted;
-  open.states = states + unbounded.states;
-  open.bytes = std::max(result.bytes, unbounded.bytes);
-  open.limit = unbounded.status == SolveStatus::BudgetExhausted ? unbounded.limit : "bombs";
-  open.atLeast = unbounded.atLeast;  // bombs only take plays away
-  return open;
+  if (options.firstMoves && result.status == SolveStatus::Solved && result.minimal)
+    MeasureFirstMoves(puzzle, budget, used, options.threads, result);
+  return result;
 }
 
 }  // namespace sg::levels

@@ -103,6 +103,9 @@ struct SolveOptions {
   /// grey blocks' and dropping states no play can win from, instead of the grey blocks in every
   /// way out. It leads the search to another of the minimal solutions.
   bool pairBound = false;
+  /// Threads the first-move figures may take (each a search of its own; the figures are the
+  /// same for any number).
+  int threads = 1;
 };
 
 SolveResult Solve(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options);
