@@ -69,6 +69,7 @@ void Execute(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect* within) {
     SDL_RenderFillRectF(renderer, op.whole ? nullptr : &op.dst);
     return;
   }
+  SDL_SetTextureBlendMode(op.texture, op.blend);
   SDL_SetTextureColorMod(op.texture, op.colour.r, op.colour.g, op.colour.b);
   SDL_SetTextureAlphaMod(op.texture, op.colour.a);
   SDL_RenderCopyF(renderer, op.texture, op.whole ? nullptr : &op.src, &op.dst);
@@ -128,7 +129,8 @@ std::uint64_t NewTextureSerial() {
 bool DrawOp::SameAs(const DrawOp& o) const {
   if (kind != o.kind || whole != o.whole || clipped != o.clipped || !SameColour(colour, o.colour)) return false;
   if (clipped && !SameRect(clip, o.clip)) return false;
-  if (kind == Kind::Fill) return blend == o.blend && (whole || SameRect(dst, o.dst));
+  if (blend != o.blend) return false;
+  if (kind == Kind::Fill) return whole || SameRect(dst, o.dst);
   return serial == o.serial && SameRect(dst, o.dst) && (whole || SameRect(src, o.src));
 }
 
@@ -165,9 +167,7 @@ void DrawRecord::Add(DrawOp op) {
   op.bounds = bounds;
   // An unblended fill or copy replaces what it covers; the pixels at a stretched copy's edges
   // depend on its filtering.
-  const bool replaces = op.kind == DrawOp::Kind::Fill
-                            ? op.blend == SDL_BLENDMODE_NONE
-                            : !op.stretched && SDL_GetTextureBlendMode(op.texture, &op.blend) == 0 && op.blend == SDL_BLENDMODE_NONE;
+  const bool replaces = op.blend == SDL_BLENDMODE_NONE && !op.stretched;
   if (replaces) op.covers = Intersection(op.kind == DrawOp::Kind::Fill && op.whole ? bounds : Intersection(Inside(op.dst), bounds), bounds);
   if (spans_.empty()) Item(nullptr);
   Span& span = spans_.back();
@@ -186,7 +186,8 @@ void DrawRecord::Fill(const SDL_FRect* rect, SDL_Color colour, SDL_BlendMode ble
   Add(op);
 }
 
-void DrawRecord::Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod) {
+void DrawRecord::Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod,
+                      std::optional<SDL_BlendMode> blend) {
   if (!texture) return;
   DrawOp op;
   op.kind = DrawOp::Kind::Copy;
@@ -202,6 +203,8 @@ void DrawRecord::Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect
   }
   op.dst = dst;
   op.colour = mod;
+  if (blend) op.blend = *blend;
+  else if (SDL_GetTextureBlendMode(texture, &op.blend) != 0) op.blend = SDL_BLENDMODE_BLEND;
   op.stretched = static_cast<int>(dst.w) != w || static_cast<int>(dst.h) != h;
   Add(op);
 }

@@ -17,6 +17,7 @@
 // created at the same address are two textures.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -31,7 +32,7 @@ struct DrawOp {
   Kind kind = Kind::Copy;
   bool whole = false;    // Fill: the whole viewport; Copy: the whole texture (src unused)
   bool clipped = false;
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;  // Fill's
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_Color colour{255, 255, 255, 255};      // Fill: its colour; Copy: the colour and alpha mods
   SDL_Texture* texture = nullptr;
   std::uint64_t serial = 0;
@@ -65,8 +66,10 @@ class DrawRecord final {
   /// The clip of the calls that follow, in viewport pixels; null: none. Items start without one.
   void Clip(const SDL_Rect* clip);
   void Fill(const SDL_FRect* rect, SDL_Color colour, SDL_BlendMode blend);
-  /// `src` null: the whole texture; `mod` is its colour and alpha mod.
-  void Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod);
+  /// `src` null: the whole texture; `mod` is its colour and alpha mod; `blend` the copy's blend
+  /// mode, if not the texture's own.
+  void Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod,
+            std::optional<SDL_BlendMode> blend = std::nullopt);
 
   /// Adds the calls of `other` (recorded at this frame's size) after these, object by object.
   void Append(const DrawRecord& other);

@@ -46,13 +46,12 @@ PictureRecipe& PictureRecipe::Add(std::string_view text) {
 }
 
 std::size_t PaintedPictures::Picture::Pixels() const {
-  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * (solid ? 2 : 1);
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 }
 
 void PaintedPictures::Picture::Free() {
   if (texture) SDL_DestroyTexture(texture);
-  if (solid) SDL_DestroyTexture(solid);
-  texture = solid = nullptr;
+  texture = nullptr;
   uncut = {};
 }
 
@@ -135,15 +134,14 @@ void PaintedPictures::Copy(Picture& k, Place at, float alpha) {
                      static_cast<float>(part.h)};
   };
   if (!k.cut) {
-    out_->Copy(k.texture, k.serial, nullptr, place({0, 0, k.w, k.h}), mod);
+    out_->Copy(k.texture, k.serial, nullptr, place({0, 0, k.w, k.h}), mod, SDL_BLENDMODE_BLEND);
     return;
   }
   // An opaque pixel blended at full alpha is the picture's own colour: the same as a plain copy.
   // Faded, the opaque blocks are blended like the rest.
-  const bool plain = alpha8 == 255 && k.solid;
-  for (const SDL_Rect& part : k.solidParts)
-    out_->Copy(plain ? k.solid : k.texture, plain ? k.solidSerial : k.serial, &part, place(part), mod);
-  for (const SDL_Rect& part : k.blendedParts) out_->Copy(k.texture, k.serial, &part, place(part), mod);
+  const SDL_BlendMode solid = alpha8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  for (const SDL_Rect& part : k.solidParts) out_->Copy(k.texture, k.serial, &part, place(part), mod, solid);
+  for (const SDL_Rect& part : k.blendedParts) out_->Copy(k.texture, k.serial, &part, place(part), mod, SDL_BLENDMODE_BLEND);
 }
 
 void PaintedPictures::CutUp(Picture& k) {
@@ -152,14 +150,6 @@ void PaintedPictures::CutUp(Picture& k) {
   k.uncut = {};
   const SolidParts parts = FindSolidParts(pixels.data(), k.w, k.h, k.w);
   if (parts.solid.empty() && parts.empty.empty()) return;
-  if (!parts.solid.empty()) {
-    k.solid = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
-    if (!k.solid) return;
-    k.solidSerial = NewTextureSerial();
-    SDL_UpdateTexture(k.solid, nullptr, pixels.data(), k.w * 4);
-    SDL_SetTextureBlendMode(k.solid, SDL_BLENDMODE_NONE);
-    keptPixels_ += static_cast<std::size_t>(k.w) * static_cast<std::size_t>(k.h);
-  }
   for (const PixelRect& r : parts.solid) k.solidParts.push_back({r.x, r.y, r.w, r.h});
   for (const PixelRect& r : parts.blended) k.blendedParts.push_back({r.x, r.y, r.w, r.h});
   k.cut = true;

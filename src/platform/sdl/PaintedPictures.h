@@ -84,15 +84,14 @@ class PaintedPictures final {
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;
-    std::uint64_t serial = 0, solidSerial = 0;
+    std::uint64_t serial = 0;
     int left = 0, top = 0, w = 0, h = 0;  // from the anchor's whole pixel
     std::uint64_t lastUse = 0;
     // A large picture that is copied again in a later frame is cut into parts (see SolidParts):
-    // its transparent blocks are skipped, and at full alpha its opaque blocks are copied from an
-    // unblended copy of itself. Until then it keeps its pixels for the cutting.
+    // its transparent blocks are skipped, and at full alpha its opaque blocks are copied without
+    // blending. Until then it keeps its pixels for the cutting.
     std::vector<std::uint32_t> uncut;
     bool cut = false;
-    SDL_Texture* solid = nullptr;
     std::vector<SDL_Rect> solidParts, blendedParts;
     std::size_t Pixels() const;
     void Free();
