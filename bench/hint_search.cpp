@@ -42,7 +42,7 @@ void BM_HintAtTheStart(benchmark::State& state) {
 }
 
 // The slowest shipped levels for the solver, slowest first.
-BENCHMARK(BM_HintAtTheStart)->Arg(160)->Arg(187)->Arg(265)->Arg(299)->Arg(90)->Arg(233)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintAtTheStart)->Arg(233)->Arg(299)->Arg(160)->Arg(148)->Arg(265)->Arg(187)->Unit(benchmark::kMillisecond);
 // Once over every shipped level (--benchmark_filter=EveryLevel), to find the slowest.
 BENCHMARK(BM_HintAtTheStart)->Name("EveryLevel")->DenseRange(1, 300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
