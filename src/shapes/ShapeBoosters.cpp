@@ -253,10 +253,12 @@ Routine ShapeEntity::PlayHairdryeAnim(int _shapeID) {
 
 void ShapeEntity::ChildTakeOutDebuffHairdrye() {
   LevelsEntity* board = Board();
+  // A member with a key and scissors both opens the locks and cuts its colour's ropes.
   if (board && bKey != 0) {
     board->ReflushUnLockDoorState();
     board->ReflushFreezeState();
-  } else if (board && bScissors != 0) {
+  }
+  if (board && bScissors != 0) {
     board->ReflushDecreaseRopeState(bScissors);
     board->ReflushFreezeState();
   }

@@ -424,6 +424,29 @@ TEST_F(Boosters, TheHairdryerTakesAGluedGroupsMembersOfItsColourWhateverTheirHaz
   EXPECT_TRUE(At(d["done"], 1, 0).is_null() && At(d["done"], 2, 0).is_null());
 }
 
+// A glued member that carries both a key and scissors, blown off by the hairdryer, opens a
+// lock and cuts the ropes of its colour, as the hammer and a plain piece blown off do.
+TEST_F(Boosters, AGluedMemberBlownOffWithAKeyAndScissorsAppliesBoth) {
+  LevelJson level(5, 3);
+  level.Door(LevelJson::Up, {{3, 2}}, 3);
+  nlohmann::ordered_json carrier = Record(kSingle, 2, 1, 0);
+  carrier["Key"] = 1;
+  carrier["Scissors"] = 4;
+  level.Piece(kSingle, 1, {0, 0}, {{"Embedded", 2}, {"Children", {carrier}}});
+  level.Piece(kSingle, 2, {2, 2});
+  level.Piece(kSingle, 5, {4, 0}, {{"Lock", 1}});
+  level.Piece(kSingle, 6, {4, 2}, {{"eRope", {4}}});
+  json steps = json::array();
+  Dryer(steps, 2, 2, "done");
+  Dumps d = Play(level, steps);
+  const json& done = d["done"];
+  EXPECT_TRUE(At(done, 1, 0).is_null()) << "the member is blown off";
+  ASSERT_FALSE(At(done, 4, 0).is_null());
+  EXPECT_EQ(At(done, 4, 0)["bLock"], 0) << "its key opened the lock";
+  ASSERT_FALSE(At(done, 4, 2).is_null());
+  EXPECT_EQ(At(done, 4, 2)["bRope"], 0) << "its scissors cut the rope";
+}
+
 TEST_F(Boosters, ALevelWhoseLastPiecesTheHairdryerBlowsOffAGroupIsWon) {
   // Only a grey main with two colour-2 members is left: blowing the members off wins.
   LevelJson level(4, 3);
