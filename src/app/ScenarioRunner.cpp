@@ -107,15 +107,30 @@ int ScenarioRunner::Run(std::string& error) {
   Log::SetEcho(false);  // every line reaches the dumps instead; stdout carries dumps only
   Log::TakeLines();
   Boot();
-  for (const ScenarioStep& step : file_.steps) {
+  for (std::size_t i = 0; i < file_.steps.size(); ++i) {
+    const ScenarioStep& step = file_.steps[i];
     if (std::string problem = RunStep(step); !problem.empty()) {
       error = fmt::format("step {}: {}", step.index, problem);
       return kExitInvalid;
+    }
+    // The game asked to quit (the privacy terms declined, the editor left): the run ends here,
+    // as the window closes.
+    if (Quit()) {
+      if (i + 1 < file_.steps.size()) {
+        std::cout.flush();
+        const std::size_t left = file_.steps.size() - i - 1;
+        std::cerr << "slidegate: scenario: the game quit at step " << step.index << "; "
+                  << (left == 1 ? std::string("the step after it was") : fmt::format("the {} steps after it were", left))
+                  << " not played" << std::endl;
+      }
+      break;
     }
   }
   std::cout.flush();
   return kExitOk;
 }
+
+bool ScenarioRunner::Quit() const { return host_ && host_->GetScene().Services().App().QuitRequested(); }
 
 Vec2 ScenarioRunner::Pixels(const ScenarioStep& step) const {
   switch (step.kind) {

@@ -44,11 +44,14 @@ class ScenarioRunner final {
   ScenarioRunner(const ScenarioRunner&) = delete;
   ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
-  /// Boots and plays every step. On a step that cannot run, answers kExitInvalid with
-  /// `error` set to one line.
+  /// Boots and plays every step, or the steps up to the one at which the game asked to quit
+  /// (with one line on standard error when steps were left). On a step that cannot run, answers
+  /// kExitInvalid with `error` set to one line.
   int Run(std::string& error);
   /// The host the steps played on, once Run has booted it (null before).
   HeadlessHost* Host() { return host_.get(); }
+  /// Whether the game asked to quit; the run stopped at that step, and nothing more plays.
+  bool Quit() const;
 
  private:
   void Boot();

@@ -152,7 +152,7 @@ int PlayScenario(const AppOptions& o) {
   }
   sg::HeadlessHost& host = *runner->Host();
   host.GetScene().Ui().colorBlind = o.colorBlind;  // it changes the drawing only
-  if (o.frames) host.Frames(*o.frames);
+  if (o.frames && !runner->Quit()) host.Frames(*o.frames);
   return Finish(host, o);
 }
 

@@ -65,8 +65,8 @@ class EditorRun : public ::testing::Test {
     }
     return o;
   }
-  Outcome Edit(const fs::path& file, const std::string& script) const {
-    return Slidegate("--edit '" + file.string() + "' --scenario '" + (kScripts / script).string() + "'");
+  Outcome Edit(const fs::path& file, const std::string& script, const std::string& more = "") const {
+    return Slidegate("--edit '" + file.string() + "' --scenario '" + (kScripts / script).string() + "' " + more);
   }
 
   fs::path dir_;
@@ -200,7 +200,7 @@ TEST_F(EditorRun, SavingIntoAFolderThatDoesNotExistIsToldAndWritesNothing) {
 
 TEST_F(EditorRun, KeysDeleteUndoRedoSaveAndLeave) {
   const fs::path file = dir_ / "level8.json";  // level 8 has a tutorial, which must not cover the editor
-  const Outcome run = Edit(file, "keys.json");
+  const Outcome run = Edit(file, "keys.json", "--dump");
   ASSERT_EQ(run.status, 0) << run.err;
   auto shapes = [&](const char* label) { return run.dumps.at(label)["board"]["shapes"].size(); };
   EXPECT_EQ(shapes("placed"), 1u);
@@ -216,7 +216,9 @@ TEST_F(EditorRun, KeysDeleteUndoRedoSaveAndLeave) {
   EXPECT_TRUE(fs::exists(file));
   EXPECT_FALSE(run.dumps.at("back")["editor"]["playing"]) << "Escape in the game comes back to the editor";
   EXPECT_FALSE(run.dumps.at("back")["editor"]["leaving"]);
-  EXPECT_TRUE(run.dumps.at("leaving")["editor"]["leaving"]);
+  // The last Escape leaves: the run ends there, and the final dump shows it.
+  EXPECT_TRUE(run.dumps.at("end")["editor"]["leaving"]);
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(EditorRun, ThePanelSpeaksTheGamesLanguageWhileTheStateAndLogStayEnglish) {

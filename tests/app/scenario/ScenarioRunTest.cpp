@@ -163,6 +163,30 @@ TEST_F(Scenario, StepsThatCannotRunExitTwoAfterTheDumpsBeforeThem) {
   }
 }
 
+// Declining the privacy terms quits the game: the run ends at that step as the window closes,
+// says so when steps were left, and stores no consent.
+TEST_F(Scenario, DecliningThePrivacyTermsEndsTheRunThere) {
+  const Outcome run = PlayText(R"({"prefs": {"tap_UserAgreeYingSi": 0},
+      "steps": [{"dump": "terms"}, {"button": "btnNoAgree"}, {"frames": 5}, {"dump": "after"}]})");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.out.size(), 1u) << "nothing plays after the quit";
+  EXPECT_EQ(json::parse(run.out[0])["label"], "terms");
+  ASSERT_EQ(run.err.size(), 1u);
+  EXPECT_NE(run.err[0].find("the game quit at step 2; the 2 steps after it were not played"), std::string::npos) << run.err[0];
+
+  // The last step's quit leaves nothing to say; --dump shows the state the game quit in.
+  std::ofstream(dir_ / "decline.json") << R"({"prefs": {"tap_UserAgreeYingSi": 0}, "steps": [{"button": "btnNoAgree"}]})";
+  const std::string command = std::string("'") + SLIDEGATE_BINARY + "' --scenario '" + (dir_ / "decline.json").string() +
+                              "' --frames 30 --dump >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(Lines(dir_ / "err").empty());
+  const std::vector<std::string> out = Lines(dir_ / "out");
+  ASSERT_EQ(out.size(), 1u);
+  const json end = json::parse(out[0]);
+  EXPECT_EQ(end["prefs"]["tap_UserAgreeYingSi"], 0);
+  EXPECT_EQ(end["frame"], 3) << "the boot frame and the click's two, and none of --frames";
+}
+
 TEST_F(Scenario, ABootDumpHasEveryKeyInOrderAndNoBoard) {
   const Outcome run = Play(kFiles / "boot_keys.json");
   ASSERT_EQ(run.status, 0) << (run.err.empty() ? "" : run.err[0]);
