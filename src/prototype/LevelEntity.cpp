@@ -80,13 +80,20 @@ void LevelEntity::DestroyShape(Node* uShape) {
   ChackChildShape();
 }
 
-void LevelEntity::Update(float) {
-  const MapMgr* run = MapMgr::Instance();
-  if (!run || !run->bStart || run->GameRunTime <= 0) return;
+void LevelEntity::Update(float dt) {
+  MapMgr* run = MapMgr::Instance();
+  if (!run) return;
+  if (clockRunning_) Tick(*run, dt);
+  if (!run->bStart || run->GameRunTime <= 0) return;
   Scene* scene = GetScene();
   const Input& input = scene->Input();
   const Vec2 world = scene->Camera().ScreenToWorld(input.PointerPixels()).xy();
   if (input.PressedThisFrame()) {
+    // The board's own clock, not the level run's: that one would offer the game's revive.
+    if (!clockRunning_) {
+      clockRunning_ = true;
+      run->bPlay = true;
+    }
     Press(world);
   } else if (input.Held()) {
     if (uiTouchShape) Drag(world);
@@ -94,6 +101,25 @@ void LevelEntity::Update(float) {
     shape->MoveToEndPoint();
     uiTouchShape = nullptr;
   }
+}
+
+void LevelEntity::Tick(MapMgr& run, float dt) {
+  if (run.gameRunState != GameRunState::None) {
+    clockRunning_ = false;  // won
+    return;
+  }
+  clockSeconds_ += dt;
+  while (clockSeconds_ >= 1.f && run.GameRunTime > 0) {
+    clockSeconds_ -= 1.f;
+    --run.GameRunTime;
+  }
+  if (run.GameRunTime > 0) return;
+  // Out of time: the board takes no more input, and a piece under the finger settles.
+  clockRunning_ = false;
+  run.bStart = false;
+  run.gameRunState = GameRunState::Lose;
+  if (Shapegraph* shape = uiTouchShape.get()) shape->MoveToEndPoint();
+  uiTouchShape = nullptr;
 }
 
 void LevelEntity::Press(Vec2 world) {

@@ -1,7 +1,8 @@
 #pragma once
 // LevelEntity: the prototype board. A grid of free (digit 0) and blocked cells and the shapes
 // still on it; shapes slide on the grid without physics (Shapegraph) and the level is won when
-// the last one has left. The board reads the pointer each frame while the level run is playing.
+// the last one has left. The board reads the pointer each frame while the level run is playing,
+// and runs the scene's time from the first touch: once it is spent the board takes no input.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace sg {
 
+class MapMgr;
 class Node;
 class Shapegraph;
 
@@ -52,6 +54,11 @@ class LevelEntity final : public Component {
  private:
   void Press(Vec2 world);
   void Drag(Vec2 world);
+  /// Counts the level run's time down a second at a time; at 0 the board takes no more input.
+  void Tick(MapMgr& run, float dt);
+
+  bool clockRunning_ = false;
+  float clockSeconds_ = 0.f;
 };
 
 }  // namespace sg

@@ -99,6 +99,7 @@ void MapMgr::DestroyChildren() {
 }
 
 void MapMgr::DestroyMap() {
+  StopBoardInput();
   DestroyChildren();
   if (Node* level = LevObj.get()) GetScene()->Destroy(level);
   LevObj = nullptr;
@@ -110,6 +111,7 @@ void MapMgr::DestroyMap() {
 
 void MapMgr::ClearMap() {
   bStart = false;
+  StopBoardInput();
   DestroyChildren();
   if (Node* level = LevObj.get()) GetScene()->Destroy(level);
   StopRoutine(runtime);
@@ -146,6 +148,12 @@ Routine MapMgr::Shake() {
   }
   node->SetLocalPosition(originalPosition);
   shakeAmount = kShakeStartAmount;
+}
+
+void MapMgr::StopBoardInput() {
+  // The board goes at the end of the frame; until then it must not read the pointer, or a tap
+  // meant for what replaces it would start its clock and, in time, its revive offer.
+  if (LevelsEntity* board = Board()) board->SetEnabled(false);
 }
 
 LevelsEntity* MapMgr::Board() const {

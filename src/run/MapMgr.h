@@ -76,6 +76,8 @@ class MapMgr final : public Singleton<MapMgr> {
  private:
   void StopShake();
   void DestroyChildren();
+  /// The board on its way out reads no more pointer.
+  void StopBoardInput();
 
   std::vector<std::function<bool()>> clockPausingScreens_;
 };

@@ -16,6 +16,7 @@
 #include "app/BootGame.h"
 #include "run/MapMgr.h"
 #include "screens/GameOverSystem.h"
+#include "screens/GameReviveSystem.h"
 
 namespace sg::testing {
 namespace {
@@ -144,6 +145,33 @@ TEST_F(PrototypeBoard, TheLastShapeOutWinsTheLevelIntoTheResultScreen) {
   EXPECT_EQ(objects_.map->gameRunState, GameRunState::Win);
   EXPECT_FALSE(objects_.map->bStart);
   EXPECT_TRUE(GameOverSystem::IsShowing());
+}
+
+// The scene's time runs from the first touch, a second at a time; once it is spent the board
+// takes no more input and a piece held at that moment settles on its cell.
+TEST_F(PrototypeBoard, TheClockRunsFromTheFirstTouchAndASpentClockStopsThePieces) {
+  LevelEntity& board = Open(R"({"width": 6, "height": 1, "map": "0 0 0 0 0 0", "time": 3,
+    "shapes": [{"cells": [[0, 0]]}]})");
+  MapMgr& run = *objects_.map;
+  host_.RunSeconds(5);
+  EXPECT_EQ(run.GameRunTime, 3) << "no touch, no clock";
+  Drag({0, 0}, {1, 0});
+  EXPECT_EQ(ShapeAt(board, 0).vector2s, (Cells{{1, 0}}));
+  host_.RunSeconds(1.05);
+  EXPECT_EQ(run.GameRunTime, 2);
+  host_.PressWorld({1, 0});
+  host_.Frame();
+  host_.DragWorld({2.4f, 0}, 10);
+  host_.RunSeconds(2.1);  // the time runs out under the finger
+  EXPECT_EQ(run.GameRunTime, 0);
+  EXPECT_EQ(run.gameRunState, GameRunState::Lose);
+  host_.DragWorld({5, 0}, 10);
+  host_.Release();
+  host_.Frame();
+  EXPECT_EQ(ShapeAt(board, 0).vector2s, (Cells{{2, 0}})) << "settled where the time found it";
+  Drag({2, 0}, {0, 0});
+  EXPECT_EQ(ShapeAt(board, 0).vector2s, (Cells{{2, 0}})) << "and it moves no more";
+  EXPECT_FALSE(GameReviveSystem::IsShowing()) << "the game's own level offers no revive here";
 }
 
 TEST_F(PrototypeBoard, TheHintSweepsPausesAndSweepsAgainUntilTheFirstTouch) {

@@ -83,6 +83,23 @@ TEST_F(PrototypeCommand, TheExampleScenePlaysToTheWin) {
   EXPECT_NE(std::find(won["screens"].begin(), won["screens"].end(), "GameOverSystem"), won["screens"].end()) << won["screens"];
 }
 
+// A tap in the very first frames lands on the prototype alone, never on the level the boot had
+// opened and is taking down: no clock of that level runs and no revive offer comes over the board.
+TEST_F(PrototypeCommand, AnEarlyTapStartsNoClockOfTheLevelTheBootOpened) {
+  std::ofstream(dir_ / "early.json") << R"({"steps": [{"tap": [0, 0]}, {"frames": 2}, {"dump": "start"},
+                                                      {"seconds": 200}, {"dump": "later"}]})";
+  const Outcome run = Slidegate("--prototype '" + kExample.string() + "' --scenario '" + (dir_ / "early.json").string() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string start, later;
+  std::getline(lines, start);
+  std::getline(lines, later);
+  const json d = json::parse(later);
+  EXPECT_EQ(json::parse(start)["run"]["GameRunTime"], 120);
+  EXPECT_EQ(d["screens"], json::array()) << "no revive offer over the prototype";
+  EXPECT_EQ(d["prototype"]["shapes"].size(), json::parse(start)["prototype"]["shapes"].size());
+}
+
 TEST_F(PrototypeCommand, AMalformedSceneIsOneErrorLineAndStatusTwo) {
   std::ofstream(dir_ / "bad.json") << R"({"width": 2, "height": 2, "map": "0000", "shapes": [{"cells": [[5, 5]]}]})";
   const struct {
