@@ -101,6 +101,9 @@ void GameConfig::ChackDayHuiFuTime() {
       return;
     }
     remaining = datatime * (gained + 1) - elapsed;
+    // The credited intervals are spent: a later credit (the next return to the foreground) counts
+    // from the end of them, or it would pay the same time away again.
+    SetGamestoredTimeKey(std::to_string(*start + std::int64_t{gained} * datatime));
   }
   SetGamelevelHPTime(remaining);
   huifuHpTime = remaining;

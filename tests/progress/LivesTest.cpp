@@ -58,7 +58,9 @@ TEST_F(Lives, TimeAwayIsCreditedFromTheStoredStart) {
     EXPECT_EQ(host.GetScene().IsRoutineRunning(c.huifuCoro), k.remaining > 0);
     if (k.remaining > 0) {
       EXPECT_EQ(c.huifuHpTime, k.remaining);
-      EXPECT_EQ(c.GamestoredTimeKey(), start);  // whole intervals do not move the start
+      // Whole intervals credited move the start past them; the countdown runs from there.
+      const std::int64_t credited = k.away > 1800 ? k.away / 1800 * 1800 : 0;
+      EXPECT_EQ(c.GamestoredTimeKey(), std::to_string(static_cast<std::int64_t>(kNow) - k.away + credited));
     } else {
       EXPECT_TRUE(c.GamestoredTimeKey().empty());
     }
@@ -119,6 +121,23 @@ TEST_F(Lives, ReturningFromTheBackgroundCreditsTheTimeAway) {
   EXPECT_EQ(c.GamelevelHP(), 4);
   EXPECT_EQ(c.huifuHpTime, 1400);
   EXPECT_TRUE(LifeCountdownRuns(c));
+}
+
+TEST_F(Lives, TimeAwayIsCreditedOnceHoweverOftenTheGameComesBack) {
+  SeedPlayer(1);
+  GetScene().Services().GetPrefs().SetString("tap_storedTimeKey", std::to_string(static_cast<std::int64_t>(kNow) - 4000));
+  GameConfig& c = StartRecord();
+  ASSERT_EQ(c.GamelevelHP(), 3);
+  ASSERT_EQ(c.huifuHpTime, 1400);
+
+  // Back from the background a minute later: one minute more, no lives paid twice.
+  Application& app = GetScene().Services().App();
+  app.NotifyPause(true);
+  host_.WallClock().Advance(60);
+  app.NotifyPause(false);
+  EXPECT_EQ(c.GamelevelHP(), 3);
+  EXPECT_EQ(c.huifuHpTime, 1340);
+  EXPECT_EQ(c.GamelevelHPTime(), 1340);
 }
 
 TEST_F(Lives, UnlimitedLivesSkipChargesUntilTheirEnd) {
