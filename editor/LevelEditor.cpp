@@ -7,7 +7,6 @@
 
 #include "LevelWriter.h"
 #include "art/screens/ScreenArt.h"
-#include "art/screens/UiKit.h"
 #include "authoring/AuthoredShape.h"
 #include "authoring/AuthoredWall.h"
 #include "authoring/Mapchild.h"
@@ -32,11 +31,11 @@
 #include "screens/GameLevelSystem.h"
 #include "screens/GameOverSystem.h"
 #include "screens/GameReviveSystem.h"
+#include "ui/UiKit.h"
 
 namespace sg::editor {
 namespace {
 
-namespace ui = art::ui;
 using authoring::Obs;
 using authoring::Shape;
 using authoring::terrainwalk;

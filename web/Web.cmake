@@ -60,7 +60,7 @@ target_compile_definitions(sg_sdl PRIVATE SLIDEGATE_FONT="${WEB_PAGE_FONT}")
 target_include_directories(sg_sdl PRIVATE ${WEB_CAIRO_INCLUDE})
 target_link_libraries(sg_sdl PUBLIC sg_platform SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static ${WEB_CAIRO} ${WEB_PIXMAN})
 
-set(GAME_DIRS art data board shapes run progress screens guides services prototype authoring)
+set(GAME_DIRS art data board shapes run progress screens guides services ui prototype authoring)
 set(GAME_SOURCES)
 foreach(dir ${GAME_DIRS})
   file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS src/${dir}/*.cpp)

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "art/screens/UiKit.h"
 #include "platform/Log.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 
 void AdsSim::Awake() {
-  card_.Build(*GetNode(), "AdsSimPanel", kCardLayer, art::ui::Call(this, &AdsSim::OnBtnClose));
+  card_.Build(*GetNode(), "AdsSimPanel", kCardLayer, ui::Call(this, &AdsSim::OnBtnClose));
   share_.Build(*GetNode());
 }
 

@@ -1,12 +1,12 @@
 #include "services/ShareCard.h"
 
-#include "art/screens/UiKit.h"
 #include "platform/Log.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 
 namespace {
-using namespace art::ui;
+using namespace ui;
 constexpr Color kStandIn = Color::FromRgb8(255, 210, 60);
 constexpr Color kMessage = Color::FromRgb8(232, 240, 250);
 }  // namespace

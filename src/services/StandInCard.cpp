@@ -1,13 +1,13 @@
 #include "services/StandInCard.h"
 
-#include "art/screens/UiKit.h"
 #include "data/GameTexts.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 
 constexpr Color kCardBack = Color::FromRgb8(16, 18, 26);
 constexpr Color kStandIn = Color::FromRgb8(255, 210, 60);

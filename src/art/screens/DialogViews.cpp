@@ -7,15 +7,15 @@
 
 #include "art/screens/Arrival.h"
 #include "art/screens/ScreenArt.h"
-#include "art/screens/UiKit.h"
 #include "screens/GameCosePanel.h"
 #include "screens/GameOverPanel.h"
 #include "screens/GameRevivePanel.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 
 constexpr Vec2 kWide{520, 140};
 constexpr Vec2 kTitle{800, 130};

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "art/screens/UiKit.h"
 #include "guides/GameObjectActiveAndHide.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
+#include "ui/UiKit.h"
 
 namespace sg::art {
 namespace {

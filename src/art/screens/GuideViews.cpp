@@ -7,13 +7,13 @@
 
 #include "art/screens/MiniBoard.h"
 #include "art/screens/ScreenArt.h"
-#include "art/screens/UiKit.h"
 #include "screens/GameGuidePanel.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 using art::MiniBoardSpec;
 using art::MiniDoor;
 using art::MiniIcon;

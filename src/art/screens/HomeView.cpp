@@ -12,14 +12,14 @@
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/StoreCounter.h"
-#include "art/screens/UiKit.h"
 #include "guides/ScaleAnim.h"
 #include "screens/GameInitPanel.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 
 constexpr Color kBackground = Color::FromRgb8(38, 58, 104);
 constexpr Color kStripStop = Color::FromRgb8(120, 150, 210);

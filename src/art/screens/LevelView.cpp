@@ -6,17 +6,17 @@
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/StoreCounter.h"
-#include "art/screens/UiKit.h"
 #include "data/PlayFlow.h"
 #include "guides/LevelGuide.h"
 #include "guides/ScaleAnim.h"
 #include "screens/GameLevelPanel.h"
 #include "screens/HintButton.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 
 constexpr Color kHardBadge = Color::FromRgb8(214, 62, 86);
 constexpr Color kUnlockedSlot = Color::FromRgb8(255, 226, 150);

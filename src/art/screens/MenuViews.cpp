@@ -7,16 +7,16 @@
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/StoreCounter.h"
-#include "art/screens/UiKit.h"
 #include "screens/GameBuyPanel.h"
 #include "screens/GamePausePanel.h"
 #include "screens/GameRankVornPanel.h"
 #include "screens/GameUseItemPanel.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 
 constexpr Vec2 kWide{520, 130};
 constexpr Vec2 kCloseSize{100, 100};

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "art/ArtMetrics.h"
-#include "art/screens/UiKit.h"
 #include "guides/LevelGuide.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
+#include "ui/UiKit.h"
 
 namespace sg::art {
 namespace {

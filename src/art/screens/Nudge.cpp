@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "art/screens/UiKit.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
 #include "progress/GameConfig.h"
+#include "ui/UiKit.h"
 
 namespace sg::art {
 

@@ -1,16 +1,16 @@
 // The question the back key asks on the home screen: quit the game, or stay.
 
 #include "art/screens/ScreenArt.h"
-#include "art/screens/UiKit.h"
 #include "platform/Application.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "screens/BackKey.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 
 constexpr Vec2 kBox{820, 560};
 constexpr Vec2 kChoice{340, 130};

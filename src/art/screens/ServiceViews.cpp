@@ -3,14 +3,14 @@
 
 #include "art/screens/GameTitle.h"
 #include "art/screens/ScreenArt.h"
-#include "art/screens/UiKit.h"
 #include "screens/GameLoginPanel.h"
 #include "screens/GameYinSiPanel.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 
 namespace {
-using namespace art::ui;
+using namespace ui;
 constexpr Color kLoginBack = Color::FromRgb8(34, 46, 78);
 }  // namespace
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "art/screens/UiKit.h"
 #include "data/GameTexts.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Camera.h"
+#include "ui/UiKit.h"
 
 namespace sg::adnet {
 
@@ -108,7 +108,7 @@ std::optional<AdSdkSim::Outcome> AdSdkSim::OutcomeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void AdSdkSim::Awake() { card_.Build(*GetNode(), "AdNetworkCard", kCardLayer, art::ui::Call(this, &AdSdkSim::OnBtnClose)); }
+void AdSdkSim::Awake() { card_.Build(*GetNode(), "AdNetworkCard", kCardLayer, ui::Call(this, &AdSdkSim::OnBtnClose)); }
 
 std::shared_ptr<AdSdkSim::Ad> AdSdkSim::NewAd(Format format) {
   auto ad = std::make_shared<Ad>(*this, format);

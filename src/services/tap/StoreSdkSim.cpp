@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "art/screens/UiKit.h"
 #include "data/GameTexts.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "ui/UiKit.h"
 
 namespace sg::tap {
 
 namespace {
 
-using namespace art::ui;
+using namespace ui;
 
 constexpr int kDialogLayer = 95;
 constexpr Color kStoreBlue = Color::FromRgb8(30, 200, 190);

@@ -1,7 +1,8 @@
 #pragma once
 // Small builders for screen views: groups, images, texts (optionally filled from the text table
 // by key), buttons and dialog frames. Positions and sizes are in reference-canvas pixels
-// (1080 x 1920, origin at the centre, y up).
+// (1080 x 1920, origin at the centre, y up). It knows no game: the screens' views and the
+// simulated SDK cards of services/ both build with it.
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,7 @@
 #include "platform/Ref.h"
 #include "platform/Ui.h"
 
-namespace sg::art::ui {
+namespace sg::ui {
 
 inline constexpr Vec2 kCanvasSize{1080, 1920};
 inline constexpr Color kWhite{1, 1, 1, 1};
@@ -67,4 +68,4 @@ std::function<void()> Call(T* target, Fn fn) {
   };
 }
 
-}  // namespace sg::art::ui
+}  // namespace sg::ui

@@ -1,8 +1,8 @@
-#include "art/screens/UiKit.h"
+#include "ui/UiKit.h"
 
 #include "data/UITextString.h"
 
-namespace sg::art::ui {
+namespace sg::ui {
 
 std::unique_ptr<Node> View(std::string name, int sortingOrder) {
   auto root = Node::Make(std::move(name));
@@ -91,4 +91,4 @@ Node* Dialog(Node* view, Vec2 size) {
   return AddImage(view, "Box", {}, size, "box", kDialog, true)->GetNode();
 }
 
-}  // namespace sg::art::ui
+}  // namespace sg::ui
