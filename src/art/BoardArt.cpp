@@ -4,9 +4,9 @@
 #include <string>
 
 #include "art/Art.h"
-#include "art/ArtMetrics.h"
 #include "board/ObsEntity.h"
 #include "board/WalkEntity.h"
+#include "data/BoardMetrics.h"
 #include "data/GameLevelConfigVorn.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Node.h"
@@ -38,7 +38,7 @@ std::unique_ptr<Node> Obstacle(int id) {
   if (const BlockShapeMapVorn* entry = GameLevelConfigVorn::FindObstacle(id)) {
     for (Vec2i cell : entry->lisPos) {
       auto* box = node->AddComponent<BoxCollider2D>();
-      box->SetSize({art::kFixedCellBox, art::kFixedCellBox});
+      box->SetSize({kFixedCellBox, kFixedCellBox});
       box->SetOffset({static_cast<float>(cell.x), static_cast<float>(cell.y)});
     }
   }
@@ -50,7 +50,7 @@ std::unique_ptr<Node> FloorTile(int id) {
   auto* r = node->AddComponent<SpriteRenderer>();
   r->sprite = {"walk/" + std::to_string(id), {1, 1}};
   r->sortingOrder = kWalkSortingOrder;
-  node->AddComponent<BoxCollider2D>()->SetSize({art::kFixedCellBox, art::kFixedCellBox});
+  node->AddComponent<BoxCollider2D>()->SetSize({kFixedCellBox, kFixedCellBox});
   // The tile finds its own collider at set-up.
   node->AddComponent<WalkEntity>();
   return node;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "art/Art.h"
-#include "art/ArtMetrics.h"
 #include "art/TimedRemoval.h"
 #include "board/EffectDoorXiaochu.h"
+#include "data/BoardMetrics.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
@@ -50,8 +50,8 @@ void RegisterEffectArt(Resources& resources) {
   static constexpr const char* kDirections[] = {"up", "down", "left", "right"};
   static constexpr const char* kSizes[] = {"one", "two", "three"};
   for (const std::string direction : kDirections) {
-    for (int cells = 1; cells <= art::kWidestDoor; ++cells) {
-      for (int colour = 1; colour <= art::kColourCount; ++colour) {
+    for (int cells = 1; cells <= kWidestDoor; ++cells) {
+      for (int colour = 1; colour <= kColourCount; ++colour) {
         resources.RegisterTemplate("effect/" + direction + kSizes[cells - 1] + std::to_string(colour),
                                    [direction, cells, colour] { return DoorExit(direction, cells, colour); });
       }

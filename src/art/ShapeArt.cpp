@@ -9,8 +9,8 @@
 #include <string>
 
 #include "art/Art.h"
-#include "art/ArtMetrics.h"
 #include "art/IconLayout.h"
+#include "data/BoardMetrics.h"
 #include "data/GameLevelConfigVorn.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Node.h"
@@ -94,11 +94,11 @@ void AddBody(Node& root, ShapeEntity& shape, int id, const Geometry& g) {
   shape.spriteRenderer = r;
   for (Vec2i c : g.cells) {
     auto* box = body->AddComponent<BoxCollider2D>();
-    box->SetSize({art::kShapeCellBox, art::kShapeCellBox});
-    box->SetEdgeRadius(art::kShapeEdgeRadius);
+    box->SetSize({kShapeCellBox, kShapeCellBox});
+    box->SetEdgeRadius(kShapeEdgeRadius);
     box->SetOffset({static_cast<float>(c.x) - g.centre.x, static_cast<float>(c.y) - g.centre.y});
   }
-  for (int colour = 1; colour <= art::kColourCount; ++colour) {
+  for (int colour = 1; colour <= kColourCount; ++colour) {
     shape.uimgColor.push_back({"shape/" + std::to_string(id) + "/" + std::to_string(colour), g.size});
     shape.uChildColor.push_back({"icon/child/" + std::to_string(colour), kChildIconSize});
   }

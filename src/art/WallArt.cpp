@@ -5,8 +5,8 @@
 #include <string>
 
 #include "art/Art.h"
-#include "art/ArtMetrics.h"
 #include "board/WallEntity.h"
+#include "data/BoardMetrics.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -26,7 +26,7 @@ bool Vertical(std::string_view side) { return side == "left" || side == "right";
 
 Vec2 PieceSize(std::string_view side, int cells) {
   const float n = static_cast<float>(cells);
-  return Vertical(side) ? Vec2{art::kWallThickness, n} : Vec2{n, art::kWallThickness};
+  return Vertical(side) ? Vec2{kWallThickness, n} : Vec2{n, kWallThickness};
 }
 
 std::unique_ptr<Node> Piece(const std::string& name, const std::string& sprite, Vec2 size) {
@@ -52,7 +52,7 @@ std::unique_ptr<Node> Door(const std::string& side, int cells) {
   auto node = Piece("door-" + side + "_" + std::to_string(cells), "door/0", size);
   auto* wall = node->GetComponent<WallEntity>();
   wall->spriteRenderer = node->GetComponent<SpriteRenderer>();
-  for (int c = 1; c <= art::kColourCount; ++c) wall->spritesimg.push_back({"door/" + std::to_string(c), size});
+  for (int c = 1; c <= kColourCount; ++c) wall->spritesimg.push_back({"door/" + std::to_string(c), size});
   wall->uiDoor = Part(*node, "doorBody", "door/frame", size);
   wall->uiStar = Part(*node, "star", "icon/star-door", {0.5f, 0.5f});
   wall->uiSpecialOn = Part(*node, "leaf", "door/leaf", size);
@@ -74,25 +74,25 @@ std::unique_ptr<Node> Door(const std::string& side, int cells) {
 
 void RegisterWallArt(Resources& resources) {
   for (const std::string side : kSides) {
-    for (int n = 1; n <= art::kLongestWall; ++n) {
+    for (int n = 1; n <= kLongestWall; ++n) {
       const std::string name = "wall-" + side + "_" + std::to_string(n);
       resources.RegisterTemplate("wall/" + name,
                                  [name, side, n] { return Piece(name, "wall/side", PieceSize(side, n)); });
     }
-    for (int n = 1; n <= art::kWidestDoor; ++n)
+    for (int n = 1; n <= kWidestDoor; ++n)
       resources.RegisterTemplate("door/door-" + side + "_" + std::to_string(n), [side, n] { return Door(side, n); });
   }
   // Each outer corner has its own picture, rounded on the side that faces out.
   for (const std::string corner : {"leftDown", "leftUp", "RightDown", "RightUp"}) {
     resources.RegisterTemplate("wall/wall-" + corner, [corner] {
-      return Piece("wall-" + corner, "wall/corner-" + corner, {art::kCornerSize, art::kCornerSize});
+      return Piece("wall-" + corner, "wall/corner-" + corner, {kCornerSize, kCornerSize});
     });
   }
   // Bends and connectors fill a corner square of the outline; their art is centred on it.
   for (int t = kFirstBend; t <= kLastBend; ++t) {
     const std::string name = "bend_" + std::to_string(t);
     resources.RegisterTemplate("wall/" + name, [name, t] {
-      return Piece(name, "bend/" + std::to_string(t), {art::kCornerSize, art::kCornerSize});
+      return Piece(name, "bend/" + std::to_string(t), {kCornerSize, kCornerSize});
     });
   }
 }

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "art/ArtMetrics.h"
 #include "authoring/AuthoredShape.h"
 #include "authoring/AuthoredWall.h"
 #include "authoring/Mapchild.h"
+#include "data/BoardMetrics.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -14,7 +14,6 @@
 namespace sg::authoring {
 namespace {
 
-constexpr int kColourCount = 13;
 constexpr int kGlueMarkers = 16;
 constexpr int kObstacleKinds = 14;
 constexpr int kFloorKinds = 10;
@@ -121,7 +120,7 @@ void RegisterAuthoringTemplates(Resources& resources) {
       return n;
     });
   for (int t = 1; t <= 64; ++t) {
-    const int lengths = (t >= 1 && t <= 4) ? kLongestPiece : wall::IsDoorType(t) ? art::kWidestDoor : 1;
+    const int lengths = (t >= 1 && t <= 4) ? kLongestPiece : wall::IsDoorType(t) ? kWidestDoor : 1;
     for (int n = 1; n <= lengths; ++n) {
       const std::string name = PieceName(t, n);
       if (!resources.LoadTemplate(WallTemplate(name)))
@@ -152,7 +151,7 @@ AuthoringScene BuildAuthoringScene(Scene& scene, const std::string& name) {
     a.ring->UpWall.push_back(Load(r, WallTemplate(PieceName(3, n))));
     a.ring->DownWall.push_back(Load(r, WallTemplate(PieceName(4, n))));
   }
-  for (int n = 1; n <= art::kWidestDoor; ++n) {
+  for (int n = 1; n <= kWidestDoor; ++n) {
     a.ring->LeftDoor.push_back(Load(r, WallTemplate(PieceName(9, n))));
     a.ring->RightDoor.push_back(Load(r, WallTemplate(PieceName(10, n))));
     a.ring->UpDoor.push_back(Load(r, WallTemplate(PieceName(11, n))));

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "art/ArtMetrics.h"
+#include "data/BoardMetrics.h"
 #include "prototype/HandMove.h"
 #include "guides/LevelGuide.h"
 #include "platform/BoxCollider2D.h"
@@ -50,7 +50,7 @@ void BuildRing(Scene& scene, Node& board, int w, int h) {
   Node* ring = board.CreateChild("Wall");
   const float left = -kSideOffset, right = static_cast<float>(w - 1) + kSideOffset;
   const float down = -kSideOffset, up = static_cast<float>(h - 1) + kSideOffset;
-  const int longest = art::kLongestWall;
+  const int longest = kLongestWall;
   // Long sides are laid as several pieces of at most the longest template.
   auto side = [&](const char* name, bool vertical, float fixed, int length) {
     for (int first = 0; first < length; first += longest) {

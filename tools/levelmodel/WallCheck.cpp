@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "art/ArtMetrics.h"
+#include "data/BoardMetrics.h"
 #include "data/WallType.h"
 
 namespace sg::levels {
@@ -49,7 +49,7 @@ std::optional<Box> PieceBox(const CWallData& w, std::string& why) {
   }
   const std::string_view name = w.ObjName;
   const float ix = std::trunc(p->x), iy = std::trunc(p->y);
-  const float t = art::kWallThickness * 0.5f, c = art::kCornerSize * 0.5f;
+  const float t = kWallThickness * 0.5f, c = kCornerSize * 0.5f;
   const struct {
     const char* name;
     float dx, dy;
@@ -68,7 +68,7 @@ std::optional<Box> PieceBox(const CWallData& w, std::string& why) {
     const bool door = Has(name, std::string("door-") + s.prefix);
     if (!door && !Has(name, std::string("wall-") + s.prefix)) continue;
     const auto n = Cells(name);
-    if (!n || *n > (door ? art::kWidestDoor : art::kLongestWall)) {
+    if (!n || *n > (door ? kWidestDoor : kLongestWall)) {
       why = "no wall piece is named " + w.ObjName;
       return std::nullopt;
     }

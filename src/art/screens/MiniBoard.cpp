@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/ArtMetrics.h"
+#include "data/BoardMetrics.h"
 #include "guides/LevelGuide.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"

@@ -1,13 +1,10 @@
 #pragma once
-// Sizes shared by the templates, in board cells. Colliders stay a little inside their cells so
-// that a piece fits a one-cell gap; moving pieces have rounded corners so that they glide over
-// the seams between neighbouring boxes instead of catching on them.
+// Sizes of the board's pieces, in board cells: the templates build them, and the level tools
+// check a level's wall ring by them. Colliders stay a little inside their cells so that a piece
+// fits a one-cell gap; moving pieces have rounded corners so that they glide over the seams
+// between neighbouring boxes instead of catching on them.
 
-#include <string>
-
-#include "platform/Math.h"
-
-namespace sg::art {
+namespace sg {
 
 /// Empty space left on each side of a shape cell's collider.
 inline constexpr float kShapeCellGap = 0.02f;
@@ -27,4 +24,4 @@ inline constexpr int kColourCount = 13;
 inline constexpr int kLongestWall = 12;
 inline constexpr int kWidestDoor = 3;
 
-}  // namespace sg::art
+}  // namespace sg
