@@ -1,7 +1,7 @@
 #pragma once
 // AdsBase: an advertising provider behind the Ads facade. The facade forwards every request to
 // the one provider on its "Ads" object; the store provider drives the store and ad network SDKs,
-// AdsTest grants everything at once and AdsSim shows a stand-in card in the window.
+// InstantAds grants everything at once and AdsSim shows a stand-in card in the window.
 //
 // Callback contract every screen relies on: for each ShowRewardAds at most one of succ and fai
 // runs, on the main thread; a new request replaces the callbacks of one not yet finished (its

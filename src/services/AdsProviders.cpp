@@ -3,7 +3,7 @@
 #include "platform/Node.h"
 #include "services/Ads.h"
 #include "services/AdsSim.h"
-#include "services/AdsTest.h"
+#include "services/InstantAds.h"
 #include "services/TapSdk.h"
 
 namespace sg {
@@ -13,7 +13,7 @@ Ads* PlaceAds(Scene& scene, std::string_view provider, bool bAndroid) {
   ads->bAndroid = bAndroid;
   // The test and stand-in providers have no store to log in to: their runs count as logged in.
   if (provider == "test")
-    ads->adsBase = ads->GetNode()->AddComponent<AdsTest>();
+    ads->adsBase = ads->GetNode()->AddComponent<InstantAds>();
   else if (provider == "sim")
     ads->adsBase = ads->GetNode()->AddComponent<AdsSim>();
   else if (provider == "store")

@@ -10,7 +10,7 @@ class Ads;
 class AdsSim;
 class Scene;
 
-/// Places the facade with provider "test" (AdsTest), "sim" (AdsSim) or "store" (TapSdk over the
+/// Places the facade with provider "test" (InstantAds), "sim" (AdsSim) or "store" (TapSdk over the
 /// simulated store and ad network); any other name places the facade alone, which adds its
 /// default provider at InitAds.
 Ads* PlaceAds(Scene& scene, std::string_view provider, bool bAndroid);

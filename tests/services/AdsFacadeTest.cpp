@@ -18,7 +18,7 @@
 #include "services/Ads.h"
 #include "services/AdsProviders.h"
 #include "services/AdsSim.h"
-#include "services/AdsTest.h"
+#include "services/InstantAds.h"
 
 namespace sg::testing {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(AdsFacade, WithoutAProviderRewardsFailOnceInterstitialsGoOnAndTheRestDoes
 
 TEST_F(AdsFacade, TheTestProviderGrantsAtOnceAndNeverAnswersAnInterstitial) {
   Ads& ads = *PlaceAds(GetScene(), "test", false);
-  ASSERT_NE(dynamic_cast<AdsTest*>(ads.adsBase.get()), nullptr);
+  ASSERT_NE(dynamic_cast<InstantAds*>(ads.adsBase.get()), nullptr);
   ads.InitAds();
   EXPECT_TRUE(ads.adsBase->isInit);
   Heard reward;

@@ -1,12 +1,12 @@
 #pragma once
-// AdsTest: the provider for tests and scripted runs. Every rewarded request is granted at once
-// and nothing is ever shown, so an interstitial's callback never runs.
+// InstantAds: the provider "test" (--ads test), for tests and scripted runs. Every rewarded
+// request is granted at once and nothing is ever shown, so an interstitial's callback never runs.
 
 #include "services/AdsBase.h"
 
 namespace sg {
 
-class AdsTest final : public AdsBase {
+class InstantAds final : public AdsBase {
  public:
   void InitSDK() override { isInit = true; }
   void LoadAds() override {}
