@@ -530,19 +530,26 @@ void Grower::AddMechanic(LevelSketch& s, const std::string& m, Rng& rng) {
       return;
     }
   } else if (m == "star doors") {
-    std::vector<SketchDoor*> doors;
-    for (SketchDoor& d : s.doors)
-      if (!d.mechanical) doors.push_back(&d);
-    if (doors.empty()) return;
-    SketchDoor* d = doors[static_cast<std::size_t>(rng.Between(0, static_cast<int>(doors.size()) - 1))];
-    d->star = true;
-    d->lock = 0;
-    for (SketchPiece& p : s.pieces)
-      if (p.colour == d->colour && Plain(s, p) && ShapeFitsDoor(p.shapeId, *d)) {
-        p.star = true;
-        return;
-      }
-    d->star = false;
+    // A star piece beside a plain door of its colour that it may not use: it has to make its way
+    // to the star door, which the plain pieces of its colour may take too.
+    SketchPiece* p = PickPiece(s, rng, Plain);
+    if (!p) return;
+    std::vector<int> sides;
+    for (const SketchDoor& d : s.doors)
+      if (std::find(sides.begin(), sides.end(), d.side) == sides.end()) sides.push_back(d.side);
+    for (int t = 0; t < kPlacementTries; ++t) {
+      SketchDoor star;
+      star.side = rng.Pick(sides);
+      star.colour = p->colour;
+      star.star = true;
+      const Vec2i e = Extent(p->shapeId);
+      star.length = std::clamp(star.side <= 2 ? e.x : e.y, 1, 3);
+      star.first = rng.Between(0, SideLength(s, star.side) - star.length);
+      if (!ShapeFitsDoor(p->shapeId, star) || !DoorFitsSide(s, star, -1)) continue;
+      s.doors.push_back(star);
+      p->star = true;
+      return;
+    }
   } else if (m == "bombs") {
     if (SketchPiece* p = PickPiece(s, rng, Plain)) p->boom = kUntimedBomb;
   } else if (m == "embedded pieces") {

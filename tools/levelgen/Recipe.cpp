@@ -117,6 +117,8 @@ Recipe RecipeFor(int level, const std::vector<int>& hard) {
                                               Outline::U,         Outline::Rectangle, Outline::T,        Outline::Plus,
                                               Outline::Rectangle, Outline::Corridor,  Outline::Notched,  Outline::Rectangle};
   r.outline = kOutlines[static_cast<std::size_t>((level * 5) % static_cast<int>(kOutlines.size()))];
+  // The deepest puzzles need the whole board to interlock: no corridor or deep cut splits it.
+  if (r.depth >= 8 && r.outline != Outline::Rectangle) r.outline = Outline::Notched;
   // Doors on every side on about half the levels, on three on a third, two or one on the rest.
   constexpr std::array<int, 12> kSides{4, 3, 4, 2, 4, 3, 4, 1, 3, 4, 2, 3};
   r.doorSides = kSides[static_cast<std::size_t>((level * 7 + 3) % static_cast<int>(kSides.size()))];
@@ -128,7 +130,7 @@ Recipe RecipeFor(int level, const std::vector<int>& hard) {
   r.obstacles = std::max(0, (area - 48) / 10);
   r.freeCells = rng.Between(3, 5) + (area > 60 ? 1 : 0);
   const double room = area * kept - r.freeCells - 2.5 * r.obstacles;
-  r.pieces = std::clamp(static_cast<int>(room / kCellsPerPiece + 0.5), 4, 12);
+  r.pieces = std::clamp(static_cast<int>(room / (r.depth >= 8 ? kCellsPerPiece - 1 : kCellsPerPiece) + 0.5), 4, 13);
   // Doors on one or two sides leave room for fewer colours.
   r.colours = std::clamp(r.pieces - rng.Between(2, 4), 3, r.doorSides == 1 ? 3 : r.doorSides == 2 ? 4 : 5);
   r.greyBlocks = level % 5 == 2 ? 1 : level % 11 == 7 ? 2 : 0;
