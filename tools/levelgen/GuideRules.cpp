@@ -79,6 +79,17 @@ std::vector<int> AtTheirDoor(const Puzzle& puzzle) {
   return out;
 }
 
+// Floor tiles that a piece covers at the start: the player cannot see what stops the others.
+std::vector<Vec2i> HiddenTiles(const Puzzle& puzzle) {
+  std::vector<Vec2i> out;
+  for (const PuzzlePiece& p : puzzle.Pieces()) {
+    if (p.carrier >= 0) continue;  // a hidden child is nowhere yet
+    for (Vec2i o : p.offsets)
+      if (puzzle.TileColour(p.start + o) != 0) out.push_back(p.start + o);
+  }
+  return out;
+}
+
 bool HasShapedObstacle(const LevelConfig& l) {
   return std::any_of(l.obstacles.begin(), l.obstacles.end(), [](const CObstacles& o) { return o.ObstacleID >= kFirstShapedObstacle; });
 }
@@ -207,6 +218,8 @@ std::vector<std::string> LevelFaults(int number, bool hard, const LevelConfig& l
     return out;
   }
   for (int p : AtTheirDoor(puzzle)) fault("piece " + std::to_string(p) + " fits a door at the start");
+  for (Vec2i c : HiddenTiles(puzzle))
+    fault("a piece hides the floor tile on (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") at the start");
   const std::vector<int> colours = ColoursOn(level);
   for (std::size_t i = 0; i < colours.size(); ++i)
     for (std::size_t j = i + 1; j < colours.size(); ++j)

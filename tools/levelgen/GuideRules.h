@@ -3,7 +3,8 @@
 // keeps a level only when it meets them) and for the checks in ./test (which hold every shipped
 // level to them). Each broken rule is one line that names the rule and the figure that breaks it.
 //
-// Rules of one level: it solves; no piece fits a door at the start; its colours can be told
+// Rules of one level: it solves; no piece fits a door at the start or hides a floor tile (the
+// player must see what stops the other pieces); its colours can be told
 // apart; after level 30 few pieces leave before the first reposition; its headline mechanic adds
 // depth and every other mechanic matters; every bomb binds; few first moves work; a hard level
 // tempts a wrong move; the clock follows the time formula; the guide and showcase levels are
