@@ -102,18 +102,22 @@ class Board final {
       if (t.cell == c) return t.colour;
     return 0;
   }
-  /// The piece's cells at `anchor` are live, free (or `self`'s own) and not on a tile of
-  /// another colour.
+  /// The piece's cells at `anchor` are live, free (or `self`'s own) and no floor tile: a piece
+  /// never starts on one, where it would hide it.
   bool Fits(int shapeId, int colour, Vec2i anchor, int self = -1) const {
     for (Vec2i d : Cells(shapeId)) {
       const Vec2i c = anchor + d;
       if (!Live(c)) return false;
       const int o = Owner(c);
       if (o != -1 && o != self) return false;
-      const int t = TileColour(c);
-      if (t != 0 && t != colour) return false;
+      if (TileColour(c) != 0) return false;
     }
+    (void)colour;
     return true;
+  }
+  /// Some piece covers a floor tile.
+  bool HidesATile() const {
+    return std::any_of(s_.tiles.begin(), s_.tiles.end(), [&](const SketchTile& t) { return Owner(t.cell) != -1; });
   }
   int FreeCells() const {
     int n = 0;
@@ -479,8 +483,7 @@ void Grower::AddMechanic(LevelSketch& s, const std::string& m, Rng& rng) {
       std::vector<SketchTile> run;
       for (int k = 0; k < len; ++k) {
         const Vec2i c = row ? Vec2i{a.x + k, a.y} : Vec2i{a.x, a.y + k};
-        const int o = board.Owner(c);
-        if (!board.Live(c) || o == -2 || (o >= 0 && s.pieces[static_cast<std::size_t>(o)].colour != colour)) break;
+        if (!board.Live(c) || board.Owner(c) != -1 || board.TileColour(c) != 0) break;
         run.push_back({c, colour});
       }
       if (static_cast<int>(run.size()) != len) continue;
@@ -1003,6 +1006,7 @@ class Climber final {
   // `met`: every rule of the guide holds; what is left of the score is looseness.
   int Measured(const LevelSketch& s, bool& met) {
     Quick q;
+    if (Board(s).HidesATile()) return kReject;
     const auto written = Written(s, q);
     if (!written) return kReject;
     const int loose = kLooseWeight * std::max(0, Board(*written).FreeCells() - r_.freeCells - kLooseSlack);
