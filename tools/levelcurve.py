@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """levelcurve.py SOLVER CONFIG_DIR OUT_DIR: measures every shipped level with `levelsolve --json`
-and writes OUT_DIR/level-curve.md (the table) and OUT_DIR/level-curve.svg (the curve): the
-repositioning drags, the share of first moves that begin a minimal solution, and how many of a
-level's mechanics matter, level by level, with the hard levels marked."""
+and writes OUT_DIR/level-curve.md (the ramp by block, then a row per level) and
+OUT_DIR/level-curve.svg (the curve): depth and coloured depth level by level, the median of each
+block of thirty against the design guide's ramp, hard levels marked."""
 
 import json
 import os
@@ -11,11 +11,11 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-
-TUTORIALS = {7, 8, 12, 15, 16, 25, 35, 44, 52, 61, 70, 85, 120, 170, 220, 270, 272}
-NORMAL_SHARE, HARD_SHARE = 0.5, 0.2
-NOT_MEASURED = "not measured"  # the search without the mechanic ran out of budget
-
+BLOCK = 30
+# The design guide's ramp: the median depth and coloured depth each block of thirty reaches.
+RAMP_DEPTH = [1, 2, 3, 3, 4, 4, 5, 5, 6, 6]
+RAMP_COLOURED = [1, 1, 2, 2, 2, 3, 3, 3, 4, 4]
+NOT_MEASURED = "not measured"
 
 # The budgets of the check in ./test, in states only, so that the page and the check agree.
 BUDGET = ["--max-states", "20000000", "--max-seconds", "100000", "--max-mb", "2048"]
@@ -35,39 +35,43 @@ def hard_levels(root):
     return {int(n) for n in re.findall(r"\d+", m.group(1))} if m else set()
 
 
+def median(values):
+    v = sorted(values)
+    n = len(v)
+    return 0 if n == 0 else v[n // 2] if n % 2 else (v[n // 2 - 1] + v[n // 2]) / 2
+
+
 def svg(rows, hard, path):
-    w, h, left, top = 1200, 420, 50, 20
-    plot_h = 150
+    w, h, left, top, plot_h = 1200, 300, 40, 34, 220
     n = len(rows)
     dx = (w - left - 20) / max(n, 1)
-    top_max = max([r["rep"] for r in rows] + [1])
+    top_max = max([r["depth"] for r in rows] + [10])
+    base = top + plot_h
+    y_of = lambda d: base - d * plot_h / top_max
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" font-family="sans-serif" font-size="11">',
              '<rect width="100%" height="100%" fill="white"/>',
-             f'<text x="{left}" y="14">Repositioning drags per level (red: hard levels)</text>']
-    base = top + plot_h
+             f'<text x="{left}" y="14">Depth per level (bars; red: hard levels), coloured depth (dark part), '
+             'block medians (black steps) against the guide\'s ramp (dashed)</text>']
     for k in range(top_max + 1):
-        y = base - k * plot_h / top_max
-        parts.append(f'<line x1="{left}" x2="{w - 20}" y1="{y:.1f}" y2="{y:.1f}" stroke="#ddd"/>')
+        y = y_of(k)
+        parts.append(f'<line x1="{left}" x2="{w - 20}" y1="{y:.1f}" y2="{y:.1f}" stroke="#eee"/>')
         parts.append(f'<text x="{left - 8}" y="{y + 4:.1f}" text-anchor="end">{k}</text>')
     for i, r in enumerate(rows):
         x = left + i * dx
-        bh = r["rep"] * plot_h / top_max
-        colour = "#c0392b" if r["level"] in hard else "#2e86c1"
-        parts.append(f'<rect x="{x:.1f}" y="{base - bh:.1f}" width="{max(dx - 0.5, 0.5):.1f}" height="{bh:.1f}" fill="{colour}"/>')
-    base2 = base + 40 + plot_h
-    parts.append(f'<text x="{left}" y="{base + 30}">Share of first moves that begin a minimal solution (line), mechanics that matter out of those present (dots)</text>')
-    for k in (0, 0.5, 1):
-        y = base2 - k * plot_h
-        parts.append(f'<line x1="{left}" x2="{w - 20}" y1="{y:.1f}" y2="{y:.1f}" stroke="#ddd"/>')
-        parts.append(f'<text x="{left - 8}" y="{y + 4:.1f}" text-anchor="end">{k}</text>')
-    pts = " ".join(f'{left + i * dx + dx / 2:.1f},{base2 - r["share"] * plot_h:.1f}' for i, r in enumerate(rows))
-    parts.append(f'<polyline points="{pts}" fill="none" stroke="#27ae60" stroke-width="1"/>')
-    for i, r in enumerate(rows):
-        if r["present"]:
-            y = base2 - r["matter"] / r["present"] * plot_h
-            parts.append(f'<circle cx="{left + i * dx + dx / 2:.1f}" cy="{y:.1f}" r="1.6" fill="#8e44ad"/>')
-    for i in range(0, n, 25):
-        parts.append(f'<text x="{left + i * dx:.1f}" y="{h - 6}">{rows[i]["level"]}</text>')
+        hardLevel = r["level"] in hard
+        parts.append(f'<rect x="{x:.1f}" y="{y_of(r["depth"]):.1f}" width="{max(dx - 0.6, 0.5):.1f}" '
+                     f'height="{base - y_of(r["depth"]):.1f}" fill="{"#f1948a" if hardLevel else "#85c1e9"}"/>')
+        parts.append(f'<rect x="{x:.1f}" y="{y_of(r["coloured"]):.1f}" width="{max(dx - 0.6, 0.5):.1f}" '
+                     f'height="{base - y_of(r["coloured"]):.1f}" fill="{"#c0392b" if hardLevel else "#2471a3"}"/>')
+    for b in range((n + BLOCK - 1) // BLOCK):
+        block = rows[b * BLOCK:(b + 1) * BLOCK]
+        x0, x1 = left + b * BLOCK * dx, left + (b * BLOCK + len(block)) * dx
+        m = median([r["depth"] for r in block])
+        parts.append(f'<line x1="{x0:.1f}" x2="{x1:.1f}" y1="{y_of(m):.1f}" y2="{y_of(m):.1f}" stroke="black" stroke-width="2"/>')
+        if b < len(RAMP_DEPTH):
+            parts.append(f'<line x1="{x0:.1f}" x2="{x1:.1f}" y1="{y_of(RAMP_DEPTH[b]):.1f}" y2="{y_of(RAMP_DEPTH[b]):.1f}" '
+                         'stroke="black" stroke-dasharray="4,3"/>')
+        parts.append(f'<text x="{x0 + 2:.1f}" y="{top - 6}">{b * BLOCK + 1}-{b * BLOCK + len(block)}</text>')
     parts.append("</svg>")
     open(path, "w").write("\n".join(parts) + "\n")
 
@@ -78,58 +82,58 @@ def main():
     hard = hard_levels(root)
     files = sorted((int(m.group(1)), os.path.join(config, f)) for f in os.listdir(config)
                    if (m := re.fullmatch(r"level(\d+)\.json", f)))
-    with ThreadPoolExecutor(max_workers=6) as pool:
+    with ThreadPoolExecutor(max_workers=4) as pool:
         answers = list(pool.map(lambda nf: measure(solver, nf[1]), files))
     rows = []
     for (n, _), a in zip(files, answers):
         f = a.get("figures", {})
         mech = f.get("mechanics", [])
-        rows.append({"level": n, "status": a.get("status"), "rep": f.get("repositions", 0),
-                     "moves": len(a.get("moves", [])), "states": f.get("states", 0),
+        headline = f.get("headline", {})
+        rows.append({"level": n, "status": a.get("status"), "depth": f.get("depth", 0),
+                     "coloured": f.get("colouredDepth", 0), "opening": f.get("openingDepartures", 0),
+                     "drags": f.get("drags", 0), "states": f.get("states", 0),
                      "share": f.get("firstMoveShare", 1.0), "tempting": f.get("temptingWrongMove", False),
-                     "grey": f.get("greyKeyMove", False), "present": len(mech),
-                     "matter": sum(1 for m in mech if m["matters"]),
-                     "idle": sum(1 for m in mech if not m["matters"] and m.get("without") != NOT_MEASURED),
-                     "mechs": ", ".join(m["name"] + ("" if m["matters"] else f" ({NOT_MEASURED})" if m.get("without") == NOT_MEASURED
+                     "headline": headline.get("name", ""), "adds": headline.get("addsDepth", False),
+                     "without": headline.get("without", ""),
+                     "mechs": ", ".join(m["name"] + ("" if m.get("addsDepth") else " (order)" if m["matters"]
+                                                     else f" ({NOT_MEASURED})" if m.get("without") == NOT_MEASURED
                                                      else " (idle)") for m in mech)})
     os.makedirs(out, exist_ok=True)
     svg(rows, hard, os.path.join(out, "level-curve.svg"))
+    solved = [r for r in rows if r["status"] == "solved"]
     with open(os.path.join(out, "level-curve.md"), "w") as t:
         t.write("# The level curve\n\n")
         t.write("Measured on the shipped levels by `tools/levelcurve.py build/release/tools/levelsolve/levelsolve "
                 "resources/Config docs` (`levelsolve --json` per level, within 20 M states and no time limit, as the "
-                "check in `./test` measures them). Repositions: the fewest repositioning "
-                "drags; share: the part of the possible first repositioning drags that begin a minimal solution; "
-                "tempting: a first drag that lets a piece leave at once yet begins no minimal solution; grey key: "
-                "the first repositioning drag of the solution moves a grey block; mechanics: those present, "
-                "\"idle\" where taking one out changes neither the fewest drags nor the pieces free to leave "
-                "before the first drag, leaves the level solvable, and gives a minimal solution that still plays in "
-                "the level as it is (every drag possible, every departure where it was, no bomb going off); \"not "
-                "measured\" where the search without it ran out of budget."
-                "\n\n![curve](level-curve.svg)\n\n")
-        solved = [r for r in rows if r["status"] == "solved"]
-        hard_rows = [r for r in solved if r["level"] in hard]
-        mean = lambda xs: sum(xs) / len(xs) if xs else 0
-        t.write(f"{len(solved)} of {len(rows)} levels solved. Mean repositions {mean([r['rep'] for r in solved]):.2f} "
-                f"(hard levels {mean([r['rep'] for r in hard_rows]):.2f}); levels with a grey key move "
-                f"{sum(r['grey'] for r in solved)}; mechanics that matter "
-                f"{sum(r['matter'] for r in solved)} of {sum(r['present'] for r in solved)}.\n\n")
-        # The guide's rules that the whole set does not meet yet, by level; the tutorials are
-        # exempt from the first-move rules, and a level won without a drag has no first drag.
-        idle = [r["level"] for r in solved if r["idle"] > 0]
-        unmeasured = [r["level"] for r in solved if r["present"] - r["matter"] - r["idle"] > 0]
-        drags = [r for r in solved if r["level"] not in TUTORIALS and r["rep"] > 0]
-        share = [r["level"] for r in drags if r["share"] >= (HARD_SHARE if r["level"] in hard else NORMAL_SHARE)]
-        untempting = [r["level"] for r in drags if r["level"] in hard and not r["tempting"]]
-        for what, levels in (("with an idle mechanic", idle), ("with a mechanic not measured", unmeasured),
-                             (f"with a first-move share over the limit ({NORMAL_SHARE}, hard {HARD_SHARE})", share),
-                             ("that are hard and have no tempting wrong move", untempting)):
-            t.write(f"Levels {what}: {len(levels)}" + (": " + ", ".join(map(str, levels)) if levels else "") + ".\n\n")
-        t.write("| level | hard | status | repositions | moves | states | first-move share | tempting | grey key | mechanics |\n")
-        t.write("|---:|:-:|:-:|---:|---:|---:|---:|:-:|:-:|:--|\n")
+                "check in `./test` measures them). Depth: the repositions of a minimal solution (fewest "
+                "repositions, then fewest drags); coloured: the repositions of coloured pieces; opening: pieces "
+                "that can leave before any reposition; share: the part of the possible first repositions that "
+                "begin a minimal solution; tempting: a first drag that lets a piece leave at once yet begins no "
+                "minimal solution; headline: the newest mechanic of the level, and the depth without it; "
+                "mechanics: those present, \"(order)\" where taking one out keeps the depth but changes the "
+                "minimal solution, \"(idle)\" where it changes nothing.\n\n![curve](level-curve.svg)\n\n")
+        t.write("| levels | median depth | the guide's | median coloured depth | the guide's | hard levels (depth) | deepest |\n")
+        t.write("|:-:|---:|---:|---:|---:|:--|---:|\n")
+        for b in range((len(rows) + BLOCK - 1) // BLOCK):
+            block = rows[b * BLOCK:(b + 1) * BLOCK]
+            hards = ", ".join(f"{r['level']} ({r['depth']})" for r in block if r["level"] in hard)
+            ramp = (RAMP_DEPTH[b], RAMP_COLOURED[b]) if b < len(RAMP_DEPTH) else ("", "")
+            t.write(f"| {block[0]['level']}-{block[-1]['level']} | {median([r['depth'] for r in block]):g} | {ramp[0]} | "
+                    f"{median([r['coloured'] for r in block]):g} | {ramp[1]} | {hards} | {max(r['depth'] for r in block)} |\n")
+        later = [r for r in solved if r["level"] > BLOCK]
+        grey = sum(r["depth"] - r["coloured"] for r in later)
+        total = sum(r["depth"] for r in later)
+        t.write(f"\n{len(solved)} of {len(rows)} levels solved; {sum(r['depth'] >= 8 for r in solved)} reach depth 8, "
+                f"the deepest {max(r['depth'] for r in solved) if solved else 0}; after level {BLOCK} grey blocks make "
+                f"{grey} of the {total} repositions.\n\n")
+        t.write("| level | hard | depth | coloured | opening | drags | states | first-move share | tempting | headline "
+                "(without it) | mechanics |\n")
+        t.write("|---:|:-:|---:|---:|---:|---:|---:|---:|:-:|:--|:--|\n")
         for r in rows:
-            t.write(f"| {r['level']} | {'H' if r['level'] in hard else ''} | {r['status']} | {r['rep']} | {r['moves']} | "
-                    f"{r['states']} | {r['share']:.2f} | {'yes' if r['tempting'] else ''} | {'yes' if r['grey'] else ''} | "
+            head = f"{r['headline']} ({r['without']})" if r["headline"] else ""
+            depth = r["depth"] if r["status"] == "solved" else r["status"]
+            t.write(f"| {r['level']} | {'H' if r['level'] in hard else ''} | {depth} | {r['coloured']} | {r['opening']} | "
+                    f"{r['drags']} | {r['states']} | {r['share']:.2f} | {'yes' if r['tempting'] else ''} | {head} | "
                     f"{r['mechs']} |\n")
 
 
