@@ -1013,10 +1013,10 @@ class Climber final {
     int score = kDepthWeight * DepthMiss(q.depth);
     score += kColouredWeight * std::max(0, r_.colouredDepth - q.coloured);
     score += kOpeningWeight * std::max(0, q.opening - r_.openingDepartures);
-    // A piece that leaves by a one-cell drag before anything else stood at its door.
-    for (const SolutionMove& m : q.solution.moves) {
-      if (m.reposition) break;
-      if (m.path.size() == 1) score += kOpeningWeight;
+    {
+      std::string why;
+      if (const auto puzzle = PuzzleFromText(LevelJson(ToLevelConfig(*written)), why))
+        score += kOpeningWeight * static_cast<int>(AtTheirDoor(*puzzle).size());
     }
     // The recipe's headline must be on the board, and be the newest mechanic there.
     if (HeadlineOf(ToLevelConfig(*written)) != r_.headline) score += kHeadlineWeight;
@@ -1063,6 +1063,9 @@ class Climber final {
         config = ToLevelConfig(d.sketch);
       }
       d.faults = LevelFaults(r_.level, r_.hard, config, *puzzle, d.figures);
+      if (HeadlineOf(config) != r_.headline)
+        d.faults.push_back("its headline is " + (HeadlineOf(config).empty() ? "nothing" : HeadlineOf(config)) + ", not the recipe's " +
+                           (r_.headline.empty() ? "nothing" : r_.headline));
     } else {
       d.faults = {error};
     }

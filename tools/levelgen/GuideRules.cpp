@@ -62,7 +62,8 @@ bool SmallBoard(const LevelConfig& l) { return l.Width <= kLargestSmallWidth && 
 
 std::string BoardText(const LevelConfig& l) { return std::to_string(l.Width) + " x " + std::to_string(l.Height); }
 
-// Pieces that fit a door where they stand: they would leave at the first touch.
+}  // namespace
+
 std::vector<int> AtTheirDoor(const Puzzle& puzzle) {
   const RuleSet rules = RuleSet::For(puzzle);
   const DoorFit fit(puzzle, rules);
@@ -78,6 +79,8 @@ std::vector<int> AtTheirDoor(const Puzzle& puzzle) {
   }
   return out;
 }
+
+namespace {
 
 // Floor tiles that a piece covers at the start: the player cannot see what stops the others.
 std::vector<Vec2i> HiddenTiles(const Puzzle& puzzle) {

@@ -48,6 +48,9 @@ bool ShapedOutline(const LevelConfig& level);
 /// The sides of the board that carry a door (1 up, 2 down, 3 left, 4 right), sorted.
 std::vector<int> DoorSides(const LevelConfig& level);
 
+/// Pieces that fit a door where they stand at the start: they would leave at the first touch.
+std::vector<int> AtTheirDoor(const Puzzle& puzzle);
+
 /// The rules level `number` breaks, measured with `figures` (MeasureLevel with first moves).
 std::vector<std::string> LevelFaults(int number, bool hard, const LevelConfig& level, const Puzzle& puzzle,
                                      const LevelFigures& figures);

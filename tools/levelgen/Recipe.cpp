@@ -54,7 +54,7 @@ int TargetDepth(int level, bool hard, bool afterHard) {
   if (hard) {
     int extra = 2 + (level % 3 == 0 ? 1 : 0);
     if (Block(level) >= 8 && level % 2 == 1) extra += 1;
-    if (level == 297 || level == 290) extra = 4;  // the deepest of the game
+    if (level == 297) extra = 4;  // the deepest of the game
     return median + extra;
   }
   if (afterHard) return std::max(1, median - 1);
