@@ -293,13 +293,17 @@ bool DecorateOne(const Options& o, int level, const std::vector<int>& hard, std:
 
 }  // namespace
 
-// levelgen --design --from N --to M --seed S --out DIR: each level the generator owns, made to
-// its recipe (the levels of the first thirty, the guide levels and their showcases are made by
-// hand and skipped).
+// levelgen --design --from N --to M --seed S --out DIR [--table FILE] [--restarts R] [--steps K]:
+// each level the generator owns, made to its recipe (the levels of the first thirty, the guide
+// levels and their showcases are made by hand and skipped); --table appends a row of figures per
+// level to FILE (level, board, pieces, depth and the depth aimed at, coloured depth, opening
+// departures, first-move share, tempting move, headline and the depth without it, mechanics with
+// + where taking one out costs depth and ~ where it only changes the order of play, boards solved
+// and retrograde jumps on the way, the guide met or not).
 int Design(int argc, char** argv) {
   int from = 0, to = 0;
   std::uint64_t seed = 1;
-  std::string out;
+  std::string out, table;
   sg::levels::DesignOptions options;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string_view a = argv[i], v = argv[i + 1];
@@ -309,6 +313,7 @@ int Design(int argc, char** argv) {
     else if (a == "--out") out = v;
     else if (a == "--restarts") Number(v, options.restarts);
     else if (a == "--steps") Number(v, options.stepsPerBoard);
+    else if (a == "--table") table = v;
   }
   if (from < 1 || to < from || out.empty()) return 2;
   std::filesystem::create_directories(out);
@@ -339,6 +344,20 @@ int Design(int argc, char** argv) {
                 d->faults.empty() ? "" : " FAULTS");
     for (const std::string& fault : d->faults) std::printf("    %s\n", fault.c_str());
     std::fflush(stdout);
+    if (!table.empty()) {
+      // One row a level, appended, so that levels made by several processes share one table.
+      std::ofstream rows(table, std::ios::app | std::ios::binary);
+      const auto* h = f.Headline();
+      char share[16];
+      std::snprintf(share, sizeof share, "%.2f", f.solution.first.Share());
+      rows << "| " << level << " | " << (r.hard ? "H" : "") << " | " << d->sketch.width << "x" << d->sketch.height << " "
+           << sg::levels::OutlineName(r.outline) << " | " << d->sketch.pieces.size() << " | " << f.depth << " (" << r.depth
+           << ") | " << f.colouredDepth << " | " << f.openingDepartures << " | " << share << " | "
+           << (f.solution.first.temptingWrongMove ? "yes" : "") << " | "
+           << (h ? h->name + " (" + h->without + ")" : std::string()) << " | " << mechanics << " | " << d->evaluations << ", "
+           << d->retrogradeJumps << " | " << (d->faults.empty() ? "meets the guide" : std::to_string(d->faults.size()) + " faults")
+           << " |\n";
+    }
     WriteText(std::filesystem::path(out) / ("level" + std::to_string(level) + ".json"), d->text);
     failed += d->faults.empty() ? 0 : 1;
   }
