@@ -68,6 +68,10 @@ foreach(dir ${GAME_DIRS})
 endforeach()
 # As in the desktop build: the scene's assembly belongs to the game library.
 add_library(sg_game STATIC ${GAME_SOURCES} src/app/GameVersion.cpp src/app/BootGame.cpp)
+# The hint's level solver (the level generator stays out of the game).
+file(GLOB LEVELMODEL_SOURCES CONFIGURE_DEPENDS tools/levelmodel/*.cpp)
+target_sources(sg_game PRIVATE ${LEVELMODEL_SOURCES})
+target_include_directories(sg_game PUBLIC tools/levelmodel)
 target_compile_options(sg_game PRIVATE ${SLIDEGATE_WARNINGS})
 target_link_libraries(sg_game PUBLIC sg_platform)
 

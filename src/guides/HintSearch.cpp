@@ -5,6 +5,17 @@
 #include "Puzzle.h"
 
 namespace sg {
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without threads searches within Submit: the page stops for the search's time
+// (well under a second on the shipped boards) instead of having no hint at all.
+constexpr bool kOwnThread = false;
+#else
+constexpr bool kOwnThread = true;
+#endif
+
+}  // namespace
 
 levels::SolveBudget HintSearch::Budget() {
   levels::SolveBudget budget;
@@ -37,7 +48,9 @@ HintAnswer HintSearch::Solve(const LevelConfig& level, const levels::SolveBudget
   return answer;
 }
 
-HintSearch::HintSearch() : thread_([this] { Run(); }) {}
+HintSearch::HintSearch() {
+  if constexpr (kOwnThread) thread_ = std::thread([this] { Run(); });
+}
 
 HintSearch::~HintSearch() {
   {
@@ -46,10 +59,17 @@ HintSearch::~HintSearch() {
     pending_.reset();
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void HintSearch::Submit(LevelConfig level, std::string fingerprint) {
+  if constexpr (!kOwnThread) {
+    HintAnswer answer = Solve(level, Budget());
+    answer.fingerprint = std::move(fingerprint);
+    std::lock_guard lock(mutex_);
+    result_ = std::move(answer);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     pending_.emplace(std::move(level), std::move(fingerprint));
