@@ -21,6 +21,15 @@ constexpr int kWalkKinds = 10;
 constexpr int kCellSortingOrder = -10;
 constexpr int kWalkSortingOrder = -5;
 
+// A hole in the board's outline, drawn in the walls' colour under the wall pieces around it.
+std::unique_ptr<Node> Hole() {
+  auto node = Node::Make("hole");
+  auto* r = node->AddComponent<SpriteRenderer>();
+  r->sprite = {"wall/side", {1, 1}};
+  r->sortingOrder = kCellSortingOrder;
+  return node;
+}
+
 std::unique_ptr<Node> Cell() {
   auto node = Node::Make("map");
   auto* r = node->AddComponent<SpriteRenderer>();
@@ -60,6 +69,7 @@ std::unique_ptr<Node> FloorTile(int id) {
 
 void RegisterBoardArt(Resources& resources) {
   resources.RegisterTemplate("shapebf/map", Cell);
+  resources.RegisterTemplate("shapebf/hole", Hole);
   for (int id = 1; id <= kObstacleKinds; ++id)
     resources.RegisterTemplate("Obstacl/Obs" + std::to_string(id), [id] { return Obstacle(id); });
   for (int id = 1; id <= kWalkKinds; ++id)

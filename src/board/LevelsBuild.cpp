@@ -74,11 +74,18 @@ bool LevelsEntity::CreateMap(int width, int height, const std::string& mapData) 
     return false;
   }
   const Template* tile = Load(GetScene(), "shapebf/map");
+  // A hole is filled as the walls are, so a shaped board reads as one frame around its cells
+  // instead of walls with slits of the backdrop between them.
+  const Template* hole = Load(GetScene(), "shapebf/hole");
+  Node* holes = hole ? Layer("Holes") : nullptr;
   iMapArray.assign(static_cast<std::size_t>(width), std::vector<int>(static_cast<std::size_t>(height), kNoCell));
   std::size_t next = 0;
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
-      if (mapData[next++] == '0') continue;
+      if (mapData[next++] == '0') {
+        if (holes) Resources::Instantiate(*hole, holes)->SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
+        continue;
+      }
       iMapArray[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = kFreeCell;
       if (!tile) continue;
       Node* cell = Resources::Instantiate(*tile, map);

@@ -100,7 +100,8 @@ TEST_F(LevelLook, CellCentresShowPiecesTilesHolesAndDoors) {
   EXPECT_TRUE(Near(At({1, 1}), ToRgb(PictureBook::PaletteColour(3))));
   EXPECT_TRUE(Near(At({3, 1}), ToRgb(PictureBook::PaletteColour(11))));
   EXPECT_TRUE(Near(At({2, 2}), ToRgb(pic::look::kCellTile)));
-  EXPECT_TRUE(Near(At({4, 4}), ToRgb(SdlPainter::kDefaultBackground)));
+  // A hole is filled in the walls' colour, never a window onto the backdrop.
+  EXPECT_TRUE(Near(At({4, 4}), ToRgb(pic::look::kWall)));
   EXPECT_TRUE(Near(At({-0.82f, 2}), ToRgb(PictureBook::PaletteColour(5))));
   EXPECT_TRUE(Near(At({-0.82f, 0}), ToRgb(pic::look::kWall)));
   // Between two tiles the faint grid shows, not the background.
