@@ -181,6 +181,9 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"shop.adgold", {"看广告 +300", "Watch an ad +300"}},
       {"shop.adgoldleft", {"今日剩余 {0}/3", "{0}/3 left today"}},
       {"shop.watch", {"看广告", "Watch ad"}},
+      // what ended the run, on the revive offer
+      {"revive.time", {"时间到！", "Time's up!"}},
+      {"revive.bomb", {"炸弹爆炸了！", "Boom!"}},
       // booster offer
       {"offer.title", {"试试道具", "TRY A BOOSTER"}},
       {"offer.hammer", {"锤子：敲掉一层障碍或敲碎方块", "Hammer: knocks off a hazard\nor breaks a piece"}},

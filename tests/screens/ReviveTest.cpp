@@ -51,6 +51,9 @@ TEST_F(Revive, TheOfferSaysWhichLevelWithASpaceAndMarksItsPaidControls) {
   Mgr().SetDisplayLanguage(LanguageEnum::En);
   GameReviveSystem::Instance().ShowView();
   EXPECT_EQ(TextIn(Offer(), "uTime/Level"), "LEVEL 20");
+  // The title says what ended the run, not the button's word again.
+  EXPECT_EQ(TextIn(Offer(), "uTime/Title"), "Time's up!");
+  EXPECT_EQ(TextIn(Offer(), "uBoom/Title"), "Boom!");
   EXPECT_TRUE(ShownIn(Offer(), "uTime/btnAdsRevive/AdMark")) << "the advertisement control carries the ad mark";
   EXPECT_EQ(TextIn(Offer(), "uTime/btnGoldRevive/Price"), "900") << "the gold control its price";
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "art/screens/Arrival.h"
 #include "art/screens/ScreenArt.h"
@@ -78,10 +79,11 @@ struct ReviveGroup {
   Node* ads;
 };
 
-ReviveGroup Revive(Node* box, GameRevivePanel* panel, const char* name, const char* icon) {
+/// Its title says what ended the run (the clock or a bomb); the controls below say how to go on.
+ReviveGroup Revive(Node* box, GameRevivePanel* panel, const char* name, const char* icon, std::string_view titleKey) {
   Node* group = Group(box, name);
   ReviveGroup out{group, AddText(group, "Level", {0, 400}, kCaption, kCaptionFont, kInk), nullptr, nullptr};
-  AddText(group, "Title", {0, 280}, kTitle, kTitleFont, kOrange, "fuhuo");
+  AddText(group, "Title", {0, 280}, kTitle, kTitleFont, kOrange, titleKey);
   AddImage(group, "Picture", {-60, 120}, {150, 150}, icon, kInk);
   AddText(group, "Plus", {90, 120}, {200, 100}, 64, kGreen, {}, "+" + std::to_string(GameRevivePanel::kReviveSeconds));
   Button* gold = AddButton(group, "btnGoldRevive", {0, -80}, kWide, "box", kOrange, Call(panel, &GameRevivePanel::OnBtnGoldRevive));
@@ -114,12 +116,12 @@ std::unique_ptr<Node> BuildReviveView() {
   auto view = View("GameRevivePanel", art::layer::kDialog);
   auto* panel = view->AddComponent<GameRevivePanel>();
   Node* box = Dialog(view.get(), {860, 1000});
-  const ReviveGroup time = Revive(box, panel, "uTime", "icon/clock");
+  const ReviveGroup time = Revive(box, panel, "uTime", "icon/clock", "revive.time");
   panel->uTime = time.root;
   panel->uTimeLevel = time.caption;
   panel->mgoldfh = time.gold;
   panel->madsfh = time.ads;
-  const ReviveGroup bomb = Revive(box, panel, "uBoom", "icon/bomb");
+  const ReviveGroup bomb = Revive(box, panel, "uBoom", "icon/bomb", "revive.bomb");
   panel->uBoom = bomb.root;
   panel->uBoomLevel = bomb.caption;
   panel->mgoldfh2 = bomb.gold;
