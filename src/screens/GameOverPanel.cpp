@@ -60,6 +60,7 @@ void GameOverPanel::ShowWon() {
   screen::SetActive(uShareBtn, false);
   PlayTitle();
   const int level = config->GameLevelID();
+  screen::SetText(uWinLevel, screen::LevelCaption(level));
   {
     const Prefs::Transaction together = config->Together();
     config->SetGamefaillevel(0);

@@ -29,6 +29,8 @@ class GameOverPanel final : public UIBase {
   Ref<Text> uLevel;
   Ref<Node> uEffect;
   Ref<Node> uCanvas;
+  /// The won level's caption, as the lost group has its own.
+  Ref<Text> uWinLevel;
 
   void InitUI() override;
   void HideView() override;

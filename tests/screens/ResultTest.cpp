@@ -44,6 +44,7 @@ TEST_F(Result, WinShowsFortyGoldAdvancesTheLevelAndPaysOnlyOnContinue) {
   EXPECT_FALSE(ShownIn(Over(), "uLost"));
   EXPECT_TRUE(ShownIn(Over(), "uEffect"));
   EXPECT_EQ(TextIn(Over(), "uiTxt"), "40");
+  EXPECT_EQ(TextIn(Over(), "uWinLevel"), "关卡 20") << "the level just won, as a loss names its own";
   EXPECT_EQ(Level(), 21);
   EXPECT_EQ(Gold(), 100);
   EXPECT_EQ(Lives(), 5);
@@ -87,6 +88,7 @@ TEST_F(Result, TheWinArrivesTitleGrowingGoldCountingSparklesInFrontAndContinueFa
   EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
   EXPECT_GT(std::count_if(counts.begin(), counts.end(), [](int n) { return n > 0 && n < 40; }), 2);
   EXPECT_EQ(drawn(), 40);
+  EXPECT_EQ(PlainText(gold->shown.value_or(gold->text)), "+40") << "drawn as what the player earns";
 
   // Every sparkle is drawn after the dialog box, so in front of it.
   const std::vector<UiElement*> order = GetScene().Ui().DrawOrder();

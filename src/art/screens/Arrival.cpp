@@ -64,11 +64,14 @@ void CountUp::Update(float dt) {
   }
   const float t = std::clamp((elapsed_ - delay) / seconds, 0.f, 1.f);
   if (t >= 1) {
-    text->shown.reset();
+    if (prefix.empty())
+      text->shown.reset();
+    else
+      text->shown = prefix + text->text;
     running_ = false;
     return;
   }
-  text->shown = std::to_string(static_cast<int>(std::lround(static_cast<float>(*target) * EaseValue(Ease::OutCubic, t))));
+  text->shown = prefix + std::to_string(static_cast<int>(std::lround(static_cast<float>(*target) * EaseValue(Ease::OutCubic, t))));
 }
 
 void CountUp::OnDisable() {

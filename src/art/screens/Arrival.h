@@ -3,6 +3,7 @@
 // number that counts up to its value, and sparkles that fly out from a point and fade. They only
 // change how things are drawn, never what a screen holds.
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -39,6 +40,8 @@ class CountUp final : public Component {
  public:
   float delay = 0.35f;
   float seconds = 0.65f;
+  /// Drawn before the number, counting and after (the text itself stays the bare number).
+  std::string prefix;
   void OnEnable() override;
   void Update(float dt) override;
   void OnDisable() override;

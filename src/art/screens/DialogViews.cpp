@@ -37,9 +37,11 @@ void WonGroup(Node* box, GameOverPanel* panel) {
   zw->outlined = en->outlined = true;
   panel->uScaleImgzw = zw->GetNode();
   panel->uScaleImg = en->GetNode();
-  AddImage(won, "GoldIcon", {-80, 100}, {100, 100}, "icon/coin", kGold);
-  panel->uiTxt = AddText(won, "uiTxt", {60, 100}, {200, 100}, 72, kInk);
-  panel->uiTxt->GetNode()->AddComponent<art::CountUp>();
+  panel->uWinLevel = AddText(won, "uWinLevel", {0, 205}, kCaption, kCaptionFont, kInk);
+  AddImage(won, "GoldIcon", {-80, 80}, {100, 100}, "icon/coin", kGold);
+  panel->uiTxt = AddText(won, "uiTxt", {60, 80}, {200, 100}, 72, kInk);
+  // Drawn as what the player earns: "+40".
+  panel->uiTxt->GetNode()->AddComponent<art::CountUp>()->prefix = "+";
   panel->uiWinBtn = AddCaptionButton(won, "btnComplete", {0, -170}, kWide, kGreen, "jixu",
                                      Call(panel, &GameOverPanel::OnBtnComplete))->GetNode();
   panel->uiWinBtn->AddComponent<art::FadeInOnShow>();
