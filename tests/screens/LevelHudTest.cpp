@@ -127,6 +127,8 @@ TEST_F(LevelHud, HammerAndHairdryerArmOneAtATimeAndToggleOff) {
   EXPECT_FALSE(ShownIn(Hud(), "URootLv"));
   EXPECT_TRUE(ShownIn(Hud(), "uItemHammer"));
   EXPECT_FALSE(ShownIn(Hud(), "uItemHairdryer"));
+  // The band says what to do next, not only which booster is armed.
+  EXPECT_EQ(TextIn(Hud(), "uItemHammer/Tip"), "点一个方块，用锤子敲它");
 
   ASSERT_TRUE(Press(Hud(), "btnHairdrye"));  // ignored while the hammer is armed
   EXPECT_EQ(Armed(), UseItemType::Hammer);

@@ -62,8 +62,14 @@ void TopBand(Node* view, GameLevelPanel* panel) {
 void BoosterHint(Node* view, GameLevelPanel* panel) {
   Node* hint = Pin(Group(view, "uItemRoot"), UiAnchor::Edge::Top);
   AddImage(hint, "Back", {0, 830}, {1080, 260}, "rect", kPanel);
-  panel->uItemHammer = AddImage(hint, "uItemHammer", {0, 840}, {180, 180}, "icon/hammer", kWhite)->GetNode();
-  panel->uItemHairdryer = AddImage(hint, "uItemHairdryer", {0, 840}, {180, 180}, "icon/hairdryer", kWhite)->GetNode();
+  // The armed booster and what to do with it, since the band replaces the level's own.
+  auto armed = [hint](const char* name, const char* icon, const char* key) {
+    Node* item = AddImage(hint, name, {-360, 840}, {160, 160}, icon, kWhite)->GetNode();
+    AddText(item, "Tip", {390, 0}, {580, 150}, 44, kWhite, key);
+    return item;
+  };
+  panel->uItemHammer = armed("uItemHammer", "icon/hammer", "booster.hammer");
+  panel->uItemHairdryer = armed("uItemHairdryer", "icon/hairdryer", "booster.hairdryer");
   AddButton(hint, "btnTipNoSure", {440, 840}, {110, 110}, "icon/close", kRed, Call(panel, &GameLevelPanel::OnBtnTipNoSure));
   hint->SetActive(false);
   panel->uItemRoot = hint;
