@@ -181,6 +181,8 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"shop.adgold", {"看广告 +300", "Watch an ad +300"}},
       {"shop.adgoldleft", {"今日剩余 {0}/3", "{0}/3 left today"}},
       {"shop.watch", {"看广告", "Watch ad"}},
+      // what the drag hint's hand shows, in words
+      {"goal.drag", {"把方块拖到同色的门，让它出去", "Drag each piece out through the door of its colour"}},
       // the level's top band while a booster is armed
       {"booster.hammer", {"点一个方块，用锤子敲它", "Tap a piece to hit it with the hammer"}},
       {"booster.hairdryer", {"点一个方块：吹走同色方块", "Tap a piece: every piece of its colour blows away"}},

@@ -52,6 +52,28 @@ TEST_F(LevelHud, ShowsLevelBadgeTimeGoldAndTheBoosterCounts) {
   EXPECT_EQ(Panel().uOne.propertyBj->color, Panel().uULockImg->color);
 }
 
+TEST_F(LevelHud, ALevelWithTheDragHintSaysItsGoalInWordsUntilTheFirstTouchOfAPiece) {
+  BootAt(2);
+  std::string level = SmallLevel(2, kRunTime);
+  level.insert(level.rfind('}'), R"(, "bGuide": 1, "startPoint": {"x": "1", "y": "1", "z": "0"},
+    "endPoint": {"x": "1", "y": "2", "z": "0"})");
+  GetScene().Resources().SetTextOverride("Config/level2", level);
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
+  host_.Frame();
+  EXPECT_TRUE(ShownIn(Hud(), "Goal/Caption"));
+  EXPECT_EQ(TextIn(Hud(), "Goal/Caption"), "把方块拖到同色的门，让它出去");
+  host_.TapWorld({1, 1});
+  host_.Frame();
+  EXPECT_FALSE(ShownIn(Hud(), "Goal/Caption")) << "gone with the hand";
+
+  // A level without the hint never shows it.
+  GameLevelSystem::Instance().CloseView();
+  ServeLevels({2});
+  GameLevelSystem::Instance().ShowView();
+  host_.Frame();
+  EXPECT_FALSE(ShownIn(Hud(), "Goal/Caption"));
+}
+
 TEST_F(LevelHud, MasksCoverTheSlotsUntilTheClockStarts) {
   BootAt(9);
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));

@@ -6,6 +6,7 @@
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/StoreCounter.h"
+#include "board/LevelsEntity.h"
 #include "data/PlayFlow.h"
 #include "guides/LevelGuide.h"
 #include "guides/ScaleAnim.h"
@@ -30,6 +31,26 @@ constexpr Color kHintSlot = Color::FromRgb8(190, 226, 255);
 constexpr Vec2 kSlotIcon{120, 120};
 constexpr Vec2 kSlotBadge{76, 76};
 constexpr float kBarY = -800;
+
+/// Says in words what the drag hint's hand shows, for as long as the hand sweeps: a first level
+/// should tell a newcomer what the game is about.
+class GoalCaption final : public Component {
+ public:
+  Ref<Node> caption;
+  void Update(float) override {
+    const LevelsEntity* board = PlayFlow::Current().Board();
+    const bool hinting = board && board->uiHand && board->uiHand->ActiveInHierarchy() && !board->OverHand;
+    if (Node* c = caption.get(); c && c->ActiveSelf() != hinting) c->SetActive(hinting);
+  }
+};
+
+void Goal(Node* view) {
+  Node* goal = Pin(Group(view, "Goal"), UiAnchor::Edge::Top);
+  Node* caption = AddImage(goal, "Caption", {0, 590}, {940, 150}, "box", kPanel)->GetNode();
+  AddText(caption, "Text", {}, {880, 130}, 50, kWhite, "goal.drag");
+  caption->SetActive(false);
+  goal->AddComponent<GoalCaption>()->caption = caption;
+}
 
 Node* Badge(Node* parent, const char* name, Color color, Ref<Text>& number) {
   Node* badge = AddImage(parent, name, {0, 880}, kBadge, "box", color)->GetNode();
@@ -143,6 +164,7 @@ std::unique_ptr<Node> BuildLevelView() {
   auto* panel = view->AddComponent<GameLevelPanel>();
   panel->uCanva = view.get();
   TopBand(view.get(), panel);
+  Goal(view.get());
   BoosterHint(view.get(), panel);
   BoosterBar(view.get(), panel);
   return view;
