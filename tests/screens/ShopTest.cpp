@@ -89,6 +89,11 @@ TEST_F(Shop, TheVariantSwitchChoosesGoldOrAdvertisementControls) {
       Open(c.type);
       EXPECT_EQ(ShownIn(View(), std::string(c.group) + "/btnGoldBuy"), android);
       EXPECT_EQ(ShownIn(View(), std::string(c.group) + "/btnAdsBuy"), !android);
+      // What the offer says it gives is what the shown control gives: three for gold, one for an ad.
+      Node* shown = In(View(), std::string(c.group) + (android ? "/btnGoldBuy" : "/btnAdsBuy"));
+      ASSERT_NE(shown, nullptr);
+      const Text* caption = shown->Find("Caption")->GetComponent<Text>();
+      EXPECT_NE(caption->text.find(android ? "x3" : "+1"), std::string::npos) << caption->text;
     }
     // The life is offered both ways.
     Store().SetInt("tap_levelHP", 3);

@@ -161,9 +161,12 @@ BoosterOffer Booster(Node* box, GameBuyPanel* panel, const char* name, const cha
                      std::string_view adsCaption, Ref<Text>& price) {
   Node* group = Group(box, name);
   AddImage(group, "Icon", {0, 200}, kOfferIcon, icon, kInk);
-  AddText(group, "Caption", {0, 30}, {760, 90}, 56, kInk, caption);
+  // Each control names what it gives above it (three for gold, one for an advertisement), so the
+  // offer never reads "x3" over a button that gives one.
   BoosterOffer offer{group, GoldButton(group, panel, {0, -160}, price)->GetNode(),
-                     AdsButton(group, panel, {0, -160}, adsCaption)->GetNode()};
+                     AdsButton(group, panel, {0, -160}, "shop.watch")->GetNode()};
+  AddText(offer.gold, "Caption", {0, 190}, {760, 90}, 56, kInk, caption);
+  AddText(offer.ads, "Caption", {0, 190}, {760, 90}, 56, kInk, adsCaption);
   group->SetActive(false);
   return offer;
 }
