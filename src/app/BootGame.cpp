@@ -28,6 +28,7 @@ void BuildErrorBox(Scene& scene, GameMgr& mgr) {
   canvas->sortingOrder = kTopCanvasOrder;
   Node* box = canvasNode->CreateChild("Errorlog");
   auto* background = box->AddComponent<Image>();
+  background->sprite = {"box", kErrorBoxSize};  // rounded, as every card of the game is
   background->size = kErrorBoxSize;
   background->color = kErrorBoxColor;
   background->raycastTarget = false;

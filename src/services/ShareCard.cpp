@@ -13,20 +13,21 @@ constexpr Color kMessage = Color::FromRgb8(232, 240, 250);
 
 void ShareCard::Build(Node& parent) {
   auto view = View("ShareCard", kLayer);
-  Node* box = Dialog(view.get(), {820, 820});
-  AddImage(box, "Band", {0, 330}, {820, 150}, "rect", kStandIn);
-  AddText(box, "Title", {0, 345}, {600, 80}, 56, kInk, "share.title");
-  AddText(box, "Note", {0, 285}, {600, 50}, 32, kInk, "share.note");
-  Node* message = AddImage(box, "Message", {0, 90}, {700, 230}, "box", kMessage)->GetNode();
+  Node* box = Dialog(view.get(), {820, 720});
+  // A rounded band inside the card: a square one stuck out of the card's rounded corners.
+  AddImage(box, "Band", {0, 268}, {772, 150}, "box", kStandIn);
+  AddText(box, "Title", {-20, 290}, {560, 80}, 56, kInk, "share.title");
+  AddText(box, "Note", {-20, 232}, {560, 50}, 32, kInk, "share.note");
+  Node* message = AddImage(box, "Message", {0, 40}, {700, 230}, "box", kMessage)->GetNode();
   Image* logo = AddImage(message, "Logo", {-250, 0}, {140, 140}, "shape/1/1", kWhite);
   logo->unit = 140;  // a piece as the board draws it
   logo->cells = {{0, 0}};
   AddText(message, "Text", {80, 0}, {480, 200}, 40, kInk, "share.text");
-  AddCaptionButton(box, "btnShareSend", {0, -140}, {520, 120}, kGreen, "share.send", [this] {
+  AddCaptionButton(box, "btnShareSend", {0, -190}, {520, 120}, kGreen, "share.send", [this] {
     Log::Info("share: the invitation was sent");
     Hide();
   });
-  AddButton(box, "btnClose", {340, 340}, {90, 90}, "icon/close", kRed, [this] { Hide(); });
+  AddButton(box, "btnClose", {340, 290}, {90, 90}, "icon/close", kRed, [this] { Hide(); });
   view->SetActive(false);
   root_ = parent.AddChild(std::move(view));
 }
