@@ -1,6 +1,7 @@
 #include "guides/HintSearch.h"
 
 #include <chrono>
+#include <utility>
 
 #include "Puzzle.h"
 
@@ -8,8 +9,8 @@ namespace sg {
 namespace {
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A browser page without threads searches within Submit: the page stops for the search's time
-// (well under a second on the shipped boards) instead of having no hint at all.
+// A browser page without threads searches on the game's thread: the page stops for the search's
+// time (under two seconds on the shipped boards) instead of having no hint at all.
 constexpr bool kOwnThread = false;
 #else
 constexpr bool kOwnThread = true;
@@ -63,22 +64,17 @@ HintSearch::~HintSearch() {
 }
 
 void HintSearch::Submit(LevelConfig level, std::string fingerprint) {
-  if constexpr (!kOwnThread) {
-    HintAnswer answer = Solve(level, Budget());
-    answer.fingerprint = std::move(fingerprint);
-    std::lock_guard lock(mutex_);
-    result_ = std::move(answer);
-    return;
-  }
   {
     std::lock_guard lock(mutex_);
     pending_.emplace(std::move(level), std::move(fingerprint));
+    asked_ = false;
   }
   wake_.notify_all();
 }
 
 std::optional<HintAnswer> HintSearch::Take() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  if (!kOwnThread && pending_ && std::exchange(asked_, true)) SearchHere(lock);
   std::optional<HintAnswer> out = std::move(result_);
   result_.reset();
   return out;
@@ -91,6 +87,7 @@ bool HintSearch::Busy() const {
 
 void HintSearch::Wait() {
   std::unique_lock lock(mutex_);
+  if (!kOwnThread && pending_) SearchHere(lock);
   done_.wait(lock, [this] { return stop_ || (!working_ && !pending_); });
 }
 
@@ -99,18 +96,22 @@ void HintSearch::Run() {
   while (true) {
     wake_.wait(lock, [this] { return stop_ || pending_; });
     if (stop_) return;
-    auto [level, fingerprint] = std::move(*pending_);
-    pending_.reset();
-    working_ = true;
-    lock.unlock();
-    HintAnswer answer = Solve(level, Budget());
-    answer.fingerprint = std::move(fingerprint);
-    lock.lock();
-    working_ = false;
-    // An older board's answer is of no use once a newer one waits.
-    if (!pending_) result_ = std::move(answer);
-    done_.notify_all();
+    SearchHere(lock);
   }
+}
+
+void HintSearch::SearchHere(std::unique_lock<std::mutex>& lock) {
+  auto [level, fingerprint] = std::move(*pending_);
+  pending_.reset();
+  working_ = true;
+  lock.unlock();
+  HintAnswer answer = Solve(level, Budget());
+  answer.fingerprint = std::move(fingerprint);
+  lock.lock();
+  working_ = false;
+  // An older board's answer is of no use once a newer one waits.
+  if (!pending_) result_ = std::move(answer);
+  done_.notify_all();
 }
 
 }  // namespace sg

@@ -3,6 +3,8 @@
 // its own so the game keeps its frame rate. The level screen hands it a snapshot of the board;
 // it answers with the first drag of a minimal solution, or that the board can no longer be won,
 // or that it found no answer within its budget. A newer snapshot replaces one still waiting.
+// A browser page built without threads searches on the game's thread instead, at the second ask
+// for the answer (the frame after the press asks once), so the mark that it thinks is drawn first.
 
 #include <condition_variable>
 #include <mutex>
@@ -45,7 +47,8 @@ class HintSearch final {
   HintSearch& operator=(const HintSearch&) = delete;
 
   void Submit(LevelConfig level, std::string fingerprint);
-  /// The newest answer not picked up yet.
+  /// The newest answer not picked up yet (without threads, the search for a waiting snapshot
+  /// runs here, from the second call on).
   std::optional<HintAnswer> Take();
   bool Busy() const;
   /// Blocks until the newest snapshot has its answer (tests and scripted runs).
@@ -57,14 +60,17 @@ class HintSearch final {
 
  private:
   void Run();
+  /// Answers the waiting snapshot on the calling thread; called with the lock held.
+  void SearchHere(std::unique_lock<std::mutex>& lock);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::optional<std::pair<LevelConfig, std::string>> pending_;
   std::optional<HintAnswer> result_;
   bool working_ = false;
+  bool asked_ = false;  // without threads: the waiting snapshot's answer was asked for once
   bool stop_ = false;
-  std::thread thread_;
+  std::thread thread_;  // none without threads
 };
 
 }  // namespace sg

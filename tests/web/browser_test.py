@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The web build in a real browser: Debian's Chromium, headless, on a phone-sized page served by
 scripts/web-serve.py on a free loopback port. A finger (touch events) plays level 1 to a win, and
-the record is still there after a reload and after the tab is closed and opened again; a browser
-that refuses the page its storage shows the notice that progress can't be saved.
+the record is still there after a reload and after the tab is closed and opened again; the hint
+shows its drag; a browser that refuses the page its storage shows the notice that progress can't
+be saved.
 
     tests/web/browser_test.py build/web
 
@@ -152,6 +153,18 @@ def case_play_and_keep(chromium, url):
         assert (again["record"]["level"], again["record"]["gold"]) == (2, gold), f"in a new tab: {again['record']}"
 
 
+def case_hint(chromium, url):
+    """The page has no threads: the hint searches on the game's own, and its drag shows on the board
+    while the game goes on."""
+    with cdp.Browser(chromium) as browser:
+        page = Page(cdp.Tab(browser, *PHONE))
+        page.open(url + "?ads=test&level=3")  # the test provider grants the hint's advertisement at once
+        through_first_start(page)
+        page.tap_until("btnStartLevel", lambda p: "level" in p["screens"] and p["shapes"], "level 3 on screen")
+        shown = page.tap_until("btnHint", lambda p: p["hint"], "the hint's drag on the board")
+        page.wait(lambda p: p["frames"]["count"] > shown["frames"]["count"] + 10, "frames after the hint", timeout=5)
+
+
 REFUSALS = {
     # Site data blocked, or a private window that has no IndexedDB to give.
     "storage blocked": "indexedDB.open = function () { throw new DOMException('blocked', 'SecurityError'); };",
@@ -191,7 +204,8 @@ def main():
             print(f"web: the page's server did not start: {line.strip()}")
             return 1
         url = line.split()[-1]
-        cases = [("a finger wins level 1; a reload and a new tab find the win", lambda: case_play_and_keep(chromium, url))]
+        cases = [("a finger wins level 1; a reload and a new tab find the win", lambda: case_play_and_keep(chromium, url)),
+                 ("the hint shows its drag", lambda: case_hint(chromium, url))]
         cases += [(f"{name}: the notice that progress can't be saved",
                    lambda s=script: case_refused(chromium, url, s)) for name, script in REFUSALS.items()]
         passed = failed = 0

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/WallEntity.h"
+#include "guides/MoveHint.h"
 #include "platform/Camera.h"
 #include "platform/Json.h"
 #include "platform/Node.h"
@@ -106,6 +107,10 @@ std::string Probe(const Scene& scene) {
                  {"lives", prefs.GetInt("tap_levelHP")}, {"unsaved", prefs.HoldsUnsavedWrites()}};
   const MapMgr* map = MapMgr::Instance();
   j["run"] = map ? Json{{"state", static_cast<int>(map->gameRunState)}} : Json(nullptr);
+  // The turns of the drag a shown hint makes.
+  const LevelsEntity* board = map ? map->Board() : nullptr;
+  const MoveHint* hint = board ? MoveHint::Of(*board) : nullptr;
+  j["hint"] = hint ? Json(hint->points.size()) : Json(nullptr);
   std::vector<double> ms(gFrameMs.begin(), gFrameMs.end());
   j["frames"] = {{"count", gFrames}, {"drawn", ms.size()}, {"medianMs", Percentile(ms, 0.5)},
                  {"p95Ms", Percentile(ms, 0.95)}};
