@@ -196,6 +196,24 @@ TEST_F(LevelHud, ClockAddsExactlyTwentySecondsOnlyOnceTheLevelIsInPlay) {
   EXPECT_EQ(TextIn(Hud(), "uiTime"), "01:19");
   EXPECT_EQ(Panel().uThree.Num->text, "1");
   EXPECT_EQ(Armed(), UseItemType::None);
+  // The gain rises beside the time, then goes.
+  host_.Frame();
+  EXPECT_TRUE(ShownIn(Hud(), "TimeGain"));
+  EXPECT_EQ(TextIn(Hud(), "TimeGain"), "+20");
+  host_.RunSeconds(1.2);
+  EXPECT_FALSE(ShownIn(Hud(), "TimeGain"));
+}
+
+TEST_F(LevelHud, ANewLevelsFullTimeIsNoGain) {
+  BootAt(20, 5);
+  StartLevel();
+  host_.RunSeconds(7);  // the clock runs out; the revive offer is declined
+  ASSERT_TRUE(Press(Mgr().uiRevivePanel, "btnClose"));
+  ASSERT_TRUE(Press(Mgr().uiOverPanel, "btnRestart"));
+  for (int i = 0; i < 10; ++i) {
+    host_.Frame();
+    EXPECT_FALSE(ShownIn(Hud(), "TimeGain")) << "frame " << i;
+  }
 }
 
 TEST_F(LevelHud, PauseOnlyWithNoBoosterArmedAndNoResult) {

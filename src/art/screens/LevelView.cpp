@@ -1,6 +1,7 @@
 // The level screen: the top band (home, restart, level badge, pause, time, gold), the booster
 // hint that replaces it while a booster is armed, and the booster bar under the board.
 
+#include <algorithm>
 #include <string>
 
 #include "art/screens/Nudge.h"
@@ -8,6 +9,7 @@
 #include "art/screens/StoreCounter.h"
 #include "board/LevelsEntity.h"
 #include "data/PlayFlow.h"
+#include "run/MapMgr.h"
 #include "guides/LevelGuide.h"
 #include "guides/ScaleAnim.h"
 #include "screens/GameLevelPanel.h"
@@ -44,6 +46,47 @@ class GoalCaption final : public Component {
   }
 };
 
+/// A "+20" that rises from the level time and fades whenever the time on the same board goes up
+/// (a clock, a revive), so the player sees what the press gave. It reads the level run's seconds,
+/// not the label, which the display refreshes only once a second.
+class TimeGain final : public Component {
+ public:
+  static constexpr float kSeconds = 0.9f;
+  static constexpr float kRise = 60;  // reference pixels
+  Ref<Text> label;
+  void Update(float dt) override {
+    Text* gain = label.get();
+    const MapMgr* map = MapMgr::Instance();
+    if (!gain || !map) return;
+    LevelsEntity* board = PlayFlow::Current().Board();
+    const int seconds = map->GameRunTime;
+    if (board != board_.get()) {  // a new level's full time is no gain (a gone board reads null)
+      board_ = Ref<LevelsEntity>(board);
+      last_ = seconds;
+    } else if (seconds > last_ && last_ >= 0) {
+      gain->text = "+" + std::to_string(seconds - last_);
+      age_ = 0;
+      gain->GetNode()->SetActive(true);
+      last_ = seconds;
+    } else {
+      last_ = seconds;
+    }
+    if (age_ >= kSeconds) return;
+    age_ = std::min(kSeconds, age_ + dt);
+    const float t = age_ / kSeconds;
+    const Vec3 at = gain->GetNode()->LocalPosition();
+    gain->GetNode()->SetLocalPosition({at.x, home_ + kRise * t, at.z});
+    gain->color.a = t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f;
+    if (age_ >= kSeconds) gain->GetNode()->SetActive(false);
+  }
+  float home_ = 0;
+
+ private:
+  Ref<LevelsEntity> board_;
+  int last_ = -1;
+  float age_ = kSeconds;
+};
+
 void Goal(Node* view) {
   Node* goal = Pin(Group(view, "Goal"), UiAnchor::Edge::Top);
   Node* caption = AddImage(goal, "Caption", {0, 590}, {940, 150}, "box", kPanel)->GetNode();
@@ -73,6 +116,12 @@ void TopBand(Node* view, GameLevelPanel* panel) {
   panel->uiPuTongNan = Badge(root, "uiPuTongNan", kBlue, panel->uiLv);
   AddImage(root, "TimeIcon", {-150, 770}, {64, 64}, "icon/clock", kWhite);
   panel->uiTime = AddText(root, "uiTime", {-30, 770}, {200, 70}, 48, kWhite);
+  Text* gain = AddText(root, "TimeGain", {95, 770}, {130, 70}, 48, kGreen);
+  gain->outlined = true;
+  gain->GetNode()->SetActive(false);
+  auto* gains = root->AddComponent<TimeGain>();
+  gains->label = gain;
+  gains->home_ = 770;
   AddImage(root, "GoldIcon", {190, 770}, {64, 64}, "icon/coin", kGold);
   panel->uiGold = AddText(root, "uiGold", {300, 770}, {160, 70}, 48, kWhite);
   panel->uiGold->GetNode()->AddComponent<art::StoreCounter>()->read = art::GoldFigure;
