@@ -1,6 +1,7 @@
 // The home screen: top bar with gold and lives, the side controls, the climbing strip of level
 // numbers and the pulsing start control.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -38,6 +39,9 @@ constexpr std::array<float, 7> kStripX{0, -170, 110, -120, 170, -150, 90};
 constexpr Vec2 kStop{120, 120};
 constexpr Vec2 kCurrentStop{160, 160};
 constexpr Vec2 kHardMark{54, 54};
+constexpr Vec2 kRoadDot{22, 22};
+constexpr float kRoadSpacing = 40;
+constexpr Color kRoad = Color::FromRgb8(120, 150, 210, 150);
 constexpr Vec2 kStart{560, 160};
 constexpr float kStartY = -545;
 constexpr Vec2 kLivesTipAt{-220, -120};
@@ -118,8 +122,40 @@ void OtherGames(Node* view, GameInitPanel* panel) {
 
 void Title(Node* view) { Pin(art::GameTitle(view, {0, kTitleY}), UiAnchor::Edge::Top); }
 
+/// How far toward the top (positive) or bottom (negative) edge a point of the strip moves on a
+/// taller screen, at `k` stops from its foot (fractions lie between two stops).
+float StripShare(float k) { return -kFootShare + (kFootShare + kHeadShare) * k / GameInitPanel::kStripAhead; }
+
+void PinToStrip(Node* node, float k) {
+  const float up = StripShare(k);
+  Pin(node, up < 0 ? UiAnchor::Edge::Bottom : UiAnchor::Edge::Top, std::fabs(up));
+}
+
+/// A dotted road between the stops, drawn under them, so the strip reads as a way up.
+void StripRoad(Node* strip) {
+  constexpr int kDots = 3;
+  for (int k = 0; k < GameInitPanel::kStripAhead; ++k) {
+    const Vec2 from{kStripX[static_cast<std::size_t>(k)], kStripBottom + kStripStep * static_cast<float>(k)};
+    const Vec2 to{kStripX[static_cast<std::size_t>(k + 1)], from.y + kStripStep};
+    // Spread over the gap between the two stops' rims (the first stop is the larger current one),
+    // as many as the gap holds.
+    const Vec2 way = to - from;
+    const float length = std::hypot(way.x, way.y);
+    const float rimFrom = (k == 0 ? kCurrentStop.x : kStop.x) * 0.5f;
+    const float gap = length - rimFrom - kStop.x * 0.5f;
+    const int dots = std::clamp(static_cast<int>(gap / kRoadSpacing), 0, kDots);
+    for (int d = 1; d <= dots; ++d) {
+      const float t = (rimFrom + gap * static_cast<float>(d) / static_cast<float>(dots + 1)) / length;
+      Image* dot = AddImage(strip, "Road" + std::to_string(k) + "-" + std::to_string(d), from + (to - from) * t, kRoadDot,
+                            "circle", kRoad);
+      PinToStrip(dot->GetNode(), static_cast<float>(k) + t);
+    }
+  }
+}
+
 void LevelStrip(Node* view, GameInitPanel* panel) {
   Node* strip = Group(view, "LevelStrip");
+  StripRoad(strip);
   for (int k = 0; k <= GameInitPanel::kStripAhead; ++k) {
     const bool current = k == 0;
     const float x = kStripX[static_cast<std::size_t>(k)];
@@ -127,8 +163,7 @@ void LevelStrip(Node* view, GameInitPanel* panel) {
     Image* stop = AddImage(strip, "Level" + std::to_string(k + 2), {x, kStripBottom + kStripStep * static_cast<float>(k)},
                            size, "circle", current ? kStripCurrent : kStripStop);
     Node* node = stop->GetNode();
-    const float up = -kFootShare + (kFootShare + kHeadShare) * static_cast<float>(k) / GameInitPanel::kStripAhead;
-    Pin(node, up < 0 ? UiAnchor::Edge::Bottom : UiAnchor::Edge::Top, std::fabs(up));
+    PinToStrip(node, static_cast<float>(k));
     panel->uiLevel[k + 1] = AddText(node, "uiLevel" + std::to_string(k + 2), {}, size, current ? 56 : 44, kInk);
     Image* mark = AddImage(node, "uKun" + std::to_string(k + 2), {size.x * 0.4f, size.y * 0.4f}, kHardMark, "icon/star", kRed);
     panel->uKun[k + 1] = mark->GetNode();
