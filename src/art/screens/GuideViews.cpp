@@ -56,6 +56,8 @@ std::vector<Page> Pages() {
                     .pieces = {{.cells = {{1, 0}}, .colour = kSky}, {.cells = {{3, 0}}, .colour = kPurple}},
                     .doors = {Door(S::Top, 1, kSky), Door(S::Top, 3, kPurple)},
                     .tiles = {{{0, 2}, kSky}, {{1, 2}, kSky}, {{2, 2}, kSky}, {{3, 2}, kSky}},
+                    // A red cross on the tile in the purple piece's way: it stops there.
+                    .props = {{"icon/close", {3, 2}, 0.8f, kRed}},
                     .drag = art::MiniDrag{{1, 0}, {1, 3.6f}}}});
   // The clock: the card shows the booster itself.
   pages.push_back({&GameGuidePanel::uiguide2, "uiguide2", "clock", {}});

@@ -168,7 +168,7 @@ Node* BuildMiniBoard(Node* parent, const MiniBoardSpec& spec, Vec2 at, Vec2 box,
   if (spec.drag) AddTrail(board, f, *spec.drag);
   for (const MiniPiece& p : spec.pieces) AddPiece(board, f, p);
   for (const auto& joint : spec.glue) AddGlue(board, f, joint);
-  for (const MiniProp& prop : spec.props) Art(board, "Prop", f, prop.at, {prop.size, prop.size}, prop.sprite);
+  for (const MiniProp& prop : spec.props) Art(board, "Prop", f, prop.at, {prop.size, prop.size}, prop.sprite, prop.tint);
   if (spec.drag) AddHand(board, f, *spec.drag);
   return board;
 }

@@ -54,6 +54,7 @@ struct MiniProp {
   std::string sprite;
   Vec2 at;
   float size = 1;
+  Color tint = {1, 1, 1, 1};
 };
 
 /// The drag the card teaches: the hand's fingertip from one cell to a point, with a trail.
