@@ -149,8 +149,11 @@ TEST_F(LevelHud, HammerAndHairdryerArmOneAtATimeAndToggleOff) {
   EXPECT_FALSE(ShownIn(Hud(), "URootLv"));
   EXPECT_TRUE(ShownIn(Hud(), "uItemHammer"));
   EXPECT_FALSE(ShownIn(Hud(), "uItemHairdryer"));
-  // The band says what to do next, not only which booster is armed.
+  // The band says what to do next, not only which booster is armed, and the bar rims its slot.
   EXPECT_EQ(TextIn(Hud(), "uItemHammer/Tip"), "点一个方块，用锤子敲它");
+  host_.Frame();
+  EXPECT_TRUE(ShownIn(Hud(), "btnHammerArmed"));
+  EXPECT_FALSE(ShownIn(Hud(), "btnHairdryeArmed"));
 
   ASSERT_TRUE(Press(Hud(), "btnHairdrye"));  // ignored while the hammer is armed
   EXPECT_EQ(Armed(), UseItemType::Hammer);
@@ -158,6 +161,8 @@ TEST_F(LevelHud, HammerAndHairdryerArmOneAtATimeAndToggleOff) {
   EXPECT_EQ(Armed(), UseItemType::None);
   EXPECT_TRUE(ShownIn(Hud(), "URootLv"));
   EXPECT_FALSE(ShownIn(Hud(), "uItemRoot"));
+  host_.Frame();
+  EXPECT_FALSE(ShownIn(Hud(), "btnHammerArmed"));
 
   ASSERT_TRUE(Press(Hud(), "btnHairdrye"));
   EXPECT_EQ(Armed(), UseItemType::Hairdrye);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/screens/Nudge.h"
 #include "art/screens/ScreenArt.h"
@@ -145,7 +147,26 @@ void BoosterHint(Node* view, GameLevelPanel* panel) {
   panel->uItemRoot = hint;
 }
 
-void Slot(Node* bar, BoosterSlot& slot, const char* name, float x, const char* icon, std::function<void()> press) {
+/// A bright rim behind the slot of the armed booster, so the bar shows what the next tap uses.
+class ArmedRims final : public Component {
+ public:
+  std::vector<std::pair<UseItemType, Ref<Node>>> rims;
+  void Update(float) override {
+    const UseItemType armed = PlayFlow::Current().ArmedBooster();
+    for (auto& [item, rim] : rims)
+      if (Node* r = rim.get(); r && r->ActiveSelf() != (armed == item)) r->SetActive(armed == item);
+  }
+};
+
+void Slot(Node* bar, BoosterSlot& slot, const char* name, float x, const char* icon, std::function<void()> press,
+          UseItemType item = UseItemType::None) {
+  if (item != UseItemType::None) {
+    Node* rim = AddImage(bar, std::string(name) + "Armed", {x, 0}, {kSlot.x + 28, kSlot.y + 28}, "box", kWhite)->GetNode();
+    rim->SetActive(false);
+    auto* rims = bar->GetComponent<ArmedRims>();
+    if (!rims) rims = bar->AddComponent<ArmedRims>();
+    rims->rims.emplace_back(item, rim);
+  }
   Button* button = AddButton(bar, name, {x, 0}, kSlot, "box", kUnlockedSlot, std::move(press));
   Node* node = button->GetNode();
   slot.propertyBj = node->GetComponent<Image>();
@@ -188,8 +209,9 @@ void HintSlot(Node* bar, float x) {
 void BoosterBar(Node* view, GameLevelPanel* panel) {
   Node* bar = Pin(Group(view, "BoosterBar", {0, kBarY}), UiAnchor::Edge::Bottom);
   AddImage(bar, "Back", {0, -10}, {1080, 300}, "rect", kPanel);  // down to the screen's bottom edge
-  Slot(bar, panel->uOne, "btnHammer", kSlotX[0], "icon/hammer", Call(panel, &GameLevelPanel::OnBtnHammer));
-  Slot(bar, panel->uTwo, "btnHairdrye", kSlotX[1], "icon/hairdryer", Call(panel, &GameLevelPanel::OnBtnHairdryer));
+  Slot(bar, panel->uOne, "btnHammer", kSlotX[0], "icon/hammer", Call(panel, &GameLevelPanel::OnBtnHammer), UseItemType::Hammer);
+  Slot(bar, panel->uTwo, "btnHairdrye", kSlotX[1], "icon/hairdryer", Call(panel, &GameLevelPanel::OnBtnHairdryer),
+       UseItemType::Hairdrye);
   Slot(bar, panel->uThree, "btnTime", kSlotX[2], "icon/clock", Call(panel, &GameLevelPanel::OnBtnAddClock));
   HintSlot(bar, kSlotX[3]);
   // The clock tutorial's hand, its fingertip on the clock.
