@@ -46,7 +46,7 @@ Moves MovesOf(const BitReach& reach, int piece, int other, int places, int gone)
 
 }  // namespace
 
-PairBound::PairBound(const Puzzle& puzzle, const BitReach& reach, std::size_t maxBytes)
+PairBound::PairBound(const Puzzle& puzzle, const BitReach& reach, std::size_t maxBytes, bool conflicts)
     : puzzle_(puzzle), reach_(reach) {
   const auto& pieces = puzzle.Pieces();
   const int n = static_cast<int>(pieces.size());
@@ -66,21 +66,30 @@ PairBound::PairBound(const Puzzle& puzzle, const BitReach& reach, std::size_t ma
       if (pieces[x].colour == kNeutralColor && pieces[y].colour == kNeutralColor) continue;
       auto it = built.find({kind[x], kind[y]});
       if (it == built.end()) {
-        if (bytes_ + 2 * tableBytes > maxBytes) {
+        if (bytes_ + 4 * tableBytes > maxBytes) {
           partners_.assign(static_cast<std::size_t>(n), {});
+          conflicts_.clear();
           tables_.clear();
           bytes_ = 0;
           return;
         }
-        std::vector<std::uint8_t> forX, forY;
-        BuildPair(kind[x], kind[y], forX, forY);
-        bytes_ += 2 * tableBytes;
-        tables_.push_back(std::move(forX));
-        it = built.emplace(std::pair{kind[x], kind[y]}, static_cast<int>(tables_.size()) - 1).first;
-        tables_.push_back(std::move(forY));
-        built.emplace(std::pair{kind[y], kind[x]}, static_cast<int>(tables_.size()) - 1);
+        Tables t;
+        BuildPair(kind[x], kind[y], t);
+        bytes_ += 4 * tableBytes;
+        // Each pair of kinds keeps its tables in both orders: x's drags, then its share of both.
+        tables_.push_back(std::move(t.forX));
+        tables_.push_back(std::move(t.bothX));
+        it = built.emplace(std::pair{kind[x], kind[y]}, static_cast<int>(tables_.size()) - 2).first;
+        tables_.push_back(std::move(t.forY));
+        tables_.push_back(std::move(t.bothY));
+        built.emplace(std::pair{kind[y], kind[x]}, static_cast<int>(tables_.size()) - 2);
       }
       const std::vector<std::uint8_t>& table = tables_[static_cast<std::size_t>(it->second)];
+      const std::vector<std::uint8_t>& both = tables_[static_cast<std::size_t>(it->second) + 1];
+      if (conflicts && x < y && std::any_of(both.begin(), both.end(), [](std::uint8_t v) { return v != 0; })) {
+        const auto back = built.find({kind[y], kind[x]});
+        conflicts_.push_back({x, y, both.data(), table.data(), tables_[static_cast<std::size_t>(back->second)].data()});
+      }
       // A pair that never asks for a drag of x adds nothing.
       if (std::any_of(table.begin(), table.end(), [](std::uint8_t v) { return v != 0 && v != kNever; }) ||
           std::find(table.begin(), table.end(), kNever) != table.end())
@@ -96,14 +105,15 @@ PairBound::PairBound(const Puzzle& puzzle, const BitReach& reach, std::size_t ma
 
 // Both tables of a pair, by a breadth-first search backwards from the places where the pair is
 // done, where a drag of the piece counted costs one and everything else nothing.
-void PairBound::BuildPair(int x, int y, std::vector<std::uint8_t>& forX, std::vector<std::uint8_t>& forY) const {
+void PairBound::BuildPair(int x, int y, Tables& out) const {
   const Moves mx = MovesOf(reach_, x, y, kPlaces, kGone);
   const Moves my = MovesOf(reach_, y, x, kPlaces, kGone);
   const bool xStays = puzzle_.Pieces()[x].colour == kNeutralColor;
   const bool yStays = puzzle_.Pieces()[y].colour == kNeutralColor;
   const Cells ax = reach_.Anchors(x), ay = reach_.Anchors(y);
 
-  auto search = [&](bool countX, std::vector<std::uint8_t>& cost) {
+  // x's drags cost `costX`, y's `costY`, departures nothing.
+  auto search = [&](int costX, int costY, std::vector<std::uint8_t>& cost) {
     cost.assign(static_cast<std::size_t>(kPlaces) * kPlaces, kNever);
     std::vector<char> doneX(mx.components.size(), 0), doneY(my.components.size(), 0);
     std::vector<char> doneXLeaving(kPlaces, 0), doneYLeaving(kPlaces, 0), expanded(cost.size(), 0);
@@ -128,7 +138,7 @@ void PairBound::BuildPair(int x, int y, std::vector<std::uint8_t>& forX, std::ve
         const int c = my.label[static_cast<std::size_t>(px) * kMostCells + py];
         if (c >= 0 && !doneY[c]) {
           doneY[c] = 1;
-          ForEachCell(my.components[c].anchors, [&](int q) { reach(px, q, d + (countX ? 0 : 1), countX); });
+          ForEachCell(my.components[c].anchors, [&](int q) { reach(px, q, d + costY, costY == 0); });
         }
       } else if (!doneYLeaving[px]) {
         // ... or along y's departure from any component with a way out.
@@ -139,7 +149,7 @@ void PairBound::BuildPair(int x, int y, std::vector<std::uint8_t>& forX, std::ve
         const int c = mx.label[static_cast<std::size_t>(py) * kMostCells + px];
         if (c >= 0 && !doneX[c]) {
           doneX[c] = 1;
-          ForEachCell(mx.components[c].anchors, [&](int q) { reach(q, py, d + (countX ? 1 : 0), !countX); });
+          ForEachCell(mx.components[c].anchors, [&](int q) { reach(q, py, d + costX, costX == 0); });
         }
       } else if (!doneXLeaving[py]) {
         doneXLeaving[py] = 1;
@@ -147,19 +157,31 @@ void PairBound::BuildPair(int x, int y, std::vector<std::uint8_t>& forX, std::ve
       }
     }
   };
-  search(true, forX);
-  std::vector<std::uint8_t> yFirst;
-  search(false, yFirst);
-  // y's table is looked up with y's place first.
-  forY.assign(yFirst.size(), kNever);
-  for (int px = 0; px < kPlaces; ++px)
-    for (int py = 0; py < kPlaces; ++py)
-      forY[static_cast<std::size_t>(py) * kPlaces + px] = yFirst[static_cast<std::size_t>(px) * kPlaces + py];
+  std::vector<std::uint8_t> yFirst, both;
+  search(1, 0, out.forX);
+  search(0, 1, yFirst);
+  search(1, 1, both);
+  // y's tables are looked up with y's place first. What both need beyond their own counts is the
+  // pair's conflict: drags neither alone has to make, but one of them must.
+  const std::size_t size = yFirst.size();
+  out.forY.assign(size, kNever);
+  out.bothX.assign(size, 0);
+  out.bothY.assign(size, 0);
+  for (int px = 0; px < kPlaces; ++px) {
+    for (int py = 0; py < kPlaces; ++py) {
+      const std::size_t xy = static_cast<std::size_t>(px) * kPlaces + py, yx = static_cast<std::size_t>(py) * kPlaces + px;
+      out.forY[yx] = yFirst[xy];
+      if (both[xy] == kNever || out.forX[xy] == kNever || yFirst[xy] == kNever) continue;
+      const int extra = both[xy] - out.forX[xy] - yFirst[xy];
+      out.bothX[xy] = out.bothY[yx] = static_cast<std::uint8_t>(std::max(0, extra));
+    }
+  }
 }
 
 int PairBound::Bound(const BoardState& state) const {
   if (!active_) return 0;
   int total = 0;
+  std::uint8_t counts[kMostPieces] = {};
   for (int x = 0; x < state.PieceCount(); ++x) {
     if (partners_[x].empty() || !state.Present(x)) continue;
     const std::size_t row = static_cast<std::size_t>(reach_.AnchorOf(state, x)) * kPlaces;
@@ -170,9 +192,41 @@ int PairBound::Bound(const BoardState& state) const {
       if (v == kNever) return kLost;
       most = std::max(most, v);
     }
+    counts[x] = static_cast<std::uint8_t>(most);
     total += most;
   }
-  return std::min(total, kLost - 1);
+  return std::min(total + Conflicts(state, counts), kLost - 1);
+}
+
+int PairBound::Conflicts(const BoardState& state, const std::uint8_t* counts) const {
+  struct Gain {
+    int gain, x, y;
+  };
+  Gain gains[kMostConflicts];
+  int n = 0;
+  for (const Conflict& c : conflicts_) {
+    if (!state.Present(c.x) || !state.Present(c.y)) continue;
+    const std::size_t px = static_cast<std::size_t>(reach_.AnchorOf(state, c.x));
+    const std::size_t py = static_cast<std::size_t>(reach_.AnchorOf(state, c.y));
+    const std::size_t xy = px * kPlaces + py;
+    if (c.both[xy] == 0) continue;
+    // Both together need this many drags; their own largest counts already stand for some.
+    const int together = c.both[xy] + c.forX[xy] + c.forY[py * kPlaces + px];
+    const int gain = together - counts[c.x] - counts[c.y];
+    if (gain > 0 && n < kMostConflicts) gains[n++] = {gain, c.x, c.y};
+  }
+  if (n == 0) return 0;
+  std::sort(gains, gains + n, [](const Gain& a, const Gain& b) {
+    return a.gain != b.gain ? a.gain > b.gain : a.x != b.x ? a.x < b.x : a.y < b.y;
+  });
+  bool used[kMostPieces] = {};
+  int extra = 0;
+  for (int i = 0; i < n; ++i) {
+    if (used[gains[i].x] || used[gains[i].y]) continue;
+    used[gains[i].x] = used[gains[i].y] = true;
+    extra += gains[i].gain;
+  }
+  return extra;
 }
 
 void PairBound::Prepare(const BoardState& state, Base& base) const {
@@ -203,6 +257,8 @@ int PairBound::AfterDrag(const BoardState& state, int moved, const Base& base) c
   if (!active_) return 0;
   const int at = reach_.AnchorOf(state, moved);
   int total = base.total - base.most[moved];
+  std::uint8_t counts[kMostPieces];
+  std::copy(base.most.begin(), base.most.end(), counts);
   // The dragged piece's own count, against everyone.
   int own = 0;
   const std::size_t row = static_cast<std::size_t>(at) * kPlaces;
@@ -213,6 +269,7 @@ int PairBound::AfterDrag(const BoardState& state, int moved, const Base& base) c
     own = std::max(own, v);
   }
   total += own;
+  counts[moved] = static_cast<std::uint8_t>(own);
   // Everyone else's, against the dragged piece only.
   for (int x = 0; x < pieces_; ++x) {
     const std::uint8_t* table = tableOf_[static_cast<std::size_t>(x) * pieces_ + moved];
@@ -220,8 +277,10 @@ int PairBound::AfterDrag(const BoardState& state, int moved, const Base& base) c
     const int v = table[static_cast<std::size_t>(reach_.AnchorOf(state, x)) * kPlaces + static_cast<std::size_t>(at)];
     if (v == kNever) return kLost;
     const int others = base.mostWith[x] == moved ? base.next[x] : base.most[x];
-    total += std::max(others, v) - base.most[x];
+    counts[x] = static_cast<std::uint8_t>(std::max(others, v));
+    total += counts[x] - base.most[x];
   }
+  if (!conflicts_.empty()) total += Conflicts(state, counts);
   return std::min(total, kLost - 1);
 }
 

@@ -25,8 +25,10 @@ class PairBound final {
   static constexpr int kLost = 255;
 
   /// Builds the tables of every pair that needs one, unless they would pass `maxBytes`, in which
-  /// case the bound is 0 everywhere.
-  PairBound(const Puzzle& puzzle, const BitReach& reach, std::size_t maxBytes);
+  /// case the bound is 0 everywhere. With `conflicts`, pairs that need drags neither of the two
+  /// needs alone (each could make way for the other, but one must) add them: a stronger bound
+  /// that costs more to reckon.
+  PairBound(const Puzzle& puzzle, const BitReach& reach, std::size_t maxBytes, bool conflicts = true);
 
   bool Active() const { return active_; }
   std::size_t Bytes() const { return bytes_; }
@@ -54,7 +56,14 @@ class PairBound final {
     int piece;
     const std::uint8_t* table;  // [place of x * kPlaces + place of y]
   };
-  void BuildPair(int x, int y, std::vector<std::uint8_t>& forX, std::vector<std::uint8_t>& forY) const;
+  struct Tables {
+    std::vector<std::uint8_t> forX, forY;    // x's drags with x's place first, y's with y's first
+    std::vector<std::uint8_t> bothX, bothY;  // the drags both need beyond those, in either order
+  };
+  void BuildPair(int x, int y, Tables& out) const;
+  /// Adds to `counts` (each piece's largest count) what pairs in conflict ask beyond them: a
+  /// disjoint choice of such pairs, the largest first.
+  int Conflicts(const BoardState& state, const std::uint8_t* counts) const;
 
   const Puzzle& puzzle_;
   const BitReach& reach_;
@@ -63,6 +72,15 @@ class PairBound final {
   std::vector<std::vector<std::uint8_t>> tables_;
   std::vector<std::vector<Partner>> partners_;  // per piece
   std::vector<const std::uint8_t*> tableOf_;    // [x * pieces + y]: x's table against y, or null
+  struct Conflict {
+    int x, y;  // x < y
+    const std::uint8_t* both;  // [place of x * kPlaces + place of y]
+    const std::uint8_t* forX;  // the same
+    const std::uint8_t* forY;  // [place of y * kPlaces + place of x]
+  };
+  static constexpr int kMostPieces = 128;
+  static constexpr int kMostConflicts = 1024;
+  std::vector<Conflict> conflicts_;
   int pieces_ = 0;
 };
 

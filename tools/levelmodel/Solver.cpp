@@ -72,6 +72,9 @@ class Search final {
   SolveResult Run();
   bool HasBombs() const { return !bombs_.empty(); }
   std::shared_ptr<const PairBound> Pairs() const { return pairs_; }
+  const BitReach& Bits() const { return bits_; }
+  /// Orders by these pair tables from now on.
+  void UsePairs(std::shared_ptr<const PairBound> pairs) { pairs_ = std::move(pairs); }
   /// The start of the level with every departure that can be taken at once taken.
   BoardState Start();
 
@@ -900,18 +903,26 @@ class FirstMoveLayers final {
  public:
   FirstMoveLayers(const Puzzle& puzzle, const SolveBudget& budget, const SolveOptions& options, int threads)
       : budget_(budget) {
-    SolveOptions bounded = options;
-    bounded.lowerBound = true;
-    bounded.pairBound = true;
-    workers_.push_back(std::make_unique<Search>(puzzle, budget, bounded, true));
-    // Without pair tables (too many pieces) the grey blocks' bound keeps a cache of its own.
-    if (!workers_[0]->Pairs() || !workers_[0]->Pairs()->Active()) {
-      bounded.pairBound = false;
-      workers_[0] = std::make_unique<Search>(puzzle, budget, bounded, true);
+    // The pairs' bound without its conflicts: here every state within the bound is walked anyway,
+    // and the conflicts would cost more to reckon than the few states they save.
+    SolveOptions unbounded = options;
+    unbounded.lowerBound = false;
+    workers_.push_back(std::make_unique<Search>(puzzle, budget, unbounded, true));
+    auto pairs = std::make_shared<const PairBound>(puzzle, workers_[0]->Bits(), budget.maxBytes / kPairShare, false);
+    if (!pairs->Active()) {
+      // Without pair tables (too many pieces) the grey blocks' bound keeps a cache of its own.
+      SolveOptions grey = options;
+      grey.lowerBound = true;
+      grey.pairBound = false;
+      workers_[0] = std::make_unique<Search>(puzzle, budget, grey, true);
       threads = 1;
+    } else {
+      workers_[0]->UsePairs(pairs);
     }
-    for (int t = 1; t < threads; ++t)
-      workers_.push_back(std::make_unique<Search>(puzzle, budget, bounded, true, workers_[0]->Pairs()));
+    for (int t = 1; t < threads; ++t) {
+      workers_.push_back(std::make_unique<Search>(puzzle, budget, unbounded, true));
+      workers_.back()->UsePairs(pairs);
+    }
     stride_ = workers_[0]->Stride();
   }
 

@@ -1,7 +1,9 @@
 // levelsolve [--json [--moves-only]] [--jobs N] FILE...: solves level files; --json prints one
 // object per file with the moves and the design guide's figures (first moves, tempting wrong
 // move, grey key move, which mechanics matter); --moves-only leaves the figures out, which is
-// faster. --jobs N solves N files at a time (the answers still come in file order).
+// faster. --jobs N solves N files at a time (the answers still come in file order). --pairs
+// orders the search by the bound of every pair of pieces (SolveOptions::pairBound): far fewer
+// states where coloured pieces stand in each other's way, and perhaps another minimal solution.
 // levelsolve --record OUT [--jobs N] FILE...: measures every file as the checks of the shipped
 // levels read it (LevelRecord: the solution, every figure, the check budgets) and writes one JSON
 // line per level to OUT, in level order; the levels that took longest in the OUT of a previous
@@ -44,6 +46,7 @@ constexpr int kMostJobs = 64;
 struct Options {
   bool json = false;
   bool movesOnly = false;
+  bool pairs = false;
   int jobs = 1;
   std::string record;
   sg::levels::SolveBudget budget;
@@ -51,7 +54,7 @@ struct Options {
 };
 
 void Usage() {
-  std::cerr << "usage: levelsolve [--json [--moves-only]] [--jobs N] [--max-states N] [--max-seconds S] [--max-mb M] FILE...\n"
+  std::cerr << "usage: levelsolve [--json [--moves-only]] [--pairs] [--jobs N] [--max-states N] [--max-seconds S] [--max-mb M] FILE...\n"
                "       levelsolve --record OUT [--jobs N] FILE...\n";
 }
 
@@ -62,6 +65,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.json = true;
     } else if (a == "--moves-only") {
       o.movesOnly = true;
+    } else if (a == "--pairs") {
+      o.pairs = true;
     } else if (a == "--record" && i + 1 < argc) {
       o.record = argv[++i];
     } else if (a == "--jobs" && i + 1 < argc) {
@@ -116,7 +121,9 @@ Answer SolveFile(const std::string& file, const Options& o) {
     for (sg::levels::MechanicFigure& m : measured.mechanics)
       if (m.without == "not measured") m = sg::levels::MeasureMechanic(*level, *puzzle, measured.solution, m.name, o.budget);
   }
-  const sg::levels::SolveResult result = figures ? measured.solution : sg::levels::Solve(*puzzle, o.budget);
+  sg::levels::SolveOptions options;
+  options.pairBound = o.pairs;
+  const sg::levels::SolveResult result = figures ? measured.solution : sg::levels::Solve(*puzzle, o.budget, options);
   std::ostringstream out;
   if (o.json) {
     auto j = sg::levels::SolutionJson(*puzzle, result);
