@@ -1,6 +1,8 @@
 #include "LevelFigures.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "GroupReach.h"
 #include "Reach.h"
@@ -403,10 +405,12 @@ MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, c
   return MeasureAgainst(level, puzzle, solution, FewestOf(level, puzzle, solution, budget), name, budget);
 }
 
-LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves) {
+LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves,
+                          int threads) {
   LevelFigures f;
   SolveOptions options;
   options.firstMoves = firstMoves;
+  options.threads = threads;
   f.solution = Solve(puzzle, budget, options);
   f.headline = HeadlineOf(level);
   f.openingDepartures = OpeningDepartures(puzzle);
@@ -434,8 +438,18 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
       if (f.play.moves[i].piece == p && f.play.moves[i].door >= 0) b.leavesAt = static_cast<int>(i) + 1;
     f.bombs.push_back(b);
   }
-  for (const std::string& name : MechanicsOf(level))
-    f.mechanics.push_back(MeasureAgainst(level, puzzle, f.solution, own, name, without));
+  // Each mechanic is searched on its own, so they share the threads.
+  const std::vector<std::string> names = MechanicsOf(level);
+  f.mechanics.resize(names.size());
+  std::atomic<std::size_t> next{0};
+  auto measure = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < names.size();)
+      f.mechanics[i] = MeasureAgainst(level, puzzle, f.solution, own, names[i], without);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < std::min<int>(threads, static_cast<int>(names.size())); ++t) helpers.emplace_back(measure);
+  measure();
+  for (std::thread& t : helpers) t.join();
   return f;
 }
 

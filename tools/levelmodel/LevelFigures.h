@@ -85,7 +85,9 @@ MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, c
 
 /// Solves the level (it must read as a puzzle) and measures it; without `firstMoves` the share
 /// of working first moves and the tempting wrong move are left unmeasured (a much shorter search
-/// on deep levels).
-LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves = true);
+/// on deep levels). `threads` share out the first moves' layers and the mechanics (the figures
+/// are the same for any number).
+LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves = true,
+                          int threads = 1);
 
 }  // namespace sg::levels

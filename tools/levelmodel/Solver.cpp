@@ -274,9 +274,14 @@ void Search::Pack(const BoardState& s, std::uint8_t* out) const {
   for (int p = 0; p < pieces_; ++p) out[p] = code(p);
   std::uint8_t sorted[kMostCells];
   for (const std::vector<int>& members : classes_) {
+    // Insertion: classes are small.
     const int n = static_cast<int>(members.size());
-    for (int i = 0; i < n; ++i) sorted[i] = out[members[i]];
-    std::sort(sorted, sorted + n);
+    for (int i = 0; i < n; ++i) {
+      const std::uint8_t v = out[members[i]];
+      int j = i;
+      for (; j > 0 && sorted[j - 1] > v; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = v;
+    }
     for (int i = 0; i < n; ++i) out[members[i]] = sorted[i];
   }
   for (int c = 0; c < rules_.CounterCount(); ++c) out[pieces_ + c] = static_cast<std::uint8_t>(s.Counter(c));
@@ -292,18 +297,25 @@ void Search::Unpack(const std::uint8_t* in, BoardState& s) const {
 }
 
 std::uint64_t Search::Hash(const std::uint8_t* bytes) const {
+  // The table takes the low bits: every byte must reach them (a multiply alone carries only
+  // upwards, and the first pieces' bytes hardly change).
+  auto mix = [](std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+  };
   std::uint64_t h = 0x9E3779B97F4A7C15ull ^ stride_;
   std::size_t i = 0;
   for (; i + 8 <= stride_; i += 8) {
     std::uint64_t w;
     std::memcpy(&w, bytes + i, 8);
-    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 31;
+    h = mix(h ^ w);
   }
   std::uint64_t tail = 0;
   for (std::size_t k = 0; i < stride_; ++i, ++k) tail |= std::uint64_t{bytes[i]} << (8 * k);
-  h = (h ^ tail) * 0x94D049BB133111EBull;
-  return h ^ (h >> 29);
+  return mix(h ^ tail);
 }
 
 template <class T>

@@ -1,7 +1,8 @@
 // levelsolve [--json [--moves-only]] [--jobs N] FILE...: solves level files; --json prints one
 // object per file with the moves and the design guide's figures (first moves, tempting wrong
 // move, grey key move, which mechanics matter); --moves-only leaves the figures out, which is
-// faster. --jobs N solves N files at a time (the answers still come in file order). --pairs
+// faster. --jobs N solves N files at a time (the answers still come in file order), or, for one
+// file, measures its figures on N threads. --pairs
 // orders the search by the bound of every pair of pieces (SolveOptions::pairBound): far fewer
 // states where coloured pieces stand in each other's way, and perhaps another minimal solution.
 // levelsolve --record OUT [--jobs N] FILE...: measures every file as the checks of the shipped
@@ -116,7 +117,8 @@ Answer SolveFile(const std::string& file, const Options& o) {
   const bool figures = o.json && !o.movesOnly;
   sg::levels::LevelFigures measured;
   if (figures) {
-    measured = sg::levels::MeasureLevel(*level, *puzzle, o.budget);
+    // One file at a time: its figures take the threads.
+    measured = sg::levels::MeasureLevel(*level, *puzzle, o.budget, true, o.files.size() == 1 ? o.jobs : 1);
     // A mechanic the figures' share of the budget left open is searched once more with all of it.
     for (sg::levels::MechanicFigure& m : measured.mechanics)
       if (m.without == "not measured") m = sg::levels::MeasureMechanic(*level, *puzzle, measured.solution, m.name, o.budget);
