@@ -7,8 +7,8 @@
 // - TwoTunnels: two such tunnels of five coloured blockers each (depth 10), to be proven minimal.
 // - Level166Figures: the shipped level whose figures took longest, all of them (first moves and
 //   every mechanic), on one thread and on six.
-// - StatesPerSecond: a 9 x 12 board of 15 pieces searched by depth alone with every departure a
-//   choice, for two million states; "states/s" is the rate.
+// - StatesPerSecond: a 9 x 12 board of 15 pieces searched by depth alone for two million states,
+//   departures taken at once and (EveryOrder) every departure a choice; "states/s" is the rate.
 // - the hardest shipped level, a 20-piece board that needs 7 drags, and a board of door rules.
 // The same source builds against older solvers, for figures side by side from one session.
 
@@ -121,22 +121,25 @@ void Figures(benchmark::State& state, int threads) {
 void BM_Level166Figures(benchmark::State& s) { Figures(s, 1); }
 void BM_Level166Figures6Threads(benchmark::State& s) { Figures(s, 6); }
 
-void BM_StatesPerSecond(benchmark::State& state) {
+void StatesPerSecond(benchmark::State& state, bool everyOrder) {
   const sg::levels::Puzzle puzzle = Load(kSupport + "solver_15_pieces.json");
   sg::levels::SolveBudget budget;
   budget.maxStates = 2'000'000;
   budget.maxSeconds = 1e9;
+  SolveOptions byDepth = Options(false, false);
+  byDepth.greedyDepartures = !everyOrder;
   sg::levels::SolveResult r;
   std::size_t states = 0;
   for (auto _ : state) {
-    SolveOptions everyOrder = Options(false, false);
-    everyOrder.greedyDepartures = false;
-    r = sg::levels::Solve(puzzle, budget, everyOrder);
+    r = sg::levels::Solve(puzzle, budget, byDepth);
     states += r.states;
   }
   Count(state, r);
   state.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
 }
+// Departures taken at once (a settle after every drag), as the solver searches by default.
+void BM_StatesPerSecond(benchmark::State& s) { StatesPerSecond(s, false); }
+void BM_StatesPerSecondEveryOrder(benchmark::State& s) { StatesPerSecond(s, true); }
 
 void BM_SolveHardestShipped(benchmark::State& s) { Run(s, kHardestShipped, Options(true, false), 30'000'000); }
 void BM_SolveDeep9x12(benchmark::State& s) { Run(s, kSupport + "deep_9x12.json", Options(true, false), 30'000'000); }
@@ -150,7 +153,8 @@ BENCHMARK(BM_TunnelHalfGreyPairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoTunnelsPairs)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Level166Figures)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Level166Figures6Threads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_StatesPerSecond)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatesPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatesPerSecondEveryOrder)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SolveHardestShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveDeep9x12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveDoorRules9x12)->Unit(benchmark::kMillisecond);

@@ -22,11 +22,16 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build_preset PRESET [TARGET...]: configures PRESET where needed and builds the targets given,
+# or all of them, on BUILD_JOBS jobs (every core unless told).
 build_preset() {
   local preset=$1
+  shift
   # A preset that changed (its compiler, say) needs a fresh configure of a folder made before.
   if [ ! -f "build/$preset/build.ninja" ] || [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ]; then
     cmake --preset "$preset" >/dev/null
   fi
-  cmake --build --preset "$preset" -- -j"$(nproc)"
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build --preset "$preset" "${targets[@]}" -- -j"${BUILD_JOBS:-$(nproc)}"
 }
