@@ -20,12 +20,14 @@ constexpr int kObstacleKinds = 14;
 constexpr int kWalkKinds = 10;
 constexpr int kCellSortingOrder = -10;
 constexpr int kWalkSortingOrder = -5;
+constexpr float kHoleFill = 1.04f;
 
 // A hole in the board's outline, drawn in the walls' colour under the wall pieces around it.
 std::unique_ptr<Node> Hole() {
   auto node = Node::Make("hole");
   auto* r = node->AddComponent<SpriteRenderer>();
-  r->sprite = {"wall/side", {1, 1}};
+  // A little over a cell, so two holes side by side leave no seam of the backdrop between them.
+  r->sprite = {"wall/side", {kHoleFill, kHoleFill}};
   r->sortingOrder = kCellSortingOrder;
   return node;
 }
