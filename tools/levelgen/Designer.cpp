@@ -865,7 +865,7 @@ class Climber final {
     std::optional<Design> best;
     int bestScore = kReject;
     bool bestMet = false;
-    for (int restart = 0; restart < o_.restarts && !bestMet; ++restart) {
+    for (int restart = 0; restart < o_.restarts && !bestMet && !Spent(); ++restart) {
       Grower grower(r_, rng_);
       std::optional<LevelSketch> grown;
       for (int t = 0; t < 40 && !grown; ++t) grown = grower.Grow();
@@ -876,11 +876,12 @@ class Climber final {
       int stale = 0;
       // Once the guide is met, a few more changes may only make the board tighter.
       int polish = -1;
-      for (int step = 0; step < o_.stepsPerBoard && score > 0 && polish < kPolishSteps; ++step) {
+      const int steps = o_.climb ? o_.stepsPerBoard : 0;
+      for (int step = 0; step < steps && score > 0 && polish < kPolishSteps && !Spent(); ++step) {
         if (polish >= 0) ++polish;
         LevelSketch next = current;
         bool jump = false;
-        if (stale >= kStaleBeforeJump || step == 0) {
+        if (o_.retrograde && (stale >= kStaleBeforeJump || step == 0)) {
           stale = 0;
           jump = Retrograde(next);
           if (!jump) continue;
@@ -988,6 +989,8 @@ class Climber final {
     const int seconds = drags * kSecondsPerMove;
     return (seconds + kFuseStep - 1) / kFuseStep * kFuseStep;
   }
+
+  bool Spent() const { return o_.maxEvaluations > 0 && evaluations_ >= o_.maxEvaluations; }
 
   int DepthMiss(int depth) const { return depth < lo_ ? lo_ - depth : depth > hi_ ? depth - hi_ : 0; }
 

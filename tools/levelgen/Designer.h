@@ -26,6 +26,12 @@ struct DesignOptions {
   int stepsPerBoard = 600;        // changes tried on each
   std::size_t quickStates = 150'000;     // the solver's budget for one tried change
   std::size_t figureStates = 4'000'000;  // and for the guide's full figures of a finished board
+  // How the boards are looked for, to measure what each way is worth: without climbing every
+  // grown board is scored once and the next one grown; without the retrograde jumps the climb
+  // takes small changes only. 0 evaluations: no limit but the restarts and steps.
+  bool climb = true;
+  bool retrograde = true;
+  int maxEvaluations = 0;
 };
 
 struct Design {

@@ -418,6 +418,55 @@ int Check(int argc, char** argv) {
   return broken == 0 ? 0 : 1;
 }
 
+// levelgen --compare --from N --to M [--evaluations E]: the ways of looking for a board held
+// side by side on the levels N..M the generator owns, each with the same number of boards solved
+// (E, 3000 unless told): growing boards at random, growing and climbing, growing and climbing
+// with retrograde jumps; one line per level and way, then the share of levels each way brought
+// to the guide.
+int Compare(int argc, char** argv) {
+  int from = 0, to = 0, evaluations = 3000;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string_view a = argv[i], v = argv[i + 1];
+    if (a == "--from") Number(v, from);
+    else if (a == "--to") Number(v, to);
+    else if (a == "--evaluations") Number(v, evaluations);
+  }
+  if (from < 1 || to < from) return 2;
+  const std::vector<int> hard = sg::levels::GameHardLevels();
+  const struct { const char* name; bool climb, retrograde; } ways[] = {
+      {"random boards", false, false}, {"climbing", true, false}, {"climbing with retrograde jumps", true, true}};
+  int met[3] = {0, 0, 0}, levels = 0;
+  double depthMiss[3] = {0, 0, 0};
+  for (int level = from; level <= to; ++level) {
+    if (level <= sg::levels::kFirstThirty || sg::levels::IsGuideLevel(level) || sg::levels::IsShowcase(level)) continue;
+    ++levels;
+    const sg::levels::Recipe r = sg::levels::RecipeFor(level, hard);
+    for (int w = 0; w < 3; ++w) {
+      sg::levels::DesignOptions options;
+      options.climb = ways[w].climb;
+      options.retrograde = ways[w].retrograde;
+      options.maxEvaluations = evaluations;
+      options.restarts = ways[w].climb ? 1000 : 1'000'000;
+      const auto started = std::chrono::steady_clock::now();
+      std::string error;
+      const auto d = sg::levels::DesignLevel(r, options, error);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      const bool ok = d && d->faults.empty();
+      met[w] += ok ? 1 : 0;
+      const int depth = d ? d->figures.depth : 0;
+      depthMiss[w] += std::abs(depth - r.depth);
+      std::printf("level %d (aim %d), %s: %s, depth %d, %d evaluations, %.0f s\n", level, r.depth, ways[w].name,
+                  ok ? "meets the guide" : d ? (std::to_string(d->faults.size()) + " faults").c_str() : error.c_str(), depth,
+                  d ? d->evaluations : 0, seconds);
+      std::fflush(stdout);
+    }
+  }
+  for (int w = 0; w < 3; ++w)
+    std::printf("%s: %d of %d levels meet the guide, mean distance from the depth aimed at %.2f\n", ways[w].name, met[w], levels,
+                levels ? depthMiss[w] / levels : 0.0);
+  return 0;
+}
+
 // levelgen --recipes: what each level the generator owns is to be, one line each.
 int Recipes() {
   const std::vector<int> hard = sg::levels::GameHardLevels();
@@ -437,6 +486,7 @@ int Recipes() {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--recipes") return Recipes();
+  if (argc > 1 && std::string_view(argv[1]) == "--compare") return Compare(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "--design") return Design(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "--check") return Check(argc, argv);
   Options options;
