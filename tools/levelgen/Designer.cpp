@@ -542,7 +542,8 @@ void Grower::AddMechanic(LevelSketch& s, const std::string& m, Rng& rng) {
       if (std::find(sides.begin(), sides.end(), d.side) == sides.end()) sides.push_back(d.side);
     for (int t = 0; t < kPlacementTries; ++t) {
       SketchDoor star;
-      star.side = rng.Pick(sides);
+      // On a side that has doors already; where those are full, on any side.
+      star.side = t < kPlacementTries / 2 ? rng.Pick(sides) : rng.Between(1, 4);
       star.colour = p->colour;
       star.star = true;
       const Vec2i e = Extent(p->shapeId);

@@ -52,10 +52,10 @@ Rng LevelRng(int level, std::uint64_t salt) { return Rng(0xC0FFEE1234567ull * st
 int TargetDepth(int level, bool hard, bool afterHard) {
   const int median = kMedianDepth[static_cast<std::size_t>(Block(level))];
   if (hard) {
-    int extra = 2 + (level % 3 == 0 ? 1 : 0);
-    if (Block(level) >= 8 && level % 2 == 1) extra += 1;
-    if (level == 297) extra = 4;  // the deepest of the game
-    return median + extra;
+    // Every third one, and every other one in the last two blocks, a reposition more.
+    const bool deeper = level % 3 == 0 || (Block(level) >= 8 && level % 2 == 1);
+    if (level == 297) return median + 4;  // the deepest of the game
+    return median + 2 + (deeper ? 1 : 0);
   }
   if (afterHard) return std::max(1, median - 1);
   constexpr std::array<int, 5> kSpread{0, 1, -1, 0, 1};
@@ -160,6 +160,11 @@ Recipe RecipeFor(int level, const std::vector<int>& hard) {
       older.erase(older.begin() + static_cast<std::ptrdiff_t>(pick));
     }
   }
+  // A lock travels only between doors on two sides or more.
+  const auto uses = [&](const char* m) {
+    return r.headline == m || std::find(r.extras.begin(), r.extras.end(), m) != r.extras.end();
+  };
+  if (uses("door locks")) r.doorSides = std::max(r.doorSides, 2);
   return r;
 }
 
