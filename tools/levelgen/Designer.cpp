@@ -11,6 +11,7 @@
 #include "GuideRules.h"
 #include "LevelFile.h"
 #include "LevelWriter.h"
+#include "Reach.h"
 #include "Retrograde.h"
 #include "Rng.h"
 #include "Solver.h"
@@ -849,6 +850,40 @@ int Coloured(const Puzzle& puzzle, const SolveResult& r) {
   return n;
 }
 
+// First repositions after which some piece can leave at once: a tempting wrong first move is one
+// of them, so a hard level needs some.
+int LeavingFirstMoves(const Puzzle& puzzle) {
+  const RuleSet rules = RuleSet::For(puzzle);
+  const DoorFit fit(puzzle, rules);
+  Reach reach(puzzle, rules, fit);
+  const BoardState start = rules.InitialState(puzzle);
+  const int pieces = static_cast<int>(puzzle.Pieces().size());
+  auto pickable = [&](const BoardState& s, int p) {
+    return s.Present(p) && std::all_of(rules.Rules().begin(), rules.Rules().end(),
+                                       [&](const auto& rule) { return rule->CanPick(puzzle, s, p); });
+  };
+  int count = 0;
+  const Occupancy owner = BuildOccupancy(puzzle, start);
+  for (int p = 0; p < pieces; ++p) {
+    if (!pickable(start, p)) continue;
+    reach.Explore(start, owner, p);
+    const std::vector<Vec2i> targets = reach.Resting();
+    for (Vec2i t : targets) {
+      BoardState moved = start;
+      moved.Place(p, t);
+      const Occupancy after = BuildOccupancy(puzzle, moved);
+      bool leaves = false;
+      for (int q = 0; q < pieces && !leaves; ++q) {
+        if (q == p || !pickable(moved, q)) continue;
+        reach.Explore(moved, after, q);
+        leaves = !reach.Exits().empty();
+      }
+      count += leaves ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 bool HasBombs(const LevelSketch& s) {
   return std::any_of(s.pieces.begin(), s.pieces.end(), [](const SketchPiece& p) { return p.boom > 0; });
 }
@@ -1013,14 +1048,20 @@ class Climber final {
     if (Board(s).HidesATile()) return kReject;
     const auto written = Written(s, q);
     if (!written) return kReject;
-    const int loose = kLooseWeight * std::max(0, Board(*written).FreeCells() - r_.freeCells - kLooseSlack);
+    // Soft: a board tight with no more pieces than the recipe's, give or take one.
+    const int coloured = static_cast<int>(std::count_if(written->pieces.begin(), written->pieces.end(),
+                                                        [](const SketchPiece& p) { return p.colour != kGrey && p.coverCount == 0; }));
+    const int loose = kLooseWeight * std::max(0, Board(*written).FreeCells() - r_.freeCells - kLooseSlack) +
+                      kLooseWeight * std::max(0, coloured - r_.pieces - 1);
     int score = kDepthWeight * DepthMiss(q.depth);
     score += kColouredWeight * std::max(0, r_.colouredDepth - q.coloured);
     score += kOpeningWeight * std::max(0, q.opening - r_.openingDepartures);
     {
       std::string why;
-      if (const auto puzzle = PuzzleFromText(LevelJson(ToLevelConfig(*written)), why))
+      if (const auto puzzle = PuzzleFromText(LevelJson(ToLevelConfig(*written)), why)) {
         score += kOpeningWeight * static_cast<int>(AtTheirDoor(*puzzle).size());
+        if (r_.hard && LeavingFirstMoves(*puzzle) == 0) score += kFaultWeight;
+      }
     }
     // The recipe's headline must be on the board, and be the newest mechanic there.
     if (HeadlineOf(ToLevelConfig(*written)) != r_.headline) score += kHeadlineWeight;
@@ -1082,9 +1123,12 @@ class Climber final {
     std::string error;
     const auto puzzle = PuzzleFromText(LevelJson(ToLevelConfig(s)), error);
     if (!puzzle) return false;
-    const Exploration e = ExploreStarts(*puzzle, kRetrogradeStates, 8);
-    if (e.farthest.empty()) return false;
-    const FarStart& far = e.farthest[static_cast<std::size_t>(rng_.Between(0, static_cast<int>(e.farthest.size()) - 1))];
+    // Now the farthest starts, now one of those a little less far: the figures other than depth
+    // (few working first moves, a tempting wrong one) differ from start to start.
+    const Exploration e = ExploreStarts(*puzzle, kRetrogradeStates, 8, std::max(1, lo_ - 3));
+    const std::vector<FarStart>& pool = rng_.Chance(50) || e.spread.empty() ? e.farthest : e.spread;
+    if (pool.empty()) return false;
+    const FarStart& far = pool[static_cast<std::size_t>(rng_.Between(0, static_cast<int>(pool.size()) - 1))];
     bool moved = false;
     for (int p = 0; p < static_cast<int>(puzzle->Pieces().size()); ++p) {
       const PuzzlePiece& piece = puzzle->Pieces()[static_cast<std::size_t>(p)];

@@ -23,7 +23,7 @@ class Explorer final {
       : puzzle_(puzzle), rules_(RuleSet::For(puzzle)), fit_(puzzle, rules_), reach_(puzzle, rules_, fit_),
         groups_(puzzle, rules_, fit_), pieces_(static_cast<int>(puzzle.Pieces().size())) {}
 
-  Exploration Run(std::size_t maxStates, std::size_t keep) {
+  Exploration Run(std::size_t maxStates, std::size_t keep, int least) {
     Exploration out;
     Add(rules_.InitialState(puzzle_));
     // Forward: every placement reachable from the start, and which of them let a piece leave.
@@ -68,6 +68,13 @@ class Explorer final {
     std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return distance[a] > distance[b]; });
     for (std::size_t i = 0; i < order.size() && i < keep; ++i)
       out.farthest.push_back({states_[order[i]], static_cast<int>(distance[order[i]])});
+    std::size_t deep = 0;
+    while (deep < order.size() && static_cast<int>(distance[order[deep]]) >= least) ++deep;
+    for (std::size_t k = 0; k < keep && deep > 0; ++k) {
+      const std::size_t i = k * deep / keep;
+      if (k > 0 && i == (k - 1) * deep / keep) continue;
+      out.spread.push_back({states_[order[i]], static_cast<int>(distance[order[i]])});
+    }
     return out;
   }
 
@@ -135,8 +142,8 @@ class Explorer final {
 
 }  // namespace
 
-Exploration ExploreStarts(const Puzzle& puzzle, std::size_t maxStates, std::size_t keep) {
-  return Explorer(puzzle).Run(maxStates, keep);
+Exploration ExploreStarts(const Puzzle& puzzle, std::size_t maxStates, std::size_t keep, int least) {
+  return Explorer(puzzle).Run(maxStates, keep, least);
 }
 
 LevelConfig PlacedAt(const LevelConfig& level, const Puzzle& puzzle, const BoardState& state) {

@@ -26,10 +26,13 @@ struct Exploration {
   bool complete = false;          // every placement reachable from the start was explored
   std::vector<std::size_t> byDistance;  // how many placements lie at each distance
   std::vector<FarStart> farthest;       // the farthest ones, farthest first
+  std::vector<FarStart> spread;         // some at every distance from `least` up, farthest first
 };
 
-/// Explores from the level's own start, up to `maxStates` placements; keeps the `keep` farthest.
-Exploration ExploreStarts(const Puzzle& puzzle, std::size_t maxStates, std::size_t keep);
+/// Explores from the level's own start, up to `maxStates` placements; keeps the `keep` farthest,
+/// and `keep` more spread evenly over the placements at least `least` drags from a departure
+/// (a start a little less deep than the deepest may be the better puzzle).
+Exploration ExploreStarts(const Puzzle& puzzle, std::size_t maxStates, std::size_t keep, int least = 1);
 
 /// The level with its pieces placed as in `state` (pieces of the puzzle mapped back to their
 /// records; glued members move with their own anchors, hidden children stay where they are).
