@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "LevelRecord.h"
 #include "PuzzleFixture.h"
 
 namespace sg::levels::test {
@@ -219,8 +220,64 @@ TEST_F(LevelSolveCommand, TheRealGameWinsEachDoorRuleAndBombLevelTheSolverSolves
   EXPECT_NE(shared.find("6 of 7 levels won"), std::string::npos) << shared;
   for (int k = 1; k <= 6; ++k)
     EXPECT_NE(shared.find("level" + std::to_string(k) + ".json: won after"), std::string::npos) << k << "\n" << shared;
+
+  // The records of the levels hold their solutions: with them the replay needs no solver at all
+  // (one that cannot run), and a level whose text changed since is solved again, or here, not.
+  const std::string records = (dir_ / "records.jsonl").string();
+  ASSERT_EQ(Run("--record " + records + files), 0) << Read("err");
+  Write("level6.json", LevelJson(ToLevelConfig(mechanical)) + "\n");
+  EXPECT_EQ(RunTool(LEVELREPLAY_BINARY, "--solver /nonexistent --solutions " + records + files), 1) << Read("err");
+  const std::string recorded = Read("out");
+  EXPECT_NE(recorded.find("5 of 6 levels won"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("level6.json: NOT WON: no solution to play"), std::string::npos) << recorded;
 }
 #endif
+
+// One record per level, in level order, read back as it was measured; a level that cannot be
+// played is a record with its reason, and the command says so.
+TEST_F(LevelSolveCommand, RecordsHoldEveryFigureOfEachLevel) {
+  LevelSketch arrows = Corridor();
+  arrows.pieces[0].arrow = 2;
+  const std::string second = Write("level2.json", LevelJson(ToLevelConfig(arrows)));
+  const std::string first = Write("level1.json", LevelJson(ToLevelConfig(Corridor())));
+  const std::string broken = Write("level3.json", "{\"Width\":");
+  const std::string records = (dir_ / "records.jsonl").string();
+  EXPECT_EQ(Run("--record " + records + " --jobs 2 " + second + " " + broken + " " + first), 3);
+  EXPECT_NE(Read("err").find("level3.json"), std::string::npos) << Read("err");
+  const auto read = ReadRecords(records);
+  ASSERT_EQ(read.size(), 3u);
+  std::ifstream in(records);
+  std::string line;
+  for (int level : {1, 2, 3}) {
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["level"], level);
+  }
+  EXPECT_FALSE(read.at(3).error.empty());
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    const std::string text = Read(level == 1 ? "level1.json" : "level2.json");
+    const LevelRecord& r = read.at(level);
+    const LevelRecord fresh = MeasureRecord(level, text);
+    EXPECT_EQ(r.hash, TextHash(text));
+    EXPECT_EQ(r.figures.depth, fresh.figures.depth);
+    EXPECT_EQ(r.figures.solution.first.firstMoves, fresh.figures.solution.first.firstMoves);
+    EXPECT_EQ(r.figures.solution.first.working, fresh.figures.solution.first.working);
+    ASSERT_EQ(r.figures.solution.moves.size(), fresh.figures.solution.moves.size());
+    for (std::size_t m = 0; m < r.figures.solution.moves.size(); ++m) {
+      EXPECT_EQ(r.figures.solution.moves[m].piece, fresh.figures.solution.moves[m].piece);
+      EXPECT_EQ(r.figures.solution.moves[m].path, fresh.figures.solution.moves[m].path);
+      EXPECT_EQ(r.figures.solution.moves[m].door, fresh.figures.solution.moves[m].door);
+    }
+    ASSERT_EQ(r.figures.mechanics.size(), fresh.figures.mechanics.size());
+    for (std::size_t m = 0; m < r.figures.mechanics.size(); ++m) {
+      EXPECT_EQ(r.figures.mechanics[m].name, fresh.figures.mechanics[m].name);
+      EXPECT_EQ(r.figures.mechanics[m].matters, fresh.figures.mechanics[m].matters);
+      EXPECT_EQ(r.figures.mechanics[m].without, fresh.figures.mechanics[m].without);
+      EXPECT_EQ(r.figures.mechanics[m].solution.repositions, fresh.figures.mechanics[m].solution.repositions);
+    }
+  }
+  EXPECT_EQ(read.at(2).figures.mechanics.size(), 1u);  // the arrows
+}
 
 }  // namespace
 }  // namespace sg::levels::test
