@@ -279,6 +279,22 @@ TEST_F(LevelSolveCommand, RecordsHoldEveryFigureOfEachLevel) {
   EXPECT_EQ(read.at(2).figures.mechanics.size(), 1u);  // the arrows
 }
 
+// Where the grey blocks' order runs out of the level's budget, the record is measured in the
+// pairs' order: six coloured blockers in a tunnel over the red piece, six drags.
+TEST(Records, AreMeasuredInThePairsOrderWhereTheGreyBlocksOrderRunsOut) {
+  std::ifstream in(std::string(SLIDEGATE_RESOURCES) + "/../bench/support/solver_tunnel_coloured.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  RecordBudgets small;
+  small.level.maxStates = 100'000;
+  const LevelRecord r = MeasureRecord(1, text.str(), small);
+  EXPECT_TRUE(r.pairs);
+  ASSERT_EQ(r.figures.solution.status, SolveStatus::Solved);
+  EXPECT_TRUE(r.figures.solution.minimal);
+  EXPECT_EQ(r.figures.depth, 6);
+  EXPECT_TRUE(RecordFromJson(nlohmann::json::parse(RecordJson(r).dump()))->pairs);
+}
+
 }  // namespace
 }  // namespace sg::levels::test
 

@@ -324,14 +324,15 @@ struct Fewest {
   bool Exact() const { return high >= 0 && low == high; }
 };
 
-int LowestDrags(const LevelConfig& level, const SolveBudget& budget) {
+int LowestDrags(const LevelConfig& level, const SolveBudget& budget, const SolveOptions& order) {
   std::string error;
   const auto unbombed = Puzzle::FromLevel(Without(level, "bombs"), error);
   if (!unbombed) return 0;
-  return Solve(*unbombed, budget).atLeast;
+  return Solve(*unbombed, budget, order).atLeast;
 }
 
-Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& found, const SolveBudget& budget) {
+Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& found, const SolveBudget& budget,
+                const SolveOptions& order) {
   Fewest f;
   if (found.status == SolveStatus::Unsolvable) {
     f.unsolvable = true;
@@ -344,9 +345,11 @@ Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResul
   f.low = found.atLeast;  // the solution's own count when it is proven the fewest
   // Where leaving can hurt, the search already tried every departure as a choice.
   if (!HasBombs(puzzle) || !RuleSet::For(puzzle).Monotone()) return f;
-  f.low = LowestDrags(level, budget);
+  f.low = LowestDrags(level, budget, order);
   if (f.Exact()) return f;
-  const SolveResult branched = Solve(puzzle, budget, SolveOptions{false, false, true});
+  SolveOptions everyOrder = order;
+  everyOrder.greedyDepartures = false;
+  const SolveResult branched = Solve(puzzle, budget, everyOrder);
   if (branched.status == SolveStatus::Solved && branched.minimal) {
     f.play = branched;
     f.low = f.high = branched.repositions;
@@ -359,14 +362,15 @@ Fewest FewestOf(const LevelConfig& level, const Puzzle& puzzle, const SolveResul
 
 // `own`: what is known of the level's fewest drags, its minimal solution in `solution`.
 MechanicFigure MeasureAgainst(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
-                              const Fewest& own, const std::string& name, const SolveBudget& budget) {
+                              const Fewest& own, const std::string& name, const SolveBudget& budget,
+                              const SolveOptions& order) {
   MechanicFigure m{name, false, false, "not measured", {}};
   std::string error;
   const LevelConfig without = Without(level, name);
   const auto plain = Puzzle::FromLevel(without, error);
   if (!plain || solution.status != SolveStatus::Solved) return m;
-  m.solution = Solve(*plain, budget);
-  const Fewest w = FewestOf(without, *plain, m.solution, budget);
+  m.solution = Solve(*plain, budget, order);
+  const Fewest w = FewestOf(without, *plain, m.solution, budget, order);
   if (w.unsolvable || w.noWinWithinBombs) {
     // The level as it is wins within its bombs.
     m.without = w.unsolvable ? "unsolvable" : "no win within the bombs";
@@ -401,14 +405,18 @@ MechanicFigure MeasureAgainst(const LevelConfig& level, const Puzzle& puzzle, co
 }  // namespace
 
 MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
-                               const std::string& name, const SolveBudget& budget) {
-  return MeasureAgainst(level, puzzle, solution, FewestOf(level, puzzle, solution, budget), name, budget);
+                               const std::string& name, const SolveBudget& budget, bool pairs) {
+  SolveOptions order;
+  order.pairBound = pairs;
+  return MeasureAgainst(level, puzzle, solution, FewestOf(level, puzzle, solution, budget, order), name, budget, order);
 }
 
 LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves,
-                          int threads) {
+                          int threads, bool pairs) {
   LevelFigures f;
-  SolveOptions options;
+  SolveOptions order;
+  order.pairBound = pairs;
+  SolveOptions options = order;
   options.firstMoves = firstMoves;
   options.threads = threads;
   f.solution = Solve(puzzle, budget, options);
@@ -425,7 +433,7 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
   // left unmeasured rather than searched at length.
   SolveBudget without = budget;
   without.maxStates = std::min(budget.maxStates, std::max(kLeastStatesWithout, kStatesWithoutPerState * f.solution.states));
-  const Fewest own = FewestOf(level, puzzle, f.solution, without);
+  const Fewest own = FewestOf(level, puzzle, f.solution, without, order);
   f.play = own.Exact() ? own.play : f.solution;
   f.depth = f.play.repositions;
   for (const SolutionMove& m : f.play.moves)
@@ -444,7 +452,7 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
   std::atomic<std::size_t> next{0};
   auto measure = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < names.size();)
-      f.mechanics[i] = MeasureAgainst(level, puzzle, f.solution, own, names[i], without);
+      f.mechanics[i] = MeasureAgainst(level, puzzle, f.solution, own, names[i], without, order);
   };
   std::vector<std::thread> helpers;
   for (int t = 1; t < std::min<int>(threads, static_cast<int>(names.size())); ++t) helpers.emplace_back(measure);

@@ -81,13 +81,16 @@ Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solut
 /// more with every departure a choice); "no win within the bombs" when every play within their
 /// moves was tried.
 MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
-                               const std::string& name, const SolveBudget& budget);
+                               const std::string& name, const SolveBudget& budget, bool pairs = false);
 
 /// Solves the level (it must read as a puzzle) and measures it; without `firstMoves` the share
 /// of working first moves and the tempting wrong move are left unmeasured (a much shorter search
 /// on deep levels). `threads` share out the first moves' layers and the mechanics (the figures
-/// are the same for any number).
+/// are the same for any number). With `pairs`, every search is ordered by the pairs' bound
+/// (SolveOptions::pairBound): far faster where coloured pieces stand in each other's way, and
+/// the figures that follow a solution (the grey key move, a mechanic whose minimal solution
+/// plays without it) are read off the minimal solutions that order finds.
 LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves = true,
-                          int threads = 1);
+                          int threads = 1, bool pairs = false);
 
 }  // namespace sg::levels

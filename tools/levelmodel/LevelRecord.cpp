@@ -57,7 +57,7 @@ bool HasBombs(const Puzzle& p) {
 
 }  // namespace
 
-LevelRecord MeasureRecord(int level, const std::string& text) {
+LevelRecord MeasureRecord(int level, const std::string& text, const RecordBudgets& budgets) {
   const auto started = std::chrono::steady_clock::now();
   LevelRecord r;
   r.level = level;
@@ -69,11 +69,22 @@ LevelRecord MeasureRecord(int level, const std::string& text) {
     r.error = error;
     return r;
   }
-  r.figures = MeasureLevel(*config, *puzzle, kRecordLevelBudget);
+  r.figures = MeasureLevel(*config, *puzzle, budgets.level);
+  // The grey blocks' order decides which minimal solutions the figures read; where it runs out
+  // (coloured pieces deep in each other's way, which its bound does not count), the pairs' order.
+  const SolveResult& own = r.figures.solution;
+  if (!(own.status == SolveStatus::Solved && own.minimal) && (own.limit == "states" || own.limit == "memory")) {
+    r.figures = MeasureLevel(*config, *puzzle, budgets.level, true, 1, true);
+    r.pairs = true;
+  }
   for (MechanicFigure& m : r.figures.mechanics)
-    if (m.without == "not measured") m = MeasureMechanic(*config, *puzzle, r.figures.solution, m.name, kRecordMechanicBudget);
+    if (m.without == "not measured")
+      m = MeasureMechanic(*config, *puzzle, r.figures.solution, m.name, budgets.mechanic, r.pairs);
   if (HasBombs(*puzzle)) {
-    r.everyOrder = Solve(*puzzle, kRecordEveryOrderBudget, SolveOptions{.greedyDepartures = false});
+    SolveOptions everyOrder;
+    everyOrder.greedyDepartures = false;
+    everyOrder.pairBound = r.pairs;
+    r.everyOrder = Solve(*puzzle, budgets.everyOrder, everyOrder);
     r.hasEveryOrder = true;
   }
   r.solutionJson = SolutionJson(*puzzle, r.figures.solution);
@@ -86,6 +97,7 @@ nlohmann::ordered_json RecordJson(const LevelRecord& r) {
   j["level"] = r.level;
   j["hash"] = r.hash;
   j["seconds"] = r.seconds;
+  if (r.pairs) j["pairs"] = true;
   if (!r.error.empty()) {
     j["error"] = r.error;
     return j;
@@ -102,6 +114,7 @@ std::optional<LevelRecord> RecordFromJson(const nlohmann::json& j) {
     r.level = j.at("level").get<int>();
     r.hash = j.at("hash").get<std::string>();
     r.seconds = j.value("seconds", 0.0);
+    r.pairs = j.value("pairs", false);
     r.error = j.value("error", std::string());
     if (!r.error.empty()) return r;
     r.solutionJson = j.at("solution");

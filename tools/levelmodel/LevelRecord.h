@@ -36,13 +36,22 @@ struct LevelRecord {
   /// a bomb's time). Status Unsolvable with no states on other levels.
   SolveResult everyOrder;
   bool hasEveryOrder = false;
+  /// Measured in the pairs' order (SolveOptions::pairBound): the grey blocks' order ran out of
+  /// the level budget.
+  bool pairs = false;
   /// The solution as `levelsolve --json` prints it (record indices, sides and walls), for
   /// levelreplay, which plays it through the game.
   nlohmann::ordered_json solutionJson;
 };
 
+struct RecordBudgets {
+  SolveBudget level = kRecordLevelBudget;
+  SolveBudget mechanic = kRecordMechanicBudget;
+  SolveBudget everyOrder = kRecordEveryOrderBudget;
+};
+
 /// Measures one level from its text.
-LevelRecord MeasureRecord(int level, const std::string& text);
+LevelRecord MeasureRecord(int level, const std::string& text, const RecordBudgets& budgets = {});
 
 nlohmann::ordered_json RecordJson(const LevelRecord& record);
 /// Nothing when the line is not a record.

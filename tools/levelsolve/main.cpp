@@ -118,10 +118,11 @@ Answer SolveFile(const std::string& file, const Options& o) {
   sg::levels::LevelFigures measured;
   if (figures) {
     // One file at a time: its figures take the threads.
-    measured = sg::levels::MeasureLevel(*level, *puzzle, o.budget, true, o.files.size() == 1 ? o.jobs : 1);
+    measured = sg::levels::MeasureLevel(*level, *puzzle, o.budget, true, o.files.size() == 1 ? o.jobs : 1, o.pairs);
     // A mechanic the figures' share of the budget left open is searched once more with all of it.
     for (sg::levels::MechanicFigure& m : measured.mechanics)
-      if (m.without == "not measured") m = sg::levels::MeasureMechanic(*level, *puzzle, measured.solution, m.name, o.budget);
+      if (m.without == "not measured")
+        m = sg::levels::MeasureMechanic(*level, *puzzle, measured.solution, m.name, o.budget, o.pairs);
   }
   sg::levels::SolveOptions options;
   options.pairBound = o.pairs;
