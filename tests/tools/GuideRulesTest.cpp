@@ -202,6 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "median coloured depth"},
         SetCase{"AHardLevelOnlyOneAbove", [](auto& set) { set[Level(65)].depth = 4; }, "hard level 65: depth 4"},
         SetCase{"NoBreatherAfterAHardLevel", [](auto& set) { set[Level(66)].depth = 9; }, "level 66 after hard level 65"},
+        SetCase{"TwoHardLevelsInARowTheSecondDeeper",
+                [](auto& set) {
+                  set[Level(64)].hard = true;
+                  set[Level(64)].depth = set[Level(64)].colouredDepth = set[Level(65)].depth;
+                },
+                ""},
+        SetCase{"NoBreatherAfterTwoHardLevels",
+                [](auto& set) {
+                  set[Level(64)].hard = true;
+                  set[Level(64)].depth = set[Level(64)].colouredDepth = set[Level(65)].depth;
+                  set[Level(66)].depth = set[Level(65)].depth;
+                },
+                "level 66 after hard level 65"},
         SetCase{"TooFewDeepLevels",
                 [](auto& set) {
                   for (int n : {185, 195, 205}) set[Level(n)].depth = set[Level(n)].colouredDepth = 7;

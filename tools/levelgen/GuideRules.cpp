@@ -345,7 +345,8 @@ std::vector<std::string> SetFaults(const std::vector<LevelSummary>& levels) {
     if (s.depth < median + kHardAboveMedian)
       out.push_back("hard level " + std::to_string(n) + ": depth " + std::to_string(s.depth) + ", its block's median " + Text(median) +
                     " (two deeper wanted)");
-    if (n < count && at(n + 1).depth >= s.depth)
+    // Two hard levels in a row (87 and 88) are one climb: the lighter level follows the second.
+    if (n < count && !at(n + 1).hard && at(n + 1).depth >= s.depth)
       out.push_back("level " + std::to_string(n + 1) + " after hard level " + std::to_string(n) + " is no lighter (" +
                     std::to_string(at(n + 1).depth) + " repositions against " + std::to_string(s.depth) + ")");
   }
