@@ -55,9 +55,11 @@ void LevelsEntity::Update(float /*dt*/) {
   const bool boosterArmed = ArmedBooster() != UseItemType::None;
   const bool dryerShown = uHairdrye && uHairdrye->ActiveSelf();
   ShapeEntity* picked = uiTouchShape.get();
-  // A quick tap may press and release within one frame: it still counts as a press.
+  // A quick tap may press and release within one frame: it still counts as a press, unless it
+  // clicked a control (Continue, say), which may just have put this board under the finger.
+  const bool tapOnControl = !input.Held() && GetScene()->Ui().ClickedThisFrame();
   if ((input.Held() || input.PressedThisFrame()) && !picked) {
-    PressOnBoard(PointerWorld());
+    if (!tapOnControl) PressOnBoard(PointerWorld());
   } else if (input.Held()) {
     if (!boosterArmed && !dryerShown) picked->MouseDrag();
   } else if (picked && !boosterArmed && !dryerShown) {

@@ -127,12 +127,14 @@ Button* UiSystem::FindButtonAt(Vec2 px) const {
 
 void UiSystem::ProcessPointer() {
   const sg::Input& input = scene_.Input();
+  clicked_ = false;
   if (input.PressedThisFrame()) pressed_ = FindButtonAt(input.PointerPixels());
   if (!input.ReleasedThisFrame()) return;
   Button* pressed = pressed_.get();
   pressed_ = nullptr;
   if (!pressed || pressed != FindButtonAt(input.PointerPixels())) return;
   if (onButtonClick && pressed->interactable) onButtonClick();
+  clicked_ = true;
   pressed->Click();
 }
 

@@ -58,6 +58,8 @@ class UiSystem {
   /// Frame hook, run by the scene before component updates: a press and a release over the same
   /// button click it (on the release), when it is interactable then.
   void ProcessPointer();
+  /// True in the frame whose release clicked a button.
+  bool ClickedThisFrame() const { return clicked_; }
 
   /// Runs before every click of an interactable button (the game's click sound); may be empty.
   std::function<void()> onButtonClick;
@@ -65,6 +67,7 @@ class UiSystem {
  private:
   Scene& scene_;
   Ref<Button> pressed_;
+  bool clicked_ = false;
 };
 
 }  // namespace sg

@@ -127,6 +127,29 @@ TEST_F(Result, LeavingAWonLevelForHomeKeepsTheAdvanceAndPaysTheRewardSeenCountin
   EXPECT_FALSE(gold->shown.has_value());
 }
 
+TEST_F(Result, AOneFrameTapOnContinueIsTheButtonsAndNotTheNextBoardsFirstTouch) {
+  PlayLevel(20, 5, 100);
+  WinLevel();
+  host_.RunSeconds(1.1);
+  const Node* node = In(Over(), "btnComplete");
+  ASSERT_NE(node, nullptr);
+  const auto rect = GetScene().Ui().RectOf(*node->GetComponentInChildren<UiElement>());
+  ASSERT_TRUE(rect.has_value());
+  // Press and release arrive between two frames, as a quick click does in a window.
+  host_.PressPixels(rect->Center());
+  host_.Release();
+  host_.Frame();
+  ASSERT_NE(Map().LevObj.get(), nullptr);
+  EXPECT_EQ(Map().LevObj->name, "level21");
+  host_.RunSeconds(0.5);
+  EXPECT_FALSE(Map().bPlay) << "the tap on Continue started the next level's clock";
+  ASSERT_NE(Map().Board(), nullptr);
+  EXPECT_EQ(Map().Board()->uiTouchShape.get(), nullptr);
+  // The next press on the board is the player's again.
+  host_.TapWorld({0, 0});
+  EXPECT_TRUE(Map().bPlay);
+}
+
 struct WinCase {
   int level;
   int storedAfter;
