@@ -161,7 +161,9 @@ int RunWindow(const AppOptions& o) {
   // The editor plays its levels on a store of its own, never the player's.
   Prepare(host.GetScene(), o, !Editing(o));
   std::string error;
-  sg::SdlHost::Options windowOptions{.maxFrames = o.frames, .stats = o.stats};
+  sg::SdlHost::Options windowOptions;
+  windowOptions.maxFrames = o.frames;
+  windowOptions.stats = o.stats;
   sg::ParseRendererWish(o.renderer, windowOptions.renderer);
   if (o.size) windowOptions.width = o.size->first, windowOptions.height = o.size->second;
   if (!host.Open(windowOptions, error)) {

@@ -33,7 +33,7 @@ class MoveHint final : public Component {
   void OnDestroy() override;
 
  private:
-  void Start();
+  void Start() override;
   Ref<LevelsEntity> board_;
   Ref<Node> hand_;
   std::string fingerprint_;

@@ -40,7 +40,9 @@ TEST_F(FarPiece, DumpsItsPlaceAndCellsInRange) {
     const Json dump = Json::parse(ScenarioDump::Make("far", GetScene()));
     const Json& shape = dump["board"]["shapes"][0];
     EXPECT_EQ(shape["x"].is_number(), c.placeIsNumber) << shape["x"];
-    if (c.placeIsNumber) EXPECT_FLOAT_EQ(shape["x"].get<float>(), c.x);
+    if (c.placeIsNumber) {
+      EXPECT_FLOAT_EQ(shape["x"].get<float>(), c.x);
+    }
     ASSERT_EQ(shape["cells"].size(), 1u);
     EXPECT_EQ(shape["cells"][0][0].get<double>(), c.cellX);
     EXPECT_EQ(shape["cells"][0][1].get<double>(), 1);

@@ -5,7 +5,7 @@
 namespace sg::levels {
 
 Reach::Reach(const Puzzle& puzzle, const RuleSet& rules, const DoorFit& fit)
-    : puzzle_(puzzle), rules_(rules), fit_(fit) {
+    : puzzle_(puzzle), fit_(fit) {
   const int cells = puzzle.Width() * puzzle.Height();
   open_.resize(puzzle.Pieces().size());
   for (std::size_t p = 0; p < puzzle.Pieces().size(); ++p) {

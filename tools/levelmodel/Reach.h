@@ -39,7 +39,6 @@ class Reach final {
   bool Fits(int piece, Vec2i anchor, const Occupancy& owner);
 
   const Puzzle& puzzle_;
-  const RuleSet& rules_;
   const DoorFit& fit_;
   std::vector<std::vector<char>> open_;    // [piece][cell]: the piece may cover this cell
   std::vector<std::vector<char>> anchor_;  // [piece][cell]: every cell of the piece anchored here is open

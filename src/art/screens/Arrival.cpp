@@ -1,12 +1,12 @@
 #include "art/screens/Arrival.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "platform/Ease.h"
 #include "platform/Node.h"
+#include "platform/Prefs.h"
 #include "platform/Ui.h"
 
 namespace sg::art {
@@ -14,13 +14,6 @@ namespace sg::art {
 namespace {
 constexpr float kSparkleFadeFrom = 0.55f;  // share of the burst after which sparkles fade
 constexpr float kSparkleStagger = 0.08f;   // seconds between one sparkle and the next
-
-std::optional<int> WholeNumber(const std::string& s) {
-  int n = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return n;
-}
 }  // namespace
 
 void FadeInOnShow::OnEnable() {
@@ -57,7 +50,7 @@ void CountUp::Update(float dt) {
   Text* text = GetNode()->GetComponent<Text>();
   if (!text) return;
   elapsed_ += dt;
-  const std::optional<int> target = WholeNumber(text->text);
+  const std::optional<int> target = ParseStoredInt(text->text);
   if (!target) {  // not a number (yet): drawn as it is
     text->shown.reset();
     return;

@@ -1,7 +1,6 @@
 #include "art/screens/StoreCounter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/Ease.h"
@@ -13,15 +12,6 @@
 #include "progress/GameConfig.h"
 
 namespace sg::art {
-
-namespace {
-std::optional<int> WholeNumber(const std::string& s) {
-  int n = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return n;
-}
-}  // namespace
 
 void StoreCounter::OnEnable() {
   seen_ = ~std::uint64_t{0};
@@ -43,7 +33,7 @@ void StoreCounter::Refresh() {
   Text* text = GetNode()->GetComponent<Text>();
   written_ = read();
   text->text = written_;
-  const std::optional<int> figure = WholeNumber(written_);
+  const std::optional<int> figure = ParseStoredInt(written_);
   if (figure && drawn_ && *figure > *drawn_) {
     // From wherever the count stands now, so a second rise carries on from the first.
     const float t = std::min(1.f, elapsed_ / kRollSeconds);

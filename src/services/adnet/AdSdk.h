@@ -245,6 +245,7 @@ class AdNative {
 class AdSdk : public Component {
  public:
   using StartCallback = std::function<void(bool success, const std::string& message)>;
+  using Component::Start;  // the scene's start hook, not the network's
 
   virtual void Init(const SdkConfiguration& config) = 0;
   virtual void Start(StartCallback done, Delivery d) = 0;

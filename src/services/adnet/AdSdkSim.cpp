@@ -34,7 +34,7 @@ class AdSdkSim::Ad final : public ExpressAd,
                            public RewardVideoAd,
                            public std::enable_shared_from_this<AdSdkSim::Ad> {
  public:
-  Ad(AdSdkSim& sim, Format format) : sim_(&sim), format(format) {}
+  Ad(AdSdkSim& sim, Format format) : format(format), sim_(&sim) {}
 
   const Format format;
   bool disposed = false;

@@ -26,7 +26,6 @@ namespace {
 
 struct Rgb {
   int r, g, b;
-  friend bool operator==(Rgb, Rgb) = default;
 };
 
 Rgb ToRgb(Color c) { return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)}; }
