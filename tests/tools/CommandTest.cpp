@@ -157,6 +157,49 @@ TEST_F(LevelSolveCommand, SeveralFilesExitWithTheWorstStatus) {
   EXPECT_EQ(Run(heldFile), 1);
 }
 
+// A budget too small for the search, or for the figures after the answer: the JSON names the
+// limit, says what it left unmeasured, and the command exits 2; with budget enough, 0 and none.
+TEST_F(LevelSolveCommand, ACutShortSearchNamesItsLimitAndWhatItLeftUnmeasured) {
+  LevelSketch walled;  // the red piece behind two walls of grey blocks: many states to two drags
+  walled.width = 8;
+  walled.height = 6;
+  walled.doors = {{kUp, 7, 1, 1, false}};
+  walled.pieces = {Piece(1, 1, {0, 0})};
+  for (int y : {2, 4})
+    for (int x = 0; x < 8; ++x) walled.pieces.push_back(Piece(1, kGrey, {x, y}));
+  const std::string file = Write("level.json", LevelJson(ToLevelConfig(walled)));
+  const struct { const char* args; const char* limit; } cases[] = {
+      {"--max-states 1", "states"}, {"--max-seconds 0.000001", "seconds"}, {"--max-mb 0.0625", "memory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(Run(std::string("--json ") + c.args + " " + file), 2) << Read("err");
+    const auto j = nlohmann::json::parse(Read("out"));
+    EXPECT_EQ(j["status"], "budget exhausted");
+    EXPECT_EQ(j["limit"], c.limit);
+    EXPECT_FALSE(j.contains("figures"));
+  }
+  ASSERT_EQ(Run("--json " + file), 0) << Read("err");
+  const auto full = nlohmann::json::parse(Read("out"));
+  EXPECT_FALSE(full["figures"].contains("limit"));
+  EXPECT_TRUE(full["figures"]["notMeasured"].empty());
+  // Between the two: a win proven the fewest drags, its first moves cut short.
+  const std::size_t states = full["states"];
+  bool cutFigures = false;
+  for (std::size_t budget = 64; budget < states && !cutFigures; budget += budget / 4) {
+    const int status = Run("--json --max-states " + std::to_string(budget) + " " + file);
+    const auto j = nlohmann::json::parse(Read("out"));
+    if (j["status"] != "solved") continue;
+    SCOPED_TRACE(budget);
+    cutFigures = j["figures"].contains("limit");
+    if (!cutFigures) continue;
+    EXPECT_EQ(j["figures"]["limit"], "states");
+    EXPECT_EQ(j["figures"]["notMeasured"], nlohmann::json::array({"first moves"}));
+    EXPECT_FALSE(j["figures"].contains("firstMoveShare"));
+    EXPECT_EQ(status, 2);
+  }
+  EXPECT_TRUE(cutFigures) << "no budget between the answer and its figures, " << states << " states in all";
+}
+
 #ifdef LEVELREPLAY_BINARY
 // The door rules and bombs as the real game plays them: levelreplay asks levelsolve for each
 // level's solution and plays it headless through the game; every level must end in the win.

@@ -137,5 +137,28 @@ TEST(PairBound, CountsEveryBlockerOfATunnelGreyOrColoured) {
   EXPECT_EQ(r.repositions, 6);
 }
 
+// Two tunnels of five coloured blockers, each over its own piece (ten drags). The bound is ten at
+// the start and on every good drag, so it cannot tell the dive where to put the blockers: three
+// of them round the top of a tunnel wall its piece in, which only a third piece shows. Within
+// the level checks' budget the search has to find the ten drags, and prove them the fewest.
+TEST(PairBound, OrdersTheSearchSoThatBlockersDoNotWallInThePieceTheyFree) {
+  LevelSketch s;
+  s.width = 9;
+  s.height = 12;
+  for (int x = 0; x < s.width; ++x)
+    for (int y = 0; y < 6; ++y)
+      if (x != 1 && x != 7) s.holes.push_back({x, y});
+  s.doors = {{kUp, 0, 1, 1, false}, {kUp, 8, 1, 3, false}, {kDown, 1, 1, 2, false}, {kDown, 7, 1, 4, false}};
+  s.pieces = {Piece(1, 1, {1, 0}), Piece(1, 3, {7, 0})};
+  for (int y = 1; y <= 5; ++y) s.pieces.push_back(Piece(1, 2, {1, y}));
+  for (int y = 1; y <= 5; ++y) s.pieces.push_back(Piece(1, 4, {7, y}));
+  SolveOptions pairs;
+  pairs.pairBound = true;
+  const SolveResult r = Solve(Read(s), {1'000'000, 600.0}, pairs);
+  ASSERT_EQ(r.status, SolveStatus::Solved) << r.states << " states, " << r.limit;
+  EXPECT_TRUE(r.minimal);
+  EXPECT_EQ(r.repositions, 10);
+}
+
 }  // namespace
 }  // namespace sg::levels::test

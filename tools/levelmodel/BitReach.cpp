@@ -101,6 +101,20 @@ Cells BitReach::Flood(int piece, Cells seed, Cells free, Cells stop) const {
   return reached;
 }
 
+int BitReach::StepsThroughOthers(int piece, int anchor, Cells others, int cap) const {
+  const Piece& p = pieces_[piece];
+  Cells free = Free(piece, others);
+  Cells reached = Flood(piece, CellBit(anchor), free);
+  for (int steps = 0;; ++steps) {
+    if ((reached & p.doorAnchors) != 0 || steps == cap) return steps;
+    // One step further onto any anchor, then on through the free ones.
+    const Cells stepped = Advance(piece, reached) & p.anchors & ~reached;
+    if (stepped == 0) return cap;
+    free |= stepped;
+    reached = Flood(piece, reached | stepped, free);
+  }
+}
+
 int BitReach::ExitDoor(const BoardState& state, int piece, int anchor, Cells others) const {
   int found = -1, foundSide = 0;
   for (const Exit& e : exits_[piece][anchor]) {

@@ -58,6 +58,10 @@ class BitReach final {
   /// anchor reached, and the ways out of the anchors reached.
   Cells Footprint(int piece, const Explored& explored) const;
 
+  /// The fewest steps onto anchors the others cover between the piece on `anchor` and one where
+  /// some door may fit it, at most `cap`: how deep it is buried, to order a search's ties.
+  int StepsThroughOthers(int piece, int anchor, Cells others, int cap) const;
+
   int AnchorOf(const BoardState& state, int piece) const { return puzzle_.Index(state.At(piece)); }
   /// The anchors of an exploration in the order Reach finds them (breadth first, the steps up,
   /// down, left, right): where the piece comes to rest (the start left out) and where it leaves.

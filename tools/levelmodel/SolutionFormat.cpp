@@ -151,16 +151,22 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& f) {
   } else {
     unmeasured.push_back("first moves");
   }
-  for (const MechanicFigure& m : f.mechanics)
-    if (m.without == "not measured") unmeasured.push_back("without " + m.name);
-  if (!r.limit.empty()) j["limit"] = r.limit;
+  std::string limit = r.limit;
+  for (const MechanicFigure& m : f.mechanics) {
+    if (m.without != "not measured") continue;
+    unmeasured.push_back("without " + m.name);
+    if (limit.empty()) limit = m.solution.limit;
+  }
+  if (!limit.empty()) j["limit"] = limit;
   j["notMeasured"] = std::move(unmeasured);
   j["greyKeyMove"] = f.greyKeyMove;
   if (const MechanicFigure* h = f.Headline())
     j["headline"] = {{"name", h->name}, {"addsDepth", h->addsDepth}, {"without", h->without}};
   j["mechanics"] = nlohmann::ordered_json::array();
-  for (const MechanicFigure& m : f.mechanics)
+  for (const MechanicFigure& m : f.mechanics) {
     j["mechanics"].push_back({{"name", m.name}, {"matters", m.matters}, {"addsDepth", m.addsDepth}, {"without", m.without}});
+    if (m.without == "not measured" && !m.solution.limit.empty()) j["mechanics"].back()["limit"] = m.solution.limit;
+  }
   j["bombs"] = nlohmann::ordered_json::array();
   for (const BombFigure& b : f.bombs)
     j["bombs"].push_back({{"seconds", b.seconds}, {"drags", b.drags}, {"leavesAt", b.leavesAt}, {"binds", Binds(b, f.play)}});

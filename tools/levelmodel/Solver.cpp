@@ -38,6 +38,7 @@ struct Node {
   std::uint16_t depth = 0;   // repositioning drags from the start
   std::uint8_t flags = 0;
   std::uint8_t bound = 0;    // at least this many more repositioning drags are needed
+  std::uint8_t buried = 0;   // Buried(): orders states of the same total and depth
 };
 constexpr std::uint8_t kOnlyDragged = 1;  // reached by a drag after which nothing left
 constexpr std::uint8_t kExpanded = 2;
@@ -181,8 +182,15 @@ class Search final {
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> table_;
   // Open states by total bound (depth + bound), then by depth: of the lowest total the deepest
-  // first, the last found first (a dive towards a goal).
+  // first, the last found first (a dive towards a goal). In the pairs' order, states of one
+  // total and depth go least buried first (open_[total][depth * ties_ + ties_ - 1 - buried]):
+  // the pair tables cannot see three pieces that wall a fourth in, and a dive that walls a
+  // piece in searches every move of the rest of the board before it turns back.
   std::vector<std::vector<std::vector<std::uint32_t>>> open_;
+  std::size_t ties_ = 1;
+  static constexpr int kMostBuried = 63;
+  /// The steps through other pieces' cells that the coloured pieces need to reach a door, summed.
+  int Buried(const BoardState& s) const;
   std::size_t openCount_ = 0;
   std::size_t lowestOpen_ = 0;  // no open state has a lower total
   bool Push(std::uint32_t id);
@@ -534,6 +542,7 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
     if (!Grow(arena_, arena_.size() + stride_) || !Grow(nodes_, nodes_.size() + 1)) return false;
     id = static_cast<std::uint32_t>(nodes_.size());
     node.bound = static_cast<std::uint8_t>(bound);
+    if (ties_ > 1) node.buried = static_cast<std::uint8_t>(Buried(child));
     arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
     nodes_.push_back(node);
     table_[slot] = id;
@@ -541,6 +550,7 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
     // A departure reached it sooner than the drag that first found it.
     node.flags |= nodes_[id].flags & kGoal;
     node.bound = nodes_[id].bound;
+    node.buried = nodes_[id].buried;
     nodes_[id] = node;
   } else {
     return true;
@@ -553,11 +563,23 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
   return Push(id);
 }
 
+int Search::Buried(const BoardState& s) const {
+  const Cells covered = bits_.Covered(s);
+  int sum = 0;
+  for (int i = 0; i < pieces_ && sum < kMostBuried; ++i) {
+    if (!s.Present(i) || puzzle_.Pieces()[i].colour == kNeutralColor) continue;
+    const int anchor = bits_.AnchorOf(s, i);
+    sum += bits_.StepsThroughOthers(i, anchor, covered & ~bits_.CellsAt(i, anchor), kMostBuried);
+  }
+  return std::min(sum, kMostBuried);
+}
+
 bool Search::Push(std::uint32_t id) {
   const std::size_t depth = nodes_[id].depth, total = depth + nodes_[id].bound;
+  const std::size_t slot = depth * ties_ + (ties_ - 1 - std::min<std::size_t>(nodes_[id].buried, ties_ - 1));
   if (open_.size() <= total) open_.resize(total + 1);
-  if (open_[total].size() <= depth) open_[total].resize(depth + 1);
-  std::vector<std::uint32_t>& q = open_[total][depth];
+  if (open_[total].size() <= slot) open_[total].resize(slot + 1);
+  std::vector<std::uint32_t>& q = open_[total][slot];
   if (!Grow(q, q.size() + 1)) return false;
   q.push_back(id);
   ++openCount_;
@@ -583,7 +605,7 @@ bool Search::PopLowest(std::uint32_t& id, int& total) {
       byDepth[d].pop_back();
       --openCount_;
       // A copy left from before the state was found by a shorter way is skipped.
-      if (nodes_[id].depth == d) return true;
+      if (nodes_[id].depth == d / ties_) return true;
       break;
     }
   }
@@ -871,6 +893,10 @@ SolveResult Search::Run() {
   const int bound = Bound(start);
   if (bound == PairBound::kLost) return Finish(SolveStatus::Unsolvable);
   nodes_[0].bound = static_cast<std::uint8_t>(bound);
+  if (pairs_) {
+    ties_ = kMostBuried + 1;
+    nodes_[0].buried = static_cast<std::uint8_t>(Buried(start));
+  }
   if (!Push(0)) return Finish(SolveStatus::BudgetExhausted);
   auto best = [&] {
     std::uint32_t goal = goals_.front();

@@ -11,7 +11,7 @@
 // run are started first.
 // Exit status: 0 every file solved, 1 some level proven unsolvable, 2 some search ran out of
 // budget (or found no win within a bomb's time that it could prove, its "bombs" limit, or found
-// a win it could not prove the shortest), 3 some file is not a valid level (a one-line reason on
+// a win it could not prove the shortest, or, with --json, left a figure unmeasured), 3 some file is not a valid level (a one-line reason on
 // stderr); with several files the highest status wins. --json names the limit a search reached
 // and what it left unmeasured.
 
@@ -144,6 +144,9 @@ Answer SolveFile(const std::string& file, const Options& o) {
   }
   a.out = out.str();
   a.status = ExitStatus(result);
+  // A figure some search ran out of budget for leaves the answer short too.
+  if (figures && result.status == sg::levels::SolveStatus::Solved && FiguresJson(measured).contains("limit"))
+    a.status = std::max(a.status, static_cast<int>(sg::levels::SolveStatus::BudgetExhausted));
   return a;
 }
 
