@@ -40,6 +40,23 @@ void GamePausePanel::InitUI() {
   screen::SetActive(uNext, inLevel);
   screen::SetActive(uClose, !inLevel);
   screen::SetText(uTitle, GameLevelConfigVorn::Getlanguage(inLevel ? "zanting" : "shezhi"));
+  FitBox(inLevel);
+}
+
+void GamePausePanel::FitBox(bool inLevel) {
+  // Home's settings are the switches alone: the box shrinks to them, and the rows keep their
+  // spacing and move down with the title, so no empty half of a card sits below the last switch.
+  Node* setting = uSetting.get();
+  Node* title = uTitle ? uTitle->GetNode() : nullptr;
+  Node* box = setting ? setting->Parent() : nullptr;
+  Image* back = box ? box->GetComponent<Image>() : nullptr;
+  if (!back || !title) return;
+  if (!laidOut_) laidOut_ = Layout{back->size, setting->LocalPosition(), title->LocalPosition()};
+  const float shift = inLevel ? 0.f : kSettingsOnlyShift;
+  back->size = {laidOut_->box.x, laidOut_->box.y - 2 * shift};
+  back->sprite.size = back->size;
+  setting->SetLocalPosition(laidOut_->setting - Vec3{0, shift, 0});
+  title->SetLocalPosition(laidOut_->title - Vec3{0, shift, 0});
 }
 
 void GamePausePanel::OnBtnContinue() { GamePauseSystem::Instance().CloseView(); }

@@ -4,6 +4,9 @@
 // also continues, leaves for home (a life once the level clock has started, after an in-panel
 // confirmation) and skips the level for one rewarded advertisement.
 
+#include <optional>
+
+#include "platform/Math.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/Ui.h"
@@ -46,6 +49,15 @@ class GamePausePanel final : public UIBase {
 
  private:
   void GoHome();
+  /// The box at its full height in a level, fitted to the switches on home.
+  void FitBox(bool inLevel);
+  /// How far home's settings rows move down, half of what the box loses.
+  static constexpr float kSettingsOnlyShift = 245;
+  struct Layout {
+    Vec2 box;
+    Vec3 setting, title;
+  };
+  std::optional<Layout> laidOut_;
   /// A switch press: flips the stored value (0 is on) and its on-mark.
   static void Flip(int (GameConfig::*get)() const, void (GameConfig::*set)(int), const Ref<Node>& mark);
 };
