@@ -46,6 +46,7 @@ void GameBuyPanel::ShowPrice(const Ref<Text>& label, int price, int gold) {
 }
 
 void GameBuyPanel::InitUI() {
+  if (Node* cover = GetNode()->FindDeep("LevelCover")) cover->SetActive(GameLevelSystem::IsShowing());
   for (const Ref<Node>* group : {&uTime, &uHammer, &uHairdryer, &uGold, &uHP}) screen::SetActive(*group, false);
   StopDisplays();
   GameConfig* config = GameConfig::Instance();

@@ -4,6 +4,11 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "platform/UiSystem.h"
+
 #include <set>
 #include <string>
 
@@ -201,6 +206,38 @@ TEST_F(Shop, WithoutAModeItShowsNothingAndSaysSo) {
   for (const char* control : {"btnAddGameGold", "btnClose"}) EXPECT_TRUE(ShownIn(View(), control)) << control;
   ASSERT_TRUE(Press(View(), "btnClose"));
   EXPECT_FALSE(Shown(View()));
+}
+
+// Opened over a level, the shop's bar covers the level's own clock and gold row, so the screen
+// shows one gold figure; on home it stays a slim bar over home's title.
+TEST_F(Shop, OverALevelTheBarCoversTheLevelsGoldRowAndOnHomeItStaysSlim) {
+  BootHome(5, 200);
+  ServeLevels({12});
+  Open(BuyType::Gold);
+  EXPECT_FALSE(ShownIn(View(), "LevelCover"));
+  ASSERT_TRUE(Press(View(), "btnClose"));
+
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
+  ASSERT_TRUE(Press(Mgr().uiLevelPanel, "btnbuygold"));
+  ASSERT_TRUE(Shown(View()));
+  auto rect = [&](const Ref<Node>& view, std::string_view name) {
+    Node* node = In(view, name);
+    const UiElement* element = node ? node->GetComponentInChildren<UiElement>() : nullptr;
+    return element ? GetScene().Ui().RectOf(*element) : std::nullopt;
+  };
+  const auto bar = rect(View(), "TopBar/Back");
+  const auto cover = rect(View(), "LevelCover");
+  ASSERT_TRUE(bar && cover);
+  ASSERT_TRUE(ShownIn(View(), "LevelCover"));
+  const float top = std::min(bar->y, cover->y);
+  const float bottom = std::max(bar->y + bar->h, cover->y + cover->h);
+  EXPECT_LE(cover->y, bar->y + bar->h) << "a gap between the bar and its cover";
+  for (const char* name : {"uiGold", "uiTime", "btnbuygold"}) {
+    const auto under = rect(Mgr().uiLevelPanel, name);
+    ASSERT_TRUE(under) << name;
+    EXPECT_GE(under->y, top) << name;
+    EXPECT_LE(under->y + under->h, bottom) << name << " shows below the shop's bar";
+  }
 }
 
 TEST_F(Shop, TheDailyAdvertisementGoldIsThreeTimesThreeHundred) {

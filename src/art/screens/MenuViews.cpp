@@ -39,6 +39,9 @@ void TopBar(Node* view, GoldLivesPanel* panel, std::function<void()> addGold) {
   Node* bar = Pin(Group(view, "TopBar", {0, 880}), UiAnchor::Edge::Top);
   // Opaque: it covers the bar of the screen beneath.
   AddImage(bar, "Back", {}, {1080, 140}, "rect", kBarBack);
+  // Over a level the bar reaches down over the level's clock and gold row as well, so the
+  // screen shows one gold figure, not a second one dimmed beneath (the shop shows it then).
+  AddImage(bar, "LevelCover", {0, -120}, {1080, 120}, "rect", kBarBack)->GetNode()->SetActive(false);
   AddImage(bar, "GoldIcon", {-440, 0}, kIcon, "icon/coin", kGold);
   panel->uiGold = AddText(bar, "uiGold", {-310, 0}, {180, 70}, 48, kWhite);
   panel->uiGold->GetNode()->AddComponent<art::StoreCounter>()->read = art::GoldFigure;
