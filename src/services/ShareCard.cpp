@@ -14,10 +14,11 @@ constexpr Color kMessage = Color::FromRgb8(232, 240, 250);
 void ShareCard::Build(Node& parent) {
   auto view = View("ShareCard", kLayer);
   Node* box = Dialog(view.get(), {820, 720});
-  // A rounded band inside the card: a square one stuck out of the card's rounded corners.
-  AddImage(box, "Band", {0, 268}, {772, 150}, "box", kStandIn);
-  AddText(box, "Title", {-20, 290}, {560, 80}, 56, kInk, "share.title");
-  AddText(box, "Note", {-20, 232}, {560, 50}, 32, kInk, "share.note");
+  // A rounded band inside the card (a square one stuck out of the card's rounded corners), short
+  // of the close control, which sits on the card beside it rather than over the band's end.
+  AddImage(box, "Band", {-52, 268}, {668, 150}, "box", kStandIn);
+  AddText(box, "Title", {-52, 290}, {620, 80}, 52, kInk, "share.title");
+  AddText(box, "Note", {-52, 232}, {620, 50}, 32, kInk, "share.note");
   Node* message = AddImage(box, "Message", {0, 40}, {700, 230}, "box", kMessage)->GetNode();
   Image* logo = AddImage(message, "Logo", {-250, 0}, {140, 140}, "shape/1/1", kWhite);
   logo->unit = 140;  // a piece as the board draws it
