@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""levelcurve.py SOLVER CONFIG_DIR OUT_DIR: measures every shipped level with `levelsolve --json`
-and writes OUT_DIR/level-curve.md (the ramp by block, then a row per level) and
+"""levelcurve.py SOLVER CONFIG_DIR OUT_DIR [--records FILE]: measures every shipped level with
+`levelsolve --json` (or reads its figures from FILE, the level records `levelsolve --record` writes
+for the checks in ./test, so that the page shows what the checks hold) and writes OUT_DIR/level-curve.md (the ramp by block, then a row per level) and
 OUT_DIR/level-curve.svg (the curve): depth and coloured depth level by level, the median of each
 block of thirty against the design guide's ramp, hard levels marked."""
 
@@ -29,6 +30,27 @@ def measure(solver, path):
         return {"status": "invalid: " + out.stderr.strip()}
 
 
+def from_record(r):
+    """A level record's figures in the shape of `levelsolve --json`'s."""
+    if r.get("error"):
+        return {"status": "invalid: " + r["error"]}
+    f = r["figures"]
+    sol = f["solution"]
+    first = sol.get("first", {})
+    moves = first.get("firstMoves", 0)
+    mechanics = f.get("mechanics", [])
+    headline = next((m for m in mechanics if m["name"] == f.get("headline")), None)
+    return {"status": sol.get("status"),
+            "figures": {"depth": f["depth"], "colouredDepth": f["colouredDepth"],
+                        "openingDepartures": f["openingDepartures"], "drags": len(f["play"].get("moves", [])),
+                        "states": sol.get("states", 0),
+                        "firstMoveShare": first.get("working", 0) / moves if moves else 1.0,
+                        "temptingWrongMove": first.get("temptingWrongMove", False),
+                        "headline": {"name": headline["name"], "addsDepth": headline["addsDepth"],
+                                     "without": headline["without"]} if headline else {},
+                        "mechanics": mechanics}}
+
+
 def hard_levels(root):
     text = open(os.path.join(root, "src", "progress", "HardLevels.h")).read()
     m = re.search(r"kHardLevelsTap\s*=?\s*\{([^}]*)\}", text)
@@ -51,7 +73,7 @@ def svg(rows, hard, path):
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" font-family="sans-serif" font-size="11">',
              '<rect width="100%" height="100%" fill="white"/>',
              f'<text x="{left}" y="14">Depth per level (bars; red: hard levels), coloured depth (dark part), '
-             'block medians (black steps) against the guide\'s ramp (dashed)</text>']
+             'block medians of depth (black steps) and of coloured depth (blue steps) against the guide\'s ramp (dashed)</text>']
     for k in range(top_max + 1):
         y = y_of(k)
         parts.append(f'<line x1="{left}" x2="{w - 20}" y1="{y:.1f}" y2="{y:.1f}" stroke="#eee"/>')
@@ -71,6 +93,11 @@ def svg(rows, hard, path):
         if b < len(RAMP_DEPTH):
             parts.append(f'<line x1="{x0:.1f}" x2="{x1:.1f}" y1="{y_of(RAMP_DEPTH[b]):.1f}" y2="{y_of(RAMP_DEPTH[b]):.1f}" '
                          'stroke="black" stroke-dasharray="4,3"/>')
+        mc = median([r["coloured"] for r in block])
+        parts.append(f'<line x1="{x0:.1f}" x2="{x1:.1f}" y1="{y_of(mc):.1f}" y2="{y_of(mc):.1f}" stroke="#1b4f72" stroke-width="2"/>')
+        if b < len(RAMP_COLOURED):
+            parts.append(f'<line x1="{x0:.1f}" x2="{x1:.1f}" y1="{y_of(RAMP_COLOURED[b]):.1f}" y2="{y_of(RAMP_COLOURED[b]):.1f}" '
+                         'stroke="#1b4f72" stroke-dasharray="2,3"/>')
         parts.append(f'<text x="{x0 + 2:.1f}" y="{top - 6}">{b * BLOCK + 1}-{b * BLOCK + len(block)}</text>')
     parts.append("</svg>")
     open(path, "w").write("\n".join(parts) + "\n")
@@ -78,12 +105,17 @@ def svg(rows, hard, path):
 
 def main():
     solver, config, out = sys.argv[1:4]
+    records = {}
+    if "--records" in sys.argv:
+        for line in open(sys.argv[sys.argv.index("--records") + 1]):
+            r = json.loads(line)
+            records[r["level"]] = from_record(r)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     hard = hard_levels(root)
     files = sorted((int(m.group(1)), os.path.join(config, f)) for f in os.listdir(config)
                    if (m := re.fullmatch(r"level(\d+)\.json", f)))
     with ThreadPoolExecutor(max_workers=4) as pool:
-        answers = list(pool.map(lambda nf: measure(solver, nf[1]), files))
+        answers = list(pool.map(lambda nf: records.get(nf[0]) or measure(solver, nf[1]), files))
     rows = []
     for (n, _), a in zip(files, answers):
         f = a.get("figures", {})
@@ -104,8 +136,9 @@ def main():
     with open(os.path.join(out, "level-curve.md"), "w") as t:
         t.write("# The level curve\n\n")
         t.write("Measured on the shipped levels by `tools/levelcurve.py build/release/tools/levelsolve/levelsolve "
-                "resources/Config docs` (`levelsolve --json` per level, within 20 M states and no time limit, as the "
-                "check in `./test` measures them). Depth: the repositions of a minimal solution (fewest "
+                "resources/Config docs --records build/release/shipped-levels.jsonl`: the figures of the level "
+                "records that the test Shipped/solve writes and the checks in `./test` read (a level without a "
+                "record is measured with `levelsolve --json` within 20 M states). Depth: the repositions of a minimal solution (fewest "
                 "repositions, then fewest drags); coloured: the repositions of coloured pieces; opening: pieces "
                 "that can leave before any reposition; share: the part of the possible first repositions that "
                 "begin a minimal solution; tempting: a first drag that lets a piece leave at once yet begins no "
