@@ -21,12 +21,15 @@
 #include "screens/GameUseItemSystem.h"
 #include "screens/ScreenText.h"
 #include "screens/Stock.h"
+#include "ui/UiKit.h"
 
 namespace sg {
 
 namespace {
 constexpr Color kAffordable{1, 1, 1, 1};
 constexpr Color kShort = Color::FromRgb8(226, 76, 70);
+/// Room left under the lowest control of the offer shown, in reference pixels.
+constexpr float kBoxMargin = 80;
 
 void ShowLoadingError() {
   if (GameMgr* mgr = GameMgr::Instance()) mgr->ShowError(GameLevelConfigVorn::Getlanguage("gadsjiazai"));
@@ -102,6 +105,9 @@ void GameBuyPanel::InitUI() {
   for (const Ref<Node>* button : {&goldTimeBtn, &goldHammerBtn, &goldHairBtn}) screen::SetActive(*button, forGold);
   for (const Ref<Node>* button : {&adsTimeBtn, &adsHammerBtn, &adsHairBtn}) screen::SetActive(*button, !forGold);
   ReflushGoldAndHP();
+  // One offer shows at a time, each of its own height: the box fits the one shown, so a booster's
+  // single control does not sit over an empty third of a card.
+  if (Node* group = uGold.get()) ui::FitDialogHeight(group->Parent(), kBoxMargin);
 }
 
 Routine GameBuyPanel::ShowHPTime() {

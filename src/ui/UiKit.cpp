@@ -1,5 +1,9 @@
 #include "ui/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "data/UITextString.h"
 
 namespace sg::ui {
@@ -89,6 +93,40 @@ void MarkAsAdvertisement(Button* button) {
 Node* Dialog(Node* view, Vec2 size) {
   AddImage(view, "Dim", {}, kCanvasSize, "rect", kDim, true);
   return AddImage(view, "Box", {}, size, "box", kDialog, true)->GetNode();
+}
+
+namespace {
+
+/// The lowest bottom edge of the shown elements under `node`, in the coordinates of the node's
+/// parent, or nothing when none is shown.
+std::optional<float> LowestShown(const Node& node) {
+  if (!node.ActiveSelf()) return std::nullopt;
+  const float y = node.LocalPosition().y;
+  std::optional<float> lowest;
+  if (const auto* element = node.GetComponent<UiElement>(); element && element->IsActiveAndEnabled())
+    lowest = y - element->size.y * 0.5f;
+  for (const auto& child : node.Children())
+    if (auto below = LowestShown(*child)) lowest = std::min(lowest.value_or(*below + y), *below + y);
+  return lowest;
+}
+
+}  // namespace
+
+void FitDialogHeight(Node* box, float margin) {
+  auto* back = box ? box->GetComponent<Image>() : nullptr;
+  if (!back) return;
+  std::optional<float> lowest;
+  for (const auto& child : box->Children())
+    if (auto below = LowestShown(*child)) lowest = std::min(lowest.value_or(*below), *below);
+  if (!lowest) return;
+  const float spare = (*lowest - margin) + back->size.y * 0.5f;
+  if (std::abs(spare) < 0.5f) return;
+  back->size.y -= spare;
+  back->sprite.size = back->size;
+  for (const auto& child : box->Children()) {
+    const Vec3 at = child->LocalPosition();
+    child->SetLocalPosition({at.x, at.y - spare * 0.5f, at.z});
+  }
 }
 
 }  // namespace sg::ui

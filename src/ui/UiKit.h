@@ -58,6 +58,11 @@ void MarkAsAdvertisement(Button* button);
 /// The dimmed full screen (it also takes every press meant for what lies under it) and the
 /// dialog box centred on it.
 Node* Dialog(Node* view, Vec2 size);
+/// Fits a dialog box made by Dialog to what is shown on it now: the box's height changes so that
+/// `margin` is left under the lowest shown element, and everything on it moves by half that
+/// change, so the top keeps its margin and the box stays centred. Calling it again changes
+/// nothing; a larger variant shown later grows the box back.
+void FitDialogHeight(Node* box, float margin);
 
 /// A click handler that reaches `target` only while it lives.
 template <class T, class Fn>

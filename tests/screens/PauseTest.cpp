@@ -5,11 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
-#include <vector>
-
-#include "platform/UiSystem.h"
 
 #include "screens/GamePausePanel.h"
 #include "screens/GamePauseSystem.h"
@@ -57,26 +53,6 @@ class Pause : public ScreensTest {
     EXPECT_EQ(Gold(), 0);
   }
   bool OnHome() { return Shown(Mgr().uiInitPanel) && !Shown(Mgr().uiLevelPanel) && !Shown(View()); }
-  /// The screen rectangles of the box and of everything shown on it.
-  struct BoxRects {
-    ScreenRect box;
-    std::vector<ScreenRect> shown;
-  };
-  BoxRects RectsOnBox() {
-    BoxRects out;
-    Node* box = In(View(), "Box");
-    const auto boxRect = GetScene().Ui().RectOf(*box->GetComponent<UiElement>());
-    out.box = boxRect.value_or(ScreenRect{});
-    std::function<void(const Node&)> walk = [&](const Node& node) {
-      if (!node.ActiveInHierarchy()) return;
-      if (&node != box)
-        if (const auto* element = node.GetComponent<UiElement>())
-          if (auto r = GetScene().Ui().RectOf(*element)) out.shown.push_back(*r);
-      for (const auto& child : node.Children()) walk(*child);
-    };
-    walk(*box);
-    return out;
-  }
 };
 
 // Home's settings card holds only the switches: it fits them, without an empty half below.
@@ -91,18 +67,7 @@ TEST_F(Pause, EachVariantsControlsLieInsideItsBoxAndHomesBoxEndsBelowTheLastSwit
     } else {
       ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnSetting"));
     }
-    const BoxRects r = RectsOnBox();
-    ASSERT_FALSE(r.shown.empty());
-    float lowest = 0;
-    for (const ScreenRect& e : r.shown) {
-      EXPECT_GE(e.x, r.box.x);
-      EXPECT_LE(e.x + e.w, r.box.x + r.box.w);
-      EXPECT_GE(e.y, r.box.y) << (inLevel ? "level" : "home");
-      EXPECT_LE(e.y + e.h, r.box.y + r.box.h) << (inLevel ? "level" : "home");
-      lowest = std::max(lowest, e.y + e.h);
-    }
-    const float gap = r.box.y + r.box.h - lowest;
-    EXPECT_LT(gap, r.box.h * 0.12f) << (inLevel ? "level" : "home") << ": empty space under the last control";
+    ExpectBoxFits(View(), inLevel ? "pause" : "settings");
     if (inLevel) {
       ASSERT_TRUE(Press(View(), "btnBackMain"));
     } else {

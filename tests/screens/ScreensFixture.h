@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board/LevelsEntity.h"
 #include "platform/Log.h"
@@ -15,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
+#include "platform/UiSystem.h"
 #include "platform/headless/HeadlessHost.h"
 #include "progress/GameConfig.h"
 #include "app/BootGame.h"
@@ -155,6 +158,42 @@ class ScreensTest : public ::testing::Test {
     board->DestroyShape(shape);
     host_.RunSeconds(0.95);
     ASSERT_TRUE(GameOverSystem::IsShowing());
+  }
+
+  /// The screen rectangles of a dialog's box and of everything shown on it.
+  struct BoxRects {
+    ScreenRect box;
+    std::vector<ScreenRect> shown;
+  };
+  BoxRects RectsOnBox(const Ref<Node>& view) {
+    BoxRects out;
+    Node* box = In(view, "Box");
+    const auto boxRect = GetScene().Ui().RectOf(*box->GetComponent<UiElement>());
+    out.box = boxRect.value_or(ScreenRect{});
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+      if (!node.ActiveInHierarchy()) return;
+      if (&node != box)
+        if (const auto* element = node.GetComponent<UiElement>())
+          if (auto r = GetScene().Ui().RectOf(*element)) out.shown.push_back(*r);
+      for (const auto& child : node.Children()) walk(*child);
+    };
+    walk(*box);
+    return out;
+  }
+  /// Everything shown on the dialog's box lies inside it, and the box ends close under the
+  /// lowest of it: no empty part of a card below its last control.
+  void ExpectBoxFits(const Ref<Node>& view, const std::string& what) {
+    const BoxRects r = RectsOnBox(view);
+    ASSERT_FALSE(r.shown.empty()) << what;
+    float lowest = r.box.y;
+    for (const ScreenRect& e : r.shown) {
+      EXPECT_GE(e.x, r.box.x) << what;
+      EXPECT_LE(e.x + e.w, r.box.x + r.box.w) << what;
+      EXPECT_GE(e.y, r.box.y) << what;
+      EXPECT_LE(e.y + e.h, r.box.y + r.box.h) << what;
+      lowest = std::max(lowest, e.y + e.h);
+    }
+    EXPECT_LT(r.box.y + r.box.h - lowest, r.box.h * 0.12f) << what << ": empty space under the last control";
   }
 
   int Lives() { return Config().GamelevelHP(); }

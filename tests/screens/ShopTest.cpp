@@ -240,6 +240,19 @@ TEST_F(Shop, OverALevelTheBarCoversTheLevelsGoldRowAndOnHomeItStaysSlim) {
   }
 }
 
+// Each offer fits its card, whichever was shown before it.
+TEST_F(Shop, EachOfferFitsItsBox) {
+  BootHome(3, 200);
+  for (bool android : {false, true}) {
+    Ads::instance->bAndroid = android;
+    for (BuyType type : {BuyType::Time, BuyType::Gold, BuyType::ChuiZi, BuyType::HP, BuyType::Chui, BuyType::Gold}) {
+      Open(type);
+      ExpectBoxFits(View(), "offer " + std::to_string(static_cast<int>(type)) + (android ? " for gold" : ""));
+      ASSERT_TRUE(Press(View(), "btnClose"));
+    }
+  }
+}
+
 TEST_F(Shop, TheDailyAdvertisementGoldIsThreeTimesThreeHundred) {
   FakeAds& ads = BootHome(5, 0);
   Open(BuyType::Gold);
