@@ -32,7 +32,9 @@ std::unique_ptr<Node> BuildPrivacyView() {
   // Above the login screen, which stays open under it.
   auto view = View("GameYinSiPanel", art::layer::kSystem + 1);
   auto* panel = view->AddComponent<GameYinSiPanel>();
-  Node* box = Dialog(view.get(), {940, 1260});
+  // Wide enough to hide the login screen's title row beneath it, whose end pieces would
+  // otherwise show as slivers either side of the card.
+  Node* box = Dialog(view.get(), {1000, 1260});
   AddText(box, "Title", {0, 520}, {860, 110}, 68, kInk, "privacy.title");
   AddText(box, "Body", {0, 110}, {860, 640}, 38, kInk, "privacy.body");
   AddCaptionButton(box, "btnAgree", {0, -320}, {600, 140}, kGreen, "privacy.agree",
