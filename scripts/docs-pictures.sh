@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes every picture in docs/ from the release build: each screen (home, level, result and
 # the pause, shop and revive dialogs over the level, two tutorial cards) in both languages at
-# 540 x 960, 1080 x 1920 and the taller 1080 x 2400, the login screen, home's share and
+# 540 x 960, 1080 x 1920 and the taller 1080 x 2400, the login screen, home's share, settings and
 # more-games cards, the first level's goal and an armed hammer on a shaped board in both languages, a level mid-drag, a piece leaving, the win arriving, the
 # hint's hand and the colour-blind marks. Run from the repository root after building the
 # release preset.
@@ -22,7 +22,7 @@ for lang in zh en; do
   done
   shot --screen login --lang "$lang" --screenshot "$out/screen-login-$lang.png"
   # A scenario names its language in the file: the stills get it put in front.
-  for still in home-share home-more level-goal level-armed; do
+  for still in home-share home-more home-settings level-goal level-armed; do
     sed "s/^{/{\"lang\": \"$lang\", /" "docs/stills/$still.json" > "$out/.still.json"
     shot --scenario "$out/.still.json" --screenshot "$out/$still-$lang.png" > /dev/null
   done
