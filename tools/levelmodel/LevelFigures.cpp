@@ -435,6 +435,7 @@ LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const 
   without.maxStates = std::min(budget.maxStates, std::max(kLeastStatesWithout, kStatesWithoutPerState * f.solution.states));
   const Fewest own = FewestOf(level, puzzle, f.solution, without, order);
   f.play = own.Exact() ? own.play : f.solution;
+  f.depthProven = own.Exact();
   f.depth = f.play.repositions;
   for (const SolutionMove& m : f.play.moves)
     f.colouredDepth += m.reposition && puzzle.Pieces()[m.piece].colour != kNeutralColor ? 1 : 0;

@@ -42,6 +42,9 @@ struct LevelFigures {
   int depth = 0;
   int colouredDepth = 0;
   SolveResult play;
+  /// `depth` is proven the fewest, departures put off included: a search with every departure
+  /// a choice would answer no fewer.
+  bool depthProven = false;
   int openingDepartures = 0;
   bool greyKeyMove = false;  // the first repositioning drag of the solution moves a grey block
   std::string headline;      // the newest mechanic the level uses, "" for none
