@@ -65,7 +65,8 @@ Node* WinSparkles(Node* view, Vec2 at) {
 void LostGroup(Node* box, GameOverPanel* panel) {
   Node* lost = Group(box, "uLost");
   panel->uLost = lost;
-  AddText(lost, "Title", {0, 330}, kTitle, kTitleFont, kRed, "shibai");
+  // Lettered as the won title is, in red, so the two results read as one game's.
+  AddText(lost, "Title", {0, 330}, kTitle, 84, kRed, "shibai")->outlined = true;
   panel->uLevel = AddText(lost, "uLevel", {0, 190}, kCaption, kCaptionFont, kInk);
   // What the loss cost: one life.
   AddImage(lost, "Heart", {-50, 40}, {130, 130}, "icon/heart", kRed);
