@@ -70,6 +70,13 @@ void GameInitPanel::OnBtnStartLevel() {
   GameInitSystem::Instance().CloseView();
 }
 
+void GameInitPanel::OnBtnCurrentStop() {
+  // Home may still be up beneath a level a tool opened straight away; there the board, not this
+  // stop, owns the press.
+  if (GameLevelSystem::IsShowing()) return;
+  OnBtnStartLevel();
+}
+
 void GameInitPanel::OnBtnSetting() { GamePauseSystem::Instance().ShowView(); }
 
 void GameInitPanel::OnBtnRank() {

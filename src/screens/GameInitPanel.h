@@ -33,6 +33,8 @@ class GameInitPanel final : public GoldLivesPanel {
   void RefreshTexts();
   void AddGameGold();
 
+  /// The strip's current stop: starts its level as the start control does, while home shows.
+  void OnBtnCurrentStop();
   void OnBtnStartLevel();
   void OnBtnSetting();
   void OnBtnRank();

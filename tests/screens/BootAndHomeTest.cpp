@@ -14,6 +14,7 @@
 #include "screens/gameLoginSystem.h"
 #include "screens/GameInitPanel.h"
 #include "screens/ScreensFixture.h"
+#include "platform/UiSystem.h"
 
 namespace sg::testing {
 namespace {
@@ -65,6 +66,27 @@ TEST_F(BootAndHome, EveryControllerIsBoundToItsViewAndOnlyHomeShowsForAReturning
   EXPECT_EQ(gameLoginSystem::Instance().uiView, Mgr().uiLogin);
   EXPECT_NE(GameInitSystem::Instance().iBase.get(), nullptr);
   EXPECT_EQ(Map().LevObj.get(), nullptr);
+}
+
+// The strip's current stop plays its level, as the start control does; the stops ahead do not.
+TEST_F(BootAndHome, TappingTheCurrentStopOnTheStripStartsItsLevelAndAStopAheadDoesNothing) {
+  SeedPlayer(12);
+  ServeLevels({12});
+  Boot();
+  ASSERT_TRUE(Shown(Mgr().uiInitPanel));
+  Node* ahead = In(Mgr().uiInitPanel, "Level3");
+  ASSERT_NE(ahead, nullptr);
+  const auto aheadRect = GetScene().Ui().RectOf(*ahead->GetComponent<UiElement>());
+  ASSERT_TRUE(aheadRect.has_value());
+  host_.TapPixels(aheadRect->Center());
+  EXPECT_EQ(VisibleRoots(Mgr()), std::vector<std::string>{"home"});
+  EXPECT_EQ(Map().LevObj.get(), nullptr);
+
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "Level2"));
+  EXPECT_EQ(VisibleRoots(Mgr()), std::vector<std::string>{"level"});
+  ASSERT_NE(Map().LevObj.get(), nullptr);
+  EXPECT_EQ(Map().LevObj->name, "level12");
+  EXPECT_FALSE(Map().bPlay) << "the tap that opened the level is not its first touch";
 }
 
 TEST_F(BootAndHome, StripNearTheEndShowsNumbersPastTheLastLevelWithHardMarks) {

@@ -160,9 +160,12 @@ void LevelStrip(Node* view, GameInitPanel* panel) {
     const bool current = k == 0;
     const float x = kStripX[static_cast<std::size_t>(k)];
     const Vec2 size = current ? kCurrentStop : kStop;
-    Image* stop = AddImage(strip, "Level" + std::to_string(k + 2), {x, kStripBottom + kStripStep * static_cast<float>(k)},
-                           size, "circle", current ? kStripCurrent : kStripStop);
-    Node* node = stop->GetNode();
+    const std::string name = "Level" + std::to_string(k + 2);
+    const Vec2 at{x, kStripBottom + kStripStep * static_cast<float>(k)};
+    // The current stop starts its level, as the start control does: players tap the level
+    // they are on.
+    Node* node = current ? AddButton(strip, name, at, size, "circle", kStripCurrent, Call(panel, &GameInitPanel::OnBtnCurrentStop))->GetNode()
+                         : AddImage(strip, name, at, size, "circle", kStripStop)->GetNode();
     PinToStrip(node, static_cast<float>(k));
     panel->uiLevel[k + 1] = AddText(node, "uiLevel" + std::to_string(k + 2), {}, size, current ? 56 : 44, kInk);
     Image* mark = AddImage(node, "uKun" + std::to_string(k + 2), {size.x * 0.4f, size.y * 0.4f}, kHardMark, "icon/star", kRed);
