@@ -12,6 +12,7 @@
 #include "screens/GameBuySystem.h"
 #include "screens/GameGuideSystem.h"
 #include "screens/GameInitSystem.h"
+#include "screens/GameLevelPanel.h"
 #include "screens/GameLevelSystem.h"
 #include "screens/GameOverSystem.h"
 #include "screens/ScreenText.h"
@@ -112,12 +113,25 @@ void GameOverPanel::OnBtnComplete() {
     guide.CallBack = [self] {
       if (GameOverPanel* panel = self.get()) panel->NextLevelData();
     };
+    ShowComingLevelBehindCard();
     guide.ShowView();
     // Hidden directly, not through the controller: HideView runs when the next level opens.
     GetNode()->SetActive(false);
     return;
   }
   NextLevelData();
+}
+
+void GameOverPanel::ShowComingLevelBehindCard() {
+  // The card is the coming level's: the level band behind it names that level and its clock,
+  // not the one just won with the seconds it had left.
+  auto* hud = GameLevelSystem::Instance().ViewAs<GameLevelPanel>();
+  GameConfig* config = GameConfig::Instance();
+  MapMgr* map = MapMgr::Instance();
+  if (!hud || !config || !map) return;
+  hud->InitLevelID();
+  if (const auto next = map->GetLevelConfig(std::min(config->GameLevelID(), config->MaxLevelID)))
+    screen::SetText(hud->uiTime, GameConfig::GetSecondsToTimeFormat(next->RunTime));
 }
 
 void GameOverPanel::NextLevelData() {

@@ -37,6 +37,8 @@ class GameOverPanel final : public UIBase {
 
   void OnBtnComplete();
   /// Pays the reward and opens the next level; also the tutorial's callback.
+  /// Before a tutorial card that comes ahead of the next level: the level band names it.
+  void ShowComingLevelBehindCard();
   void NextLevelData();
   void OnBtnRestart();
   /// The shop's callback after a life was bought for a retry.

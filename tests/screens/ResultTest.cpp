@@ -193,6 +193,7 @@ TEST_F(Result, EnglishShowsTheOtherTitle) {
 TEST_F(Result, AWinBeforeATutorialLevelShowsTheTutorialFirst) {
   PlayLevel(6, 5, 0);  // the next level, 7, has its tutorial on the way in
   Store().SetInt("tap_guideID", 0);  // a new player
+  ServeLevels({7}, 45);
   WinLevel();
   host_.RunSeconds(1.1);
   ASSERT_TRUE(Press(Over(), "btnComplete"));
@@ -200,6 +201,9 @@ TEST_F(Result, AWinBeforeATutorialLevelShowsTheTutorialFirst) {
   EXPECT_EQ(GameGuideSystem::Instance().guideType, GuideType::SevenGuide);
   EXPECT_FALSE(Shown(Over()));
   EXPECT_EQ(Gold(), 0);  // paid when the tutorial closes
+  // Behind the card the level band names the coming level and its full clock.
+  EXPECT_EQ(TextIn(Mgr().uiLevelPanel, "uiPuTongNan/Number"), "7");
+  EXPECT_EQ(TextIn(Mgr().uiLevelPanel, "uiTime"), GameConfig::GetSecondsToTimeFormat(45));
   ASSERT_TRUE(Press(Mgr().uiGuidePanel, "btnHideClose"));
   EXPECT_EQ(Gold(), 40);
   ASSERT_NE(Map().LevObj.get(), nullptr);
