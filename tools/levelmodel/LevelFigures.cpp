@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "GroupReach.h"
@@ -409,6 +410,18 @@ MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, c
   SolveOptions order;
   order.pairBound = pairs;
   return MeasureAgainst(level, puzzle, solution, FewestOf(level, puzzle, solution, budget, order), name, budget, order);
+}
+
+void MeasureUnmeasured(const LevelConfig& level, const Puzzle& puzzle, LevelFigures& figures, const SolveBudget& budget,
+                       bool pairs) {
+  SolveOptions order;
+  order.pairBound = pairs;
+  std::optional<Fewest> own;
+  for (MechanicFigure& m : figures.mechanics) {
+    if (m.without != "not measured") continue;
+    if (!own) own = FewestOf(level, puzzle, figures.solution, budget, order);
+    m = MeasureAgainst(level, puzzle, figures.solution, *own, m.name, budget, order);
+  }
 }
 
 LevelFigures MeasureLevel(const LevelConfig& level, const Puzzle& puzzle, const SolveBudget& budget, bool firstMoves,

@@ -85,6 +85,10 @@ Replay PlayIn(const Puzzle& puzzle, const Puzzle& from, const SolveResult& solut
 /// moves was tried.
 MechanicFigure MeasureMechanic(const LevelConfig& level, const Puzzle& puzzle, const SolveResult& solution,
                                const std::string& name, const SolveBudget& budget, bool pairs = false);
+/// MeasureMechanic within `budget` for each mechanic of `figures` left "not measured", the
+/// level's own fewest drags reckoned once for all of them.
+void MeasureUnmeasured(const LevelConfig& level, const Puzzle& puzzle, LevelFigures& figures, const SolveBudget& budget,
+                       bool pairs = false);
 
 /// Solves the level (it must read as a puzzle) and measures it; without `firstMoves` the share
 /// of working first moves and the tempting wrong move are left unmeasured (a much shorter search

@@ -77,14 +77,18 @@ LevelRecord MeasureRecord(int level, const std::string& text, const RecordBudget
     r.figures = MeasureLevel(*config, *puzzle, budgets.level, true, 1, true);
     r.pairs = true;
   }
-  for (MechanicFigure& m : r.figures.mechanics)
-    if (m.without == "not measured")
-      m = MeasureMechanic(*config, *puzzle, r.figures.solution, m.name, budgets.mechanic, r.pairs);
+  MeasureUnmeasured(*config, *puzzle, r.figures, budgets.mechanic, r.pairs);
   if (HasBombs(*puzzle)) {
-    SolveOptions everyOrder;
-    everyOrder.greedyDepartures = false;
-    everyOrder.pairBound = r.pairs;
-    r.everyOrder = Solve(*puzzle, budgets.everyOrder, everyOrder);
+    // The figures' depth, where proven, is what the search with every departure a choice would
+    // answer, at far less than its cost.
+    if (r.figures.depthProven) {
+      r.everyOrder = r.figures.play;
+    } else {
+      SolveOptions everyOrder;
+      everyOrder.greedyDepartures = false;
+      everyOrder.pairBound = r.pairs;
+      r.everyOrder = Solve(*puzzle, budgets.everyOrder, everyOrder);
+    }
     r.hasEveryOrder = true;
   }
   r.solutionJson = SolutionJson(*puzzle, r.figures.solution);

@@ -120,9 +120,7 @@ Answer SolveFile(const std::string& file, const Options& o) {
     // One file at a time: its figures take the threads.
     measured = sg::levels::MeasureLevel(*level, *puzzle, o.budget, true, o.files.size() == 1 ? o.jobs : 1, o.pairs);
     // A mechanic the figures' share of the budget left open is searched once more with all of it.
-    for (sg::levels::MechanicFigure& m : measured.mechanics)
-      if (m.without == "not measured")
-        m = sg::levels::MeasureMechanic(*level, *puzzle, measured.solution, m.name, o.budget, o.pairs);
+    sg::levels::MeasureUnmeasured(*level, *puzzle, measured, o.budget, o.pairs);
   }
   sg::levels::SolveOptions options;
   options.pairBound = o.pairs;
