@@ -180,7 +180,14 @@ class Search final {
 
   std::vector<std::uint8_t> arena_;
   std::vector<Node> nodes_;
-  std::vector<std::uint32_t> table_;
+  // The state table: per slot the hash's high half above the state's id (kEmptyEntry for none),
+  // so that a probe of another state seldom reads its bytes and the table grows without hashing
+  // them again; the slot is the hash's high half too.
+  std::vector<std::uint64_t> table_;
+  static constexpr std::uint64_t kEmptyEntry = ~std::uint64_t{0};
+  static std::uint64_t Entry(std::uint64_t hash, std::uint32_t id) { return (hash >> 32 << 32) | id; }
+  /// The slot of the state `bytes` with hash `hash`, or of the empty one where it would go.
+  std::size_t Find(const std::uint8_t* bytes, std::uint64_t hash) const;
   // Open states by total bound (depth + bound), then by depth: of the lowest total the deepest
   // first, the last found first (a dive towards a goal). In the pairs' order, states of one
   // total and depth go least buried first (open_[total][depth * ties_ + ties_ - 1 - buried]):
@@ -343,20 +350,30 @@ bool Search::Grow(std::vector<T>& v, std::size_t need) {
 bool Search::GrowTable() {
   const std::size_t size = std::max(kFirstTableSize, table_.size() * 2);
   // The old table and the new one live together while it is rebuilt.
-  if (bytes_ + size * sizeof(std::uint32_t) > budget_.maxBytes) {
+  if (bytes_ + size * sizeof(std::uint64_t) > budget_.maxBytes) {
     limit_ = "memory";
     return false;
   }
-  std::vector<std::uint32_t> table(size, kEmptySlot);
+  std::vector<std::uint64_t> table(size, kEmptyEntry);
   const std::size_t mask = size - 1;
-  for (std::uint32_t id = 0; id < nodes_.size(); ++id) {
-    std::size_t slot = Hash(Bytes(id)) & mask;
-    while (table[slot] != kEmptySlot) slot = (slot + 1) & mask;
-    table[slot] = id;
+  for (const std::uint64_t e : table_) {
+    if (e == kEmptyEntry) continue;
+    std::size_t slot = (e >> 32) & mask;
+    while (table[slot] != kEmptyEntry) slot = (slot + 1) & mask;
+    table[slot] = e;
   }
-  bytes_ += (size - table_.size()) * sizeof(std::uint32_t);
+  bytes_ += (size - table_.size()) * sizeof(std::uint64_t);
   table_.swap(table);
   return true;
+}
+
+std::size_t Search::Find(const std::uint8_t* bytes, std::uint64_t hash) const {
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t slot = (hash >> 32) & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t e = table_[slot];
+    if (e == kEmptyEntry) return slot;
+    if ((e >> 32) == (hash >> 32) && std::memcmp(Bytes(static_cast<std::uint32_t>(e)), bytes, stride_) == 0) return slot;
+  }
 }
 
 bool Search::CanPick(const BoardState& s, int piece) const {
@@ -518,10 +535,8 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
   scratch_.resize(stride_);
   Pack(child, scratch_.data());
   if ((nodes_.size() + 1) * 2 > table_.size() && !GrowTable()) return false;
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = Hash(scratch_.data()) & mask;
-  while (table_[slot] != kEmptySlot && std::memcmp(Bytes(table_[slot]), scratch_.data(), stride_) != 0)
-    slot = (slot + 1) & mask;
+  const std::uint64_t hash = Hash(scratch_.data());
+  const std::size_t slot = Find(scratch_.data(), hash);
   Node node;
   node.parent = parent;
   node.target = static_cast<std::uint16_t>(puzzle_.Index(target));
@@ -532,7 +547,7 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
   if (Won(puzzle_, child)) node.flags |= kGoal;
   const bool wanted = goalDepth_ < 0 || depth <= goalDepth_;
 
-  std::uint32_t id = table_[slot];
+  std::uint32_t id = table_[slot] == kEmptyEntry ? kEmptySlot : static_cast<std::uint32_t>(table_[slot]);
   if (id == kEmptySlot) {
     if (!wanted) return true;
     const int bound = (node.flags & kGoal) ? 0 : Bound(child, dragged);
@@ -545,7 +560,7 @@ bool Search::Add(const BoardState& child, std::uint32_t parent, int piece, Vec2i
     if (ties_ > 1) node.buried = static_cast<std::uint8_t>(Buried(child));
     arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
     nodes_.push_back(node);
-    table_[slot] = id;
+    table_[slot] = Entry(hash, id);
   } else if (depth < nodes_[id].depth) {
     // A departure reached it sooner than the drag that first found it.
     node.flags |= nodes_[id].flags & kGoal;
@@ -882,8 +897,8 @@ SolveResult Search::Run() {
   arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
   nodes_.push_back(Node{});
   {
-    std::size_t slot = Hash(Bytes(0)) & (table_.size() - 1);
-    table_[slot] = 0;
+    const std::uint64_t hash = Hash(Bytes(0));
+    table_[Find(Bytes(0), hash)] = Entry(hash, 0);
   }
   if (Won(puzzle_, start)) {
     SolveResult r = Solved(0);
