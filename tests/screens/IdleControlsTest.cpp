@@ -57,5 +57,33 @@ TEST_F(IdleControls, RestartBeforeTheFirstMoveTipsAndAsksNothing) {
   EXPECT_TRUE(TipShown(Mgr().uiLevelPanel, "btnReplayGame"));
 }
 
+// The clock adds time only while the level's clock runs; before the first move a press says so.
+TEST_F(IdleControls, TheClockBeforeTheFirstMoveTipsAndKeepsItsClocksAndAfterItAddsTime) {
+  Start(5);
+  Store().SetInt("tap_ItemDThreeLock", 1);
+  Store().SetInt("tap_ItemDThree", 2);
+  ASSERT_TRUE(Press(Mgr().uiInitPanel, "btnStartLevel"));
+  ASSERT_FALSE(Map().bPlay);
+  const int clock = Map().GameRunTime;
+  auto firstMoveTip = [&] {
+    Node* slot = In(Mgr().uiLevelPanel, "btnTime");
+    for (const auto& child : slot->Children())
+      if (child->name == "Tip" && child->ActiveInHierarchy()) return TextIn(Ref<Node>(child.get()), "Text");
+    return std::string("<none>");
+  };
+  ASSERT_TRUE(Press(Mgr().uiLevelPanel, "btnTime"));
+  EXPECT_EQ(firstMoveTip(), "先移动一个方块");
+  EXPECT_EQ(Store().GetInt("tap_ItemDThree"), 2);
+  EXPECT_EQ(Map().GameRunTime, clock);
+
+  host_.RunSeconds(1.5);
+  host_.TapWorld({0, 0});
+  ASSERT_TRUE(Map().bPlay);
+  ASSERT_TRUE(Press(Mgr().uiLevelPanel, "btnTime"));
+  EXPECT_EQ(firstMoveTip(), "<none>");
+  EXPECT_EQ(Store().GetInt("tap_ItemDThree"), 1);
+  EXPECT_GT(Map().GameRunTime, clock);
+}
+
 }  // namespace
 }  // namespace sg::testing

@@ -14,6 +14,7 @@
 #include "run/MapMgr.h"
 #include "guides/LevelGuide.h"
 #include "guides/ScaleAnim.h"
+#include "screens/GameGuideSystem.h"
 #include "screens/GameLevelPanel.h"
 #include "screens/HintButton.h"
 #include "ui/UiKit.h"
@@ -221,6 +222,16 @@ void BoosterBar(Node* view, GameLevelPanel* panel) {
   hint->AddComponent<ScaleAnim>()->scaleUp = {1.1f, 1.1f, 1};
   hint->SetActive(false);
   panel->uClockHint = hint;
+  // The clock adds nothing before the level's clock runs: a press then says so instead of
+  // doing nothing (the padlock has its own tip).
+  const Ref<Node> clockLock = panel->uThree.Lock;
+  const Ref<Node> pointing(hint);
+  art::NudgeWhenIdle(bar->Find("btnTime")->GetComponent<Button>(),
+                     [clockLock, pointing] {
+                       return !PlayFlow::Current().LevelInPlay() && !GameGuideSystem::IsShowing() &&
+                              !(clockLock && clockLock->ActiveInHierarchy()) && !(pointing && pointing->ActiveSelf());
+                     },
+                     "tip.firstmove", {-kSlotX[2] * 0.3f, 170});
   // The two slot looks, kept out of sight and copied onto each slot's background.
   Node* looks = Group(bar, "SlotLooks");
   panel->uLockImg = AddImage(looks, "uLockImg", {}, kSlot, "box", kLockedSlot);
