@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Palette.h"
 #include "platform/sdl/Pictures.h"
 
 namespace sg::pic {
@@ -15,6 +16,17 @@ constexpr float kTileRadius = 0.14f;
 constexpr float kCornerRadius = 0.42f;   // of the corner square's side
 constexpr float kBarLength = 0.84f;      // of a cell
 constexpr float kBarThickness = 0.58f;   // of the door's thickness
+// A bar of a colour darker than this (relative luminance) would sink into the dark slot: it gets
+// a pale rim, so the deep ink door still shows where it is.
+constexpr float kDarkBar = 0.2f;
+constexpr float kPaleRim = 0.09f;  // of the bar's thickness, each side
+constexpr Color kPaleRimColour = Color::FromRgb8(200, 210, 232);
+
+bool DarkBar(int colourId) {
+  if (colourId <= 0) return false;
+  const Color c = palette::OfColourId(colourId);
+  return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b < kDarkBar;
+}
 
 struct DoorAxis {
   bool alongX;
@@ -70,8 +82,13 @@ Polys Door(const PaintOptions& o, Vec2 s, int colourId) {
   const DoorAxis a = AxisOf(s);
   Polys out{Fixed(Rect({0, 0}, s), look::kDoorSlot)};
   const float step = Step(a), len = step * kBarLength, thick = a.thickness * kBarThickness;
+  const bool pale = DarkBar(colourId);
   for (int i = 0; i < a.cells; ++i) {
     const Vec2 c = CellCentre(a, i);
+    if (pale) {
+      const float rim = 2 * kPaleRim * thick;
+      out.push_back(Fixed(RoundedRect(c, Oriented(a, len + rim, thick + rim), 0.16f * (thick + rim) * 2), kPaleRimColour));
+    }
     out.push_back(RoundedRect(c, Oriented(a, len, thick), 0.16f * thick * 2, 0.7f));
     out.push_back(RoundedRect(c, Oriented(a, len - 0.06f, thick - 0.07f), 0.14f * thick * 2, 1.0f));
     // A glossy stripe along the bar; with colour marks the glyph has the bar to itself.
