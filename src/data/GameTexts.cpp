@@ -84,6 +84,7 @@ const std::map<std::string, LanguageTxt, std::less<>>& Table() {
       {"tip.firstmove", {"先移动一个方块", "Move a piece first"}},
       {"tip.livesfull", {"生命值已满", "Your lives are full"}},
       {"tip.locked", {"再过几关即可解锁", "Unlocks in a later level"}},
+      {"tip.stopahead", {"先通过前面的关卡", "Win the levels before it first"}},
       // the tutorial cards
       {"guide.tiles.title", {"彩色地砖", "Coloured tiles"}},
       {"guide.tiles.text", {"彩色地砖只让同色的方块通过。", "A coloured tile lets only pieces of its own colour across."}},

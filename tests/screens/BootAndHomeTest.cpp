@@ -68,8 +68,9 @@ TEST_F(BootAndHome, EveryControllerIsBoundToItsViewAndOnlyHomeShowsForAReturning
   EXPECT_EQ(Map().LevObj.get(), nullptr);
 }
 
-// The strip's current stop plays its level, as the start control does; the stops ahead do not.
-TEST_F(BootAndHome, TappingTheCurrentStopOnTheStripStartsItsLevelAndAStopAheadDoesNothing) {
+// The strip's current stop plays its level, as the start control does; a stop ahead says it is
+// not open yet.
+TEST_F(BootAndHome, TappingTheCurrentStopOnTheStripStartsItsLevelAndAStopAheadOnlySaysWhy) {
   SeedPlayer(12);
   ServeLevels({12});
   Boot();
@@ -78,9 +79,14 @@ TEST_F(BootAndHome, TappingTheCurrentStopOnTheStripStartsItsLevelAndAStopAheadDo
   ASSERT_NE(ahead, nullptr);
   const auto aheadRect = GetScene().Ui().RectOf(*ahead->GetComponent<UiElement>());
   ASSERT_TRUE(aheadRect.has_value());
+  const Vec3 home = ahead->LocalPosition();
   host_.TapPixels(aheadRect->Center());
   EXPECT_EQ(VisibleRoots(Mgr()), std::vector<std::string>{"home"});
   EXPECT_EQ(Map().LevObj.get(), nullptr);
+  EXPECT_TRUE(ShownIn(Mgr().uiInitPanel, "Level3/Tip")) << "it says why it does not open";
+  host_.RunSeconds(2);
+  EXPECT_FALSE(ShownIn(Mgr().uiInitPanel, "Level3/Tip"));
+  EXPECT_EQ(ahead->LocalPosition(), home) << "back in its place after the shake";
 
   ASSERT_TRUE(Press(Mgr().uiInitPanel, "Level2"));
   EXPECT_EQ(VisibleRoots(Mgr()), std::vector<std::string>{"level"});

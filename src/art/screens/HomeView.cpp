@@ -153,6 +153,9 @@ void StripRoad(Node* strip) {
   }
 }
 
+// From a stop's rim to the middle of the tip beside it: half the tip's width and a little room.
+constexpr float kStopTipGap = 275;
+
 void LevelStrip(Node* view, GameInitPanel* panel) {
   Node* strip = Group(view, "LevelStrip");
   StripRoad(strip);
@@ -164,8 +167,13 @@ void LevelStrip(Node* view, GameInitPanel* panel) {
     const Vec2 at{x, kStripBottom + kStripStep * static_cast<float>(k)};
     // The current stop starts its level, as the start control does: players tap the level
     // they are on.
-    Node* node = current ? AddButton(strip, name, at, size, "circle", kStripCurrent, Call(panel, &GameInitPanel::OnBtnCurrentStop))->GetNode()
-                         : AddImage(strip, name, at, size, "circle", kStripStop)->GetNode();
+    Button* button = AddButton(strip, name, at, size, "circle", current ? kStripCurrent : kStripStop,
+                               current ? Call(panel, &GameInitPanel::OnBtnCurrentStop) : std::function<void()>{});
+    Node* node = button->GetNode();
+    // A stop ahead is not open yet: a press shakes it and says why, beside it towards the middle,
+    // clear of the stops above and below.
+    const float side = x > 0 ? -1.f : 1.f;
+    if (!current) art::NudgeWhenIdle(button, [] { return true; }, "tip.stopahead", {side * (size.x * 0.5f + kStopTipGap), 0});
     PinToStrip(node, static_cast<float>(k));
     panel->uiLevel[k + 1] = AddText(node, "uiLevel" + std::to_string(k + 2), {}, size, current ? 56 : 44, kInk);
     Image* mark = AddImage(node, "uKun" + std::to_string(k + 2), {size.x * 0.4f, size.y * 0.4f}, kHardMark, "icon/star", kRed);
