@@ -27,7 +27,9 @@ namespace {
 using sg::levels::SolveOptions;
 
 const std::string kSupport = std::string(SLIDEGATE_RESOURCES) + "/../bench/support/";
-const std::string kHardestShipped = std::string(SLIDEGATE_RESOURCES) + "/Config/level233.json";
+// A deep search among the shipped levels: the hand-made hard showcase, which stays as it is while
+// the generated blocks around it are remade.
+const std::string kHardestShipped = std::string(SLIDEGATE_RESOURCES) + "/Config/level273.json";
 
 // Older solvers lack some options; what depends on them is a template, so that it builds.
 template <class O>
