@@ -1,5 +1,7 @@
 #include "playthrough/Playthrough.h"
 
+#include "screens/GameYinSiSystem.h"
+
 namespace sg::play {
 
 Playthrough::Playthrough(const std::string& levelText, const Options& options) : host_(MakeHostOptions(options)) {
@@ -7,6 +9,9 @@ Playthrough::Playthrough(const std::string& levelText, const Options& options) :
   scene.Resources().SetTextOverride("Config/level" + std::to_string(options.level), levelText);
   objects_ = BootGame(scene);
   host_.Frame();  // the boot runs at the first frame
+  // A fresh store shows the privacy terms first; the level is played with them out of the way,
+  // or its presses would land on their buttons wherever the board lies beneath them.
+  if (GameYinSiSystem::IsShowing()) GameYinSiSystem::Instance().CloseView();
   objects_.config->SetGameLevelID(options.level);
   objects_.config->SetGameGuideID(options.guideID);
   OpenLevel();
