@@ -97,7 +97,9 @@ TEST(DrawnMotion, AtTheDoorThePieceStepsOntoItsCellSmoothlyAndSlidesOutUnderTheW
     lastTrailing = trailing;
     trailing = Drawn(*piece).y - 0.5f;
     EXPECT_GE(trailing, lastTrailing - 1e-5f) << "frame " << frames;
-    if (frames == 15) EXPECT_LT(trailing, 3.5f - 0.05f) << "a quarter of a second in, part of it still shows";
+    if (frames == 15) {
+      EXPECT_LT(trailing, 3.5f - 0.05f) << "a quarter of a second in, part of it still shows";
+    }
     host.Frame();
     ++frames;
   }

@@ -125,7 +125,9 @@ TEST_F(Shop, AdvertisementsGiveOneOfEachAndExactlyOneHundredGold) {
     SCOPED_TRACE(c.group + std::to_string(c.stored));
     Store().SetInt(c.key, c.stored);
     Open(c.type);
-    if (c.type == BuyType::Gold) EXPECT_EQ(TextIn(View(), "TXTgold"), "+100");
+    if (c.type == BuyType::Gold) {
+      EXPECT_EQ(TextIn(View(), "TXTgold"), "+100");
+    }
     ASSERT_TRUE(Press(View(), std::string(c.group) + "/btnAdsBuy"));
     EXPECT_EQ(Store().GetInt(c.key), c.after);
     EXPECT_EQ(callbacks_, 1);
@@ -191,7 +193,9 @@ TEST_F(Shop, ShortOfGoldForALifeSaysSoOnlyWithoutTheVariant) {
     EXPECT_TRUE(Shown(View()));
     EXPECT_EQ(Lives(), 3);
     EXPECT_EQ(Mgr().IsErrorShowing(), !android);
-    if (!android) EXPECT_EQ(Mgr().txtErrorlog->text, "金币不足");
+    if (!android) {
+      EXPECT_EQ(Mgr().txtErrorlog->text, "金币不足");
+    }
   }
 }
 

@@ -51,7 +51,9 @@ TEST(Recipes, AimAtTheRampWithHardLevelsTwoAboveTheirMedianAndALighterOneAfter) 
     for (int n = first; n < first + kBlock; ++n) {
       if (!Hard(n) || IsShowcase(n)) continue;
       EXPECT_GE(depth[n], median + 2) << "hard level " << n;
-      if (n < kLevelCount) EXPECT_LT(depth[n + 1], depth[n]) << "level " << n + 1;
+      if (n < kLevelCount) {
+        EXPECT_LT(depth[n + 1], depth[n]) << "level " << n + 1;
+      }
     }
   }
   EXPECT_GE(std::count_if(depth.begin(), depth.end(), [](int d) { return d >= 8; }), 10);
