@@ -1,6 +1,8 @@
 // The level design guide's rules that need the solver's figures, held over every shipped level:
 // few first moves work (normal levels below one half, hard levels below one fifth), every hard
-// level has a tempting wrong move, and every mechanic a level contains matters. Each level is
+// level has a tempting wrong move, every mechanic a level contains matters, and every other rule
+// of one level that levelgen holds its levels to (GuideRules.h: opening departures, the headline
+// adding depth, binding bombs, colours told apart, visible floor tiles, small guide boards). Each level is
 // measured once per test run for all the checks (ShippedRecords.h); they are read five levels a
 // test, in the release build only (the sanitizer build runs the same searches on the solver's own
 // fixtures and on a sample of the shipped levels).
@@ -13,8 +15,10 @@
 #include <string>
 
 #include "Curriculum.h"
+#include "GuideRules.h"
 #include "LevelFigures.h"
 #include "LevelFile.h"
+#include "Puzzle.h"
 #include "ShippedRecords.h"
 
 namespace sg::levels::test {
@@ -63,6 +67,25 @@ TEST_P(LevelGuideFigures, FewFirstMovesWorkHardLevelsTemptAWrongOneAndEveryMecha
     for (const MechanicFigure& m : f.mechanics) {
       EXPECT_TRUE(m.matters) << "level " << n << ": " << m.name << " is idle (without it: " << m.without << ")";
     }
+  }
+}
+
+// The generator keeps a level only when GuideRules finds no fault in it; the shipped files, made
+// by it or by hand, are held to the same rules with the same figures.
+TEST_P(LevelGuideFigures, EachLevelBreaksNoRuleOfTheGuide) {
+#ifdef SLIDEGATE_SANITIZED
+  GTEST_SKIP() << "measured in the release build";
+#endif
+  const int first = GetParam();
+  for (int n = first; n < first + kPerTest && n <= kShipped; ++n) {
+    const LevelRecord& record = ShippedRecord(n);
+    ASSERT_TRUE(record.error.empty()) << "level " << n << ": " << record.error;
+    std::string error;
+    const auto config = LoadLevelConfig(ShippedLevelPath(n), error);
+    ASSERT_TRUE(config) << "level " << n << ": " << error;
+    const auto puzzle = Puzzle::FromLevel(*config, error);
+    ASSERT_TRUE(puzzle) << "level " << n << ": " << error;
+    for (const std::string& fault : LevelFaults(n, Hard(n), *config, *puzzle, record.figures)) ADD_FAILURE() << fault;
   }
 }
 

@@ -3,7 +3,8 @@
 // half of any ten levels in a row turn on a grey block, hard levels are deeper than the levels
 // before them and are followed by a lighter one, the clock follows the time formula, and each
 // guide level shows its mechanic (and, where the solver models it, the mechanic changes the
-// answer).
+// answer); and the set as a whole meets the guide's ramp, hard levels, deepest levels, grey share
+// and variety quotas (GuideRules.h).
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "Curriculum.h"
+#include "GuideRules.h"
 #include "LevelFigures.h"
 #include "LevelFile.h"
 #include "LevelGenerator.h"
@@ -250,6 +252,20 @@ TEST(LevelGuide, EachGuideLevelShowsItsMechanicAndTheMechanicMatters) {
           << "level " << n << ": " << name << " is only decoration";
     }
   }
+}
+
+// The rules of the whole set, read off the same figures as the rules of each level: the block
+// medians of the ramp, hard levels two above their block's median with a lighter one after, ten
+// levels at depth 8 and one at 10, grey blocks' share of the repositions, board sizes, outlines,
+// door sides, look-alike neighbours, and the share of levels whose mechanics only reorder play.
+TEST(LevelGuide, TheSetMeetsTheRampTheDeepLevelsAndTheVarietyQuotas) {
+  std::vector<LevelSummary> summaries;
+  for (int n = 1; n <= kShipped; ++n) {
+    const Shipped& s = Levels()[n];
+    ASSERT_TRUE(s.puzzle) << "level " << n << ": " << s.unmodelled;
+    summaries.push_back(Summarise(n, Hard(n), s.config, *s.puzzle, s.Record().figures));
+  }
+  for (const std::string& fault : SetFaults(summaries)) ADD_FAILURE() << fault;
 }
 
 TEST(LevelGuide, TheBoosterLevelsSuitTheirBooster) {
