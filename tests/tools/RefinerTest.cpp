@@ -35,12 +35,12 @@ TEST(Refiner, TakesOutAnIdleMechanicUnlessTheLevelIntroducesIt) {
 
 TEST(Refiner, TimesABombTightAndKeepsItWhenItThenMatters) {
   // Four pieces that can each leave at once; a generous bomb on the last one changes nothing,
-  // five seconds (one move) make it go first.
+  // ten seconds (one move at a human pace, in whole steps of five) make it go first.
   LevelSketch s = FourColumns();
   s.pieces[3].boom = 95;
   const RefinedLevel r = Refine(s, 30);
   ASSERT_EQ(r.level.shapeDatas.size(), 4u);
-  EXPECT_EQ(r.level.shapeDatas[3].Boom, 5);
+  EXPECT_EQ(r.level.shapeDatas[3].Boom, 10);
   EXPECT_TRUE(r.stripped.empty());
   EXPECT_EQ(r.solution.moves.front().piece, 3);
   EXPECT_EQ(r.level.RunTime, RunTimeFor(PlanFor(30, GameHardLevels()), r.solution, 4));

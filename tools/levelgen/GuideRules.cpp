@@ -9,6 +9,7 @@
 
 #include "ColourDistance.h"
 #include "DoorFit.h"
+#include "Solver.h"
 #include "Recipe.h"
 #include "RuleSet.h"
 #include "data/WallType.h"
@@ -39,7 +40,7 @@ constexpr int kHairdryerColourPieces = 3;
 constexpr int kFirstShapedObstacle = 8;
 constexpr int kLastPlainShape = 23;
 
-constexpr double kSecondsPerDrag = 6;
+constexpr double kSecondsPerDrag = kSecondsPerMove;  // the one human pace, bombs' too
 constexpr double kSecondsPerPiece = 4;
 constexpr double kHardTimeShare = 0.85;
 constexpr int kRunTimeStep = 5;

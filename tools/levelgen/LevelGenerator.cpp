@@ -44,17 +44,17 @@ constexpr int kLastBentObstacle = 14;
 constexpr int kSameDirectionStep = 2;     // 1 cell; then 2, 3, 4 cells, vertical before horizontal
 constexpr int kLeftRight = 1;
 constexpr int kUpDown = 2;
-constexpr double kSecondsPerDrag = 6;
+constexpr double kSecondsPerDrag = kSecondsPerMove;  // the one human pace
 constexpr double kSecondsPerPiece = 4;
 constexpr double kHardTimeShare = 0.85;
 constexpr int kRunTimeStep = 5;
 constexpr int kShortestRunTime = 30;
 // A bomb before its time is set: long enough never to limit the search.
 constexpr int kUntimedBomb = 999;
-constexpr int kTutorialFuse = 5;  // seconds: time for one drag
+constexpr int kTutorialFuse = (kSecondsPerMove + kRunTimeStep - 1) / kRunTimeStep * kRunTimeStep;  // seconds: time for one drag
 // A bomb gives a person about as long as the level's clock does per drag, up to its piece's
 // departure, and a little more; in whole steps of 5 seconds.
-constexpr int kBombSecondsPerMove = 6;
+constexpr int kBombSecondsPerMove = kSecondsPerMove;
 constexpr int kBombSpareSeconds = 10;
 constexpr double kTightTimeShare = 0.5;  // the clock booster's level: half the usual time
 constexpr int kShortestTightRunTime = 20;

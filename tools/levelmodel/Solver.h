@@ -25,13 +25,14 @@
 
 namespace sg::levels {
 
-/// Bombs are a limit on moves: a play is taken to make each drag (a piece leaving through a door
-/// included), with the wait for the slide before it, within this many seconds, so a bomb of B
-/// seconds allows B / kSecondsPerMove moves (rounded down) from the first touch until its piece
-/// has left or the level is won. A solution is proven only within that limit; when none is
-/// found there, the answer is unsolvable only if the level is unsolvable even without its bombs,
-/// else the search counts as ended by its "bombs" limit (a faster player might still win).
-inline constexpr int kSecondsPerMove = 3;
+/// Bombs are a limit on moves: a player is taken to make each drag (a piece leaving through a door
+/// included), with the wait for the slide before it, within this many seconds, the one human pace
+/// the level clocks are set by too, so a bomb of B seconds allows B / kSecondsPerMove moves
+/// (rounded down) from the first touch until its piece has left or the level is won. A solution
+/// is proven only within that limit; when none is found there, the answer is unsolvable only if
+/// the level is unsolvable even without its bombs, else the search counts as ended by its "bombs"
+/// limit (a faster player might still win).
+inline constexpr int kSecondsPerMove = 6;
 
 struct SolveBudget {
   std::size_t maxStates = 30'000'000;
