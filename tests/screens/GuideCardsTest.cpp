@@ -16,6 +16,7 @@
 #include "screens/GameGuidePanel.h"
 #include "screens/GameGuideSystem.h"
 #include "screens/GameLevelSystem.h"
+#include "screens/ScreenSizes.h"
 #include "screens/ScreensFixture.h"
 
 namespace sg::testing {
@@ -26,10 +27,7 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-struct Case {
-  LanguageEnum language;
-  int width, height;
-};
+using Case = ScreenCase;
 
 class GuideCards : public ScreensTest, public ::testing::WithParamInterface<Case> {
  protected:
@@ -119,13 +117,7 @@ TEST_P(GuideCards, EveryCardKeepsItsTextsInsideTheCard) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguagesSmallestAndTallest, GuideCards,
-                         ::testing::Values(Case{LanguageEnum::Zw, 540, 960}, Case{LanguageEnum::En, 540, 960},
-                                           Case{LanguageEnum::Zw, 1080, 2400}, Case{LanguageEnum::En, 1080, 2400}),
-                         [](const auto& info) {
-                           return std::string(info.param.language == LanguageEnum::Zw ? "Chinese" : "English") + "At" +
-                                  std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLanguagesSmallestAndTallest, GuideCards, kBothLanguagesSmallestAndTallest, ScreenCaseName);
 
 }  // namespace
 }  // namespace sg::testing

@@ -12,15 +12,13 @@
 #include "platform/Camera.h"
 #include "platform/UiSystem.h"
 #include "platform/sdl/SdlPainter.h"
+#include "screens/ScreenSizes.h"
 #include "screens/ScreensFixture.h"
 
 namespace sg::testing {
 namespace {
 
-struct Case {
-  LanguageEnum language;
-  int width, height;
-};
+using Case = ScreenCase;
 
 class PrivacyCard : public ScreensTest, public ::testing::WithParamInterface<Case> {};
 
@@ -62,13 +60,7 @@ TEST_P(PrivacyCard, OnlyTheBackdropShowsAroundTheCard) {
   EXPECT_EQ(others, 0) << "pixels other than the backdrop beside the card";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguagesSmallestAndTallest, PrivacyCard,
-                         ::testing::Values(Case{LanguageEnum::Zw, 540, 960}, Case{LanguageEnum::En, 540, 960},
-                                           Case{LanguageEnum::Zw, 1080, 2400}, Case{LanguageEnum::En, 1080, 2400}),
-                         [](const auto& info) {
-                           return std::string(info.param.language == LanguageEnum::Zw ? "Chinese" : "English") + "At" +
-                                  std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLanguagesSmallestAndTallest, PrivacyCard, kBothLanguagesSmallestAndTallest, ScreenCaseName);
 
 }  // namespace
 }  // namespace sg::testing
