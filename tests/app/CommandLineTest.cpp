@@ -14,6 +14,7 @@
 
 #include "platform/DataDir.h"
 #include "platform/Prefs.h"
+#include "support/FileText.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using sg::support::Slurp;
 
 // Runs the built program with `args` (shell words), `env` (NAME=value words) added to its
 // environment, and collects its exit status and output.

@@ -17,11 +17,13 @@
 #include <string>
 
 #include "editor/LevelDocument.h"
+#include "support/FileText.h"
 
 namespace sg::editor {
 namespace {
 
 namespace fs = std::filesystem;
+using support::Slurp;
 using nlohmann::json;
 
 const fs::path kScripts = fs::path(SLIDEGATE_TESTS_DIR) / "editor" / "scripts";
@@ -42,12 +44,6 @@ class EditorRun : public ::testing::Test {
   ~EditorRun() override {
     std::error_code ec;
     fs::remove_all(dir_, ec);
-  }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
   /// Runs the binary; with `timeoutSeconds`, a run that takes longer is stopped and fails.
   Outcome Slidegate(const std::string& args, int timeoutSeconds = 0) const {
@@ -161,7 +157,9 @@ TEST_F(EditorRun, AFileThatDoesNotReadIsToldAndKeptWhenTheDesignerSaves) {
               std::string::npos)
         << saved["message"];
     EXPECT_EQ(run.dumps.at("again")["editor"]["message"], "saved " + beside.string());
-    if (regular) EXPECT_EQ(Slurp(file), before) << "the file that was not read is never written over";
+    if (regular) {
+      EXPECT_EQ(Slurp(file), before) << "the file that was not read is never written over";
+    }
     EXPECT_EQ(fs::is_fifo(file), c.file == std::string("pipe.json"));
     std::string error;
     const auto written = LevelDocument::ReadFile(beside, error);

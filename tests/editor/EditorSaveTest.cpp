@@ -19,18 +19,14 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessHost.h"
+#include "support/FileText.h"
 
 namespace sg::editor {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using support::Slurp;
 
 class EditorSave : public ::testing::Test {
  protected:

@@ -22,18 +22,14 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessHost.h"
+#include "support/FileText.h"
 
 namespace sg::editor {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using support::Slurp;
 
 class Document : public ::testing::Test {
  protected:
@@ -267,7 +263,9 @@ TEST(LevelFiles, SavingReplacesOnlyRegularFilesAndFollowsLinksToThem) {
   }
   EXPECT_TRUE(fs::is_fifo(dir / "pipe.json"));
   EXPECT_TRUE(fs::is_directory(dir / "real" / "folder.json"));
-  if (device) EXPECT_TRUE(fs::is_character_file(dir / "zero"));
+  if (device) {
+    EXPECT_TRUE(fs::is_character_file(dir / "zero"));
+  }
   for (const auto& e : fs::recursive_directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
   fs::remove_all(dir);

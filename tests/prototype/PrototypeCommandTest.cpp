@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "support/FileText.h"
+
 namespace sg::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using support::Slurp;
 using nlohmann::json;
 
 const fs::path kHere = fs::path(SLIDEGATE_TESTS_DIR) / "prototype";
@@ -41,10 +44,6 @@ class PrototypeCommand : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   Outcome Slidegate(const std::string& args) const {
     const std::string command = std::string("'") + SLIDEGATE_BINARY + "' " + args + " >'" + (dir_ / "out").string() +
                                 "' 2>'" + (dir_ / "err").string() + "'";

@@ -95,35 +95,10 @@ TEST(LevelGuide, EveryLevelIsAValidPuzzleTheSolverWinsWithNoPieceAtItsDoorAtTheS
   }
 }
 
-// Board, doors, pieces, tiles and obstacles, each list sorted, so that file order does not hide
-// a copy.
-std::string Layout(const LevelConfig& c) {
-  std::vector<std::string> walls, shapes, rest;
-  auto cell = [](const PointVer3& p) { return p.x + "," + p.y; };
-  for (const CWallData& w : c.wallDatas) {
-    if (!IsDoor(w.WallType)) continue;
-    std::string d = std::to_string(w.WallType) + "/" + std::to_string(w.ColorID) + "/" + std::to_string(w.bFreeze) +
-                    "/" + std::to_string(w.bLock);
-    for (const PointVer3& p : w.DoorPoint) d += " " + cell(p);
-    walls.push_back(d);
-  }
-  for (const CTreeData& s : c.shapeDatas)
-    shapes.push_back(std::to_string(s.ShapeID) + "/" + std::to_string(s.ColorID) + "@" + cell(s.point));
-  for (const CObstacles& o : c.obstacles) rest.push_back("o" + std::to_string(o.ObstacleID) + "@" + cell(o.Point));
-  for (const CWalkData& w : c.walkDatas) rest.push_back("t" + std::to_string(w.walkID) + "@" + cell(w.Point));
-  std::ostringstream key;
-  key << c.Width << "x" << c.Height << ":" << c.MapData.substr(0, static_cast<std::size_t>(c.Width * c.Height));
-  for (auto* list : {&walls, &shapes, &rest}) {
-    std::sort(list->begin(), list->end());
-    for (const std::string& e : *list) key << "|" << e;
-  }
-  return key.str();
-}
-
 TEST(LevelGuide, NoTwoLevelsShareALayout) {
   std::map<std::string, int> seen;
   for (int n = 1; n <= kShipped; ++n) {
-    const auto [it, fresh] = seen.emplace(Layout(Levels()[n].config), n);
+    const auto [it, fresh] = seen.emplace(LevelLayout(Levels()[n].config), n);
     EXPECT_TRUE(fresh) << "levels " << it->second << " and " << n << " share a layout";
   }
 }

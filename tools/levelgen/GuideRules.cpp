@@ -114,9 +114,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-// Board, doors, pieces, tiles and obstacles, each list sorted, so that file order does not hide
-// a copy.
-std::string Layout(const LevelConfig& c) {
+}  // namespace
+
+std::string LevelLayout(const LevelConfig& c) {
   std::vector<std::string> walls, shapes, rest;
   auto cell = [](const PointVer3& p) { return p.x + "," + p.y; };
   for (const CWallData& w : c.wallDatas) {
@@ -138,8 +138,6 @@ std::string Layout(const LevelConfig& c) {
   }
   return key.str();
 }
-
-}  // namespace
 
 const std::vector<std::pair<int, std::string>>& GuideLevels() {
   static const std::vector<std::pair<int, std::string>> list{
@@ -313,7 +311,7 @@ LevelSummary Summarise(int number, bool hard, const LevelConfig& level, const Pu
   s.outline = level.MapData.substr(0, static_cast<std::size_t>(level.Width * level.Height));
   s.shaped = ShapedOutline(level);
   s.doorSides = DoorSides(level);
-  s.layout = Layout(level);
+  s.layout = LevelLayout(level);
   for (const PuzzlePiece& p : puzzle.Pieces()) s.greyBlocks = s.greyBlocks || (p.colour == kNeutralColor && p.coverCount == 0);
   s.greyRepositioned = f.depth > f.colouredDepth;
   s.mechanics = static_cast<int>(f.mechanics.size());

@@ -43,6 +43,10 @@ int RunTimeFor(bool hard, int drags, int pieces);
 /// tiles, ropes and scissors.
 std::vector<int> ColoursOn(const LevelConfig& level);
 
+/// The board, its doors, pieces, tiles and obstacles as one text, each list sorted, so that file
+/// order does not hide a copy: two levels with the same text share a layout.
+std::string LevelLayout(const LevelConfig& level);
+
 /// The board's outline is not a full rectangle: some cell of its outer ring is missing.
 bool ShapedOutline(const LevelConfig& level);
 /// The sides of the board that carry a door (1 up, 2 down, 3 left, 4 right), sorted.
